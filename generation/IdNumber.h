@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The seven serial digits of an identity number, in drawing order.
+using TSerialDigits = std::array<int, 7>;
+
+// The digit that brings the weighted sum of the letter's code digits (weights 1 and 9), the sex
+// digit (8) and the serial digits (7 down to 1) to a multiple of 10.
+constexpr int CheckDigit(int FirstDigit, int SecondDigit, int SexDigit, const TSerialDigits &Serial)
+{
+    const int Sum = FirstDigit + SecondDigit * 9 + SexDigit * 8 + Serial[0] * 7 + Serial[1] * 6 +
+                    Serial[2] * 5 + Serial[3] * 4 + Serial[4] * 3 + Serial[5] * 2 + Serial[6];
+    return (10 - Sum % 10) % 10;
+}
+
+// The region letter put in the letter's place for a position that selects no region.
+inline constexpr char NoRegionLetter = '?';
+
+// The ten-character identity number for a region-list position and sex, its serial digits drawn
+// after seeding the calling thread's digit source with Seed. A position outside 0..21 counts
+// region digits 0 and 0 and shows NoRegionLetter.
+std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed);
+
+// The same, seeded from the clock second of the call.
+std::string ComposeIdNumber(std::int32_t Position, bool Male);

@@ -1,0 +1,36 @@
+# Shared by run.sh, test.sh and .ci/run: installs what is missing and builds into build/.
+# Sourced, not run.
+
+# Every Debian package the project needs, to build, test and run.
+NADREVO_PACKAGES=(
+    g++ cmake ninja-build
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev fonts-noto-cjk
+    binutils-mingw-w64-i686
+)
+
+nadrevo_install_packages()
+{
+    local missing=() package
+    for package in "${NADREVO_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+            "${missing[@]}"
+}
+
+# nadrevo_build DIR [CMAKE_ARGS...]
+nadrevo_build()
+{
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null &&
+        cmake --build "$dir"
+}
