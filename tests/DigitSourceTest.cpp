@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(KnownSeeds, SeededSource,
                                                      1801279129, 1651155442, 242158593},
                                                     {3, 1, 4, 5, 9, 2, 3}},
                                          SeededCase{1000000001, {255137679}, {9, 3, 6, 1, 9, 5, 8}},
-                                         SeededCase{4294967295, {}, {4, 4, 8, 3, 9, 4, 6}}));
+                                         SeededCase{4294967295, {}, {4, 4, 8, 3, 9, 4, 6}}),
+                         [](const auto &Info) { return "Seed" + std::to_string(Info.param.Seed); });
 
 TEST_P(SeededSource, GivesTheKnownSequence)
 {

@@ -26,7 +26,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WorkedNumber{14, true, 1, "O168064820"}, // sum 200: check digit 0, not 10
                     WorkedNumber{0, true, 0, "A106806481"},
                     WorkedNumber{-1, true, 1000000000, "?131459231"}, // no region: digits 0, 0
-                    WorkedNumber{22, false, 4294967295, "?244839469"}));
+                    WorkedNumber{22, false, 4294967295, "?244839469"}),
+    [](const auto &Info) {
+        const std::string Text = Info.param.Text;
+        return Text[0] == NoRegionLetter ? "NoRegion" + Text.substr(1) : Text;
+    });
 
 TEST_P(ComposeIdNumberCase, BuildsTheKnownText)
 {

@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(UnevenCodes, FindRegionCodeRow,
                          testing::Values(ExpectedRow{0, 'A', 1, 0}, ExpectedRow{7, 'H', 1, 7},
                                          ExpectedRow{8, 'I', 3, 4}, ExpectedRow{9, 'J', 1, 8},
                                          ExpectedRow{13, 'N', 2, 2}, ExpectedRow{14, 'O', 3, 5},
-                                         ExpectedRow{15, 'P', 2, 3}, ExpectedRow{21, 'V', 2, 9}));
+                                         ExpectedRow{15, 'P', 2, 3}, ExpectedRow{21, 'V', 2, 9}),
+                         [](const auto &Info) { return std::string(1, Info.param.Letter); });
 
 TEST_P(FindRegionCodeRow, GivesTheRowOfThePosition)
 {

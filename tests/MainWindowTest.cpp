@@ -1,0 +1,175 @@
+#include "MainWindowFixture.h"
+
+#include "Unit1/Form1Description.h"
+#include "generation/DigitSource.h"
+#include "generation/IdNumber.h"
+#include "generation/RegionCode.h"
+
+#include <QClipboard>
+
+namespace {
+
+// What a click shows, checked against the clock second around it; retried when a second
+// boundary falls between the readings.
+void ExpectClickShowsNumberOfTheSecond(int Position, bool Male)
+{
+    for (int Attempt = 0; Attempt < 3; ++Attempt) {
+        const std::uint32_t Before = ClockSeed();
+        QTest::mouseClick(static_cast<QWidget *>(Form1->Button1->Handle()), Qt::LeftButton);
+        if (ClockSeed() == Before) {
+            EXPECT_EQ(Form1->Edit1->Text(), ComposeIdNumber(Position, Male, Before));
+            return;
+        }
+    }
+    FAIL() << "the clock second never held still";
+}
+
+} // namespace
+
+TEST_F(MainWindow, StartsWithGenerateDisabledAndTheFocusInTheResultBox)
+{
+    EXPECT_FALSE(Generate()->isEnabled());
+    EXPECT_EQ(Cities()->currentText(), QString::fromUtf8("   戶籍地"));
+    EXPECT_EQ(Form1->citySB->ItemIndex(), -1);
+    EXPECT_TRUE(Form1->BoyB->Checked());
+    EXPECT_FALSE(Form1->GirlB->Checked());
+    EXPECT_TRUE(Result()->text().isEmpty());
+    EXPECT_TRUE(Result()->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), Result());
+    EXPECT_EQ(Form1->Handle()->windowTitle(), "Nadrevo 1.21");
+}
+
+TEST_F(MainWindow, ListsTheRegionsInTableOrder)
+{
+    ASSERT_EQ(Cities()->count(), static_cast<int>(RegionCodes.size()));
+    for (const TRegionCode &Row : RegionCodes) {
+        const QString Text = Cities()->itemText(Row.ListPosition);
+        EXPECT_EQ(Text, QString::fromUtf8(
+                            CityListTexts[static_cast<std::size_t>(Row.ListPosition)].data()));
+        EXPECT_TRUE(Text.endsWith(QString("(%1)").arg(QChar(Row.Letter)))) << Text.toStdString();
+    }
+    EXPECT_EQ(Cities()->maxVisibleItems(), 8);
+}
+
+TEST_F(MainWindow, ChoosingARegionEnablesGenerateButShowsNoNumber)
+{
+    ChooseCity(1);
+    EXPECT_TRUE(Generate()->isEnabled());
+    EXPECT_EQ(Form1->citySB->ItemIndex(), 1);
+    EXPECT_EQ(Cities()->currentText(), QString::fromUtf8("台中市(B)"));
+    EXPECT_TRUE(Result()->text().isEmpty());
+
+    ExpectClickShowsNumberOfTheSecond(1, true);
+    const std::string Shown = Form1->Edit1->Text();
+    ASSERT_EQ(Shown.size(), 10u);
+    EXPECT_EQ(Shown.substr(0, 2), "B1");
+
+    ChooseCity(8); // a new region changes nothing until the next click
+    EXPECT_EQ(Form1->Edit1->Text(), Shown);
+}
+
+TEST_F(MainWindow, TypingWithNoRegionChosenGeneratesForNoRegion)
+{
+    Cities()->lineEdit()->setFocus();
+    QTest::keyClick(Cities()->lineEdit(), Qt::Key_X);
+    EXPECT_TRUE(Generate()->isEnabled());
+    EXPECT_TRUE(Result()->text().isEmpty());
+    ASSERT_EQ(Form1->citySB->ItemIndex(), -1);
+
+    ExpectClickShowsNumberOfTheSecond(-1, true);
+    EXPECT_EQ(Form1->Edit1->Text().front(), NoRegionLetter);
+
+    Cities()->lineEdit()->selectAll(); // clearing the field leaves Generate enabled
+    QTest::keyClick(Cities()->lineEdit(), Qt::Key_Delete);
+    EXPECT_TRUE(Generate()->isEnabled());
+}
+
+TEST_F(MainWindow, EnterInTheFieldAddsNothingToTheList)
+{
+    Cities()->lineEdit()->setFocus();
+    QTest::keyClicks(Cities()->lineEdit(), "abc");
+    QTest::keyClick(Cities()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Cities()->count(), 22);
+    EXPECT_EQ(Form1->citySB->ItemIndex(), -1);
+}
+
+TEST_F(MainWindow, OnlyTheSelectedPositionCountsNeverTheFieldText)
+{
+    ChooseCity(14);
+    Cities()->lineEdit()->setFocus();
+    Cities()->lineEdit()->selectAll();
+    QTest::keyClicks(Cities()->lineEdit(), "A");
+    ExpectClickShowsNumberOfTheSecond(Form1->citySB->ItemIndex(), true);
+    EXPECT_NE(Form1->Edit1->Text().front(), 'A');
+}
+
+TEST_F(MainWindow, SwitchingSexKeepsTheNumberUntilTheNextClick)
+{
+    ChooseCity(1);
+    Click(Generate());
+    const std::string Shown = Form1->Edit1->Text();
+
+    Click(Girl());
+    EXPECT_TRUE(Form1->GirlB->Checked());
+    EXPECT_FALSE(Form1->BoyB->Checked());
+    EXPECT_EQ(Form1->Edit1->Text(), Shown);
+
+    ExpectClickShowsNumberOfTheSecond(1, false);
+    EXPECT_EQ(Form1->Edit1->Text().substr(0, 2), "B2");
+}
+
+TEST_F(MainWindow, TabVisitsTheTabStopsInOrder)
+{
+    const auto Tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    // Generate is disabled: the result box, the list, the checked sex, and round again.
+    EXPECT_EQ(Tab(), Cities());
+    EXPECT_EQ(Tab(), Boy());
+    EXPECT_EQ(Tab(), Result());
+
+    ChooseCity(0); // enables Generate, first in the order
+    Result()->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(Tab(), Cities());
+    EXPECT_EQ(Tab(), Boy());
+    EXPECT_EQ(Tab(), Generate());
+    EXPECT_EQ(Tab(), Result());
+
+    Click(Girl()); // the checked button is the group's one tab stop
+    EXPECT_EQ(Tab(), Generate());
+    QTest::keyClick(Generate(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Girl());
+}
+
+TEST_F(MainWindow, GenerateIsPressedBySpaceOrEnterWhenFocused)
+{
+    ChooseCity(3);
+    for (Qt::Key Key : {Qt::Key_Space, Qt::Key_Return}) {
+        Result()->clear();
+        Generate()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Generate(), Key);
+        QTest::qWait(250); // an animated click lands after its animation
+        EXPECT_EQ(Form1->Edit1->Text().substr(0, 2), "D1") << Key;
+    }
+}
+
+TEST_F(MainWindow, TheResultBoxCanBeCopiedButNotChanged)
+{
+    ChooseCity(0);
+    Click(Generate());
+    const QString Number = Result()->text();
+
+    QTest::keyClick(Form1->Handle(), Qt::Key_Tab); // from Generate, into the result box
+    ASSERT_EQ(QApplication::focusWidget(), Result());
+    EXPECT_EQ(Result()->selectedText(), Number);
+    QTest::keyClick(Result(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), Number);
+
+    QApplication::clipboard()->setText("X");
+    QTest::keyClicks(Result(), "123");
+    QTest::keyClick(Result(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Result(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(Result(), Qt::Key_Backspace);
+    EXPECT_EQ(Result()->text(), Number);
+}

@@ -1,0 +1,51 @@
+#include "ErrorBoxWatcher.h"
+
+#include "app/Nadrevo.h"
+#include "vcl/SysUtils.h"
+#include "vcl/TestSeam.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ErrorBoxWatcher> Watcher;
+int WindowsShown = 0;
+
+// Counts every window that is shown while the program runs.
+class ShowCounter : public QObject
+{
+  protected:
+    bool eventFilter(QObject *Object, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Show && Object->isWidgetType() &&
+            static_cast<QWidget *>(Object)->isWindow() && !qobject_cast<QMessageBox *>(Object))
+            ++WindowsShown;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(Startup, AFailureWhileTheMainWindowIsBuiltShowsOneErrorBoxAndEndsWithZero)
+{
+    ShowCounter Counter;
+    FaultHook = [&Counter](TFaultPoint Point) {
+        if (Point != TFaultPoint::CreateWindow)
+            return;
+        // The native toolkit exists by now: watch for the box the failure will bring.
+        Watcher = std::make_unique<ErrorBoxWatcher>();
+        qApp->installEventFilter(&Counter);
+        throw Exception("Cannot create window");
+    };
+
+    EXPECT_EQ(RunNadrevo("nadrevo"), 0);
+
+    ASSERT_EQ(Watcher->Boxes.size(), 1u);
+    EXPECT_EQ(Watcher->Boxes[0].Title, "Nadrevo 1.21");
+    EXPECT_EQ(Watcher->Boxes[0].Text, "Cannot create window.");
+    EXPECT_EQ(Watcher->Boxes[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(WindowsShown, 0);
+    Watcher.reset();
+}

@@ -1,0 +1,205 @@
+#include "vcl/Controls.h"
+
+#include "vcl/Forms.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+QString ToQString(std::string_view Text)
+{
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+template <class TWidget> TWidget *Place(TWidget *Widget, const TControlDescription &Row)
+{
+    Widget->setObjectName(ToQString(Row.Name));
+    Widget->setGeometry(Row.Left, Row.Top, Row.Width, Row.Height);
+    Widget->setEnabled(Row.Enabled);
+    if (Row.TabOrder < 0)
+        Widget->setFocusPolicy(Qt::NoFocus);
+    return Widget;
+}
+
+// A focused push button is pressed by Enter as well as by Space, whether or not it is a
+// dialog's default button.
+class PushButton : public QPushButton
+{
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent *Event) override
+    {
+        if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+            animateClick();
+        else
+            QPushButton::keyPressEvent(Event);
+    }
+};
+
+// Selection and copying stay possible; typing, cutting and pasting are refused.
+QLineEdit *NewEdit(const TControlDescription &Row, QWidget *Parent)
+{
+    auto *Edit = new QLineEdit(ToQString(Row.Caption), Parent);
+    Edit->setReadOnly(Row.ReadOnly);
+    return Edit;
+}
+
+QComboBox *NewComboBox(const TControlDescription &Row, QWidget *Parent)
+{
+    auto *Combo = new QComboBox(Parent);
+    Combo->setEditable(true);
+    Combo->setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text
+    Combo->setCompleter(nullptr);                // typing does not complete to, or select, an item
+    Combo->setMaxVisibleItems(Row.DropDownCount);
+    for (std::string_view Item : Row.Items)
+        Combo->addItem(ToQString(Item));
+    Combo->setCurrentIndex(-1);
+    Combo->setEditText(ToQString(Row.Caption));
+    return Combo;
+}
+
+QFrame *NewPanel(const TControlDescription &Row, QWidget *Parent)
+{
+    auto *Panel = new QFrame(Parent);
+    // A lowered outer and a raised inner bevel of one pixel each draw as one etched line.
+    if (Row.BevelOuter == TBevelCut::Lowered && Row.BevelInner == TBevelCut::Raised)
+        Panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    else if (Row.BevelOuter != TBevelCut::None)
+        Panel->setFrameStyle(
+            QFrame::Panel |
+            (Row.BevelOuter == TBevelCut::Lowered ? QFrame::Sunken : QFrame::Raised));
+    Panel->setLineWidth(1);
+    return Panel;
+}
+
+// The picture is drawn at the standard icon size from the top-left corner, never stretched.
+QLabel *NewImage(const TControlDescription &Row, QWidget *Parent)
+{
+    auto *Image = new QLabel(Parent);
+    Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image->setPixmap(QIcon(":/" + ToQString(Row.Caption)).pixmap(32, 32));
+    return Image;
+}
+
+QLabel *NewLabel(const TControlDescription &Row, QWidget *Parent)
+{
+    return new QLabel(ToQString(Row.Caption), Parent);
+}
+
+} // namespace
+
+TControl::TControl(TComponent *Owner, const TControlDescription &Description, QWidget *Widget)
+    : TComponent(Owner), Widget(Place(Widget, Description))
+{
+    SetName(Description.Name);
+}
+
+TControl::~TControl()
+{
+    delete Widget;
+}
+
+bool TControl::Enabled() const
+{
+    return Widget->isEnabled();
+}
+
+void TControl::SetEnabled(bool Enabled)
+{
+    Widget->setEnabled(Enabled);
+}
+
+TButton::TButton(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
+    : TControl(Owner, Description, new PushButton(ToQString(Description.Caption), Parent))
+{
+    auto *Button = static_cast<QPushButton *>(Handle());
+    Button->setAutoDefault(false);
+    QObject::connect(Button, &QPushButton::clicked, Button,
+                     [this] { Application->Dispatch(OnClick, this); });
+}
+
+TEdit::TEdit(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
+    : TControl(Owner, Description, NewEdit(Description, Parent))
+{}
+
+std::string TEdit::Text() const
+{
+    return static_cast<QLineEdit *>(Handle())->text().toStdString();
+}
+
+void TEdit::SetText(const std::string &Text)
+{
+    auto *Edit = static_cast<QLineEdit *>(Handle());
+    const QString NewText = QString::fromStdString(Text);
+    if (Edit->text() != NewText) // leaves the caret and selection of an unchanged text alone
+        Edit->setText(NewText);
+}
+
+TComboBox::TComboBox(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
+    : TControl(Owner, Description, NewComboBox(Description, Parent))
+{
+    auto *Combo = static_cast<QComboBox *>(Handle());
+    const auto Changed = [this] { Application->Dispatch(OnChange, this); };
+    QObject::connect(Combo, &QComboBox::activated, Combo, Changed);
+    QObject::connect(Combo->lineEdit(), &QLineEdit::textEdited, Combo, Changed);
+}
+
+int TComboBox::ItemIndex() const
+{
+    return static_cast<QComboBox *>(Handle())->currentIndex();
+}
+
+std::string TComboBox::Text() const
+{
+    return static_cast<QComboBox *>(Handle())->currentText().toStdString();
+}
+
+TRadioButton::TRadioButton(TComponent *Owner, const TControlDescription &Description,
+                           QWidget *Parent)
+    : TControl(Owner, Description, new QRadioButton(ToQString(Description.Caption), Parent))
+{
+    static_cast<QRadioButton *>(Handle())->setChecked(Description.Checked);
+}
+
+bool TRadioButton::Checked() const
+{
+    return static_cast<QRadioButton *>(Handle())->isChecked();
+}
+
+TSpeedButton::TSpeedButton(TComponent *Owner, const TControlDescription &Description,
+                           QWidget *Parent)
+    : TControl(Owner, Description, new QToolButton(Parent))
+{
+    auto *Button = static_cast<QToolButton *>(Handle());
+    Button->setText(ToQString(Description.Caption));
+    Button->setAutoRaise(true); // flat until the pointer is over it
+    Button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(Button, &QToolButton::clicked, Button,
+                     [this] { Application->Dispatch(OnClick, this); });
+}
+
+TPanel::TPanel(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
+    : TControl(Owner, Description, NewPanel(Description, Parent))
+{
+    Handle()->setFocusPolicy(Qt::NoFocus);
+}
+
+TImage::TImage(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
+    : TControl(Owner, Description, NewImage(Description, Parent))
+{}
+
+TLabel::TLabel(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
+    : TControl(Owner, Description, NewLabel(Description, Parent))
+{
+    Handle()->adjustSize(); // sizes itself to its text
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "vcl/Classes.h"
+#include "vcl/FormDescription.h"
+
+#include <string>
+
+class QWidget;
+
+// A control of a form, built from its row of the form description. It owns its native widget.
+class TControl : public TComponent
+{
+  public:
+    TControl(TComponent *Owner, const TControlDescription &Description, QWidget *Widget);
+    ~TControl() override;
+
+    bool Enabled() const;
+    void SetEnabled(bool Enabled);
+
+    // The native widget, for the layer itself and for tests that drive it.
+    QWidget *Handle() const { return Widget; }
+
+  private:
+    QWidget *const Widget;
+};
+
+class TButton : public TControl
+{
+  public:
+    TButton(TComponent *Owner, const TControlDescription &Description, QWidget *Parent);
+    TNotifyEvent OnClick;
+};
+
+class TEdit : public TControl
+{
+  public:
+    TEdit(TComponent *Owner, const TControlDescription &Description, QWidget *Parent);
+    std::string Text() const;
+    void SetText(const std::string &Text);
+};
+
+class TComboBox : public TControl
+{
+  public:
+    TComboBox(TComponent *Owner, const TControlDescription &Description, QWidget *Parent);
+    // The selected item's position in the list, -1 when none is selected.
+    int ItemIndex() const;
+    std::string Text() const;
+    // Raised when the user chooses an item or edits the field, never by the program.
+    TNotifyEvent OnChange;
+};
+
+class TRadioButton : public TControl
+{
+  public:
+    TRadioButton(TComponent *Owner, const TControlDescription &Description, QWidget *Parent);
+    bool Checked() const;
+};
+
+class TSpeedButton : public TControl
+{
+  public:
+    TSpeedButton(TComponent *Owner, const TControlDescription &Description, QWidget *Parent);
+    TNotifyEvent OnClick;
+};
+
+class TPanel : public TControl
+{
+  public:
+    TPanel(TComponent *Owner, const TControlDescription &Description, QWidget *Parent);
+};
+
+class TImage : public TControl
+{
+  public:
+    TImage(TComponent *Owner, const TControlDescription &Description, QWidget *Parent);
+};
+
+class TLabel : public TControl
+{
+  public:
+    TLabel(TComponent *Owner, const TControlDescription &Description, QWidget *Parent);
+};
