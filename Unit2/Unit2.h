@@ -8,6 +8,7 @@ class TAboutBox : public TForm
 {
   public:
     explicit TAboutBox(TComponent *Owner);
+    ~TAboutBox() override;
 
     TPanel *const Panel1 = Control<TPanel>("Panel1");
     TImage *const ProgramIcon = Control<TImage>("ProgramIcon");

@@ -193,6 +193,7 @@ void TForm::Show()
 {
     PlaceOnScreen();
     Window->show();
+    PlaceOnScreen(); // again, now that the native frame's size is known
     Window->activateWindow();
     if (!Window->focusWidget()) {
         // The first tab stop that can take the focus, as the tab order gives them.
