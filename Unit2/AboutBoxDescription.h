@@ -44,7 +44,7 @@ inline constexpr std::array AboutBoxControls{
                         .Top = 64,
                         .Width = 134,
                         .Height = 13,
-                        .Caption = "自由軟體，歡迎使用"},
+                        .Caption = "Nadrevo 開發小組 製作"},
     TControlDescription{.Kind = TControlKind::SpeedButton,
                         .Name = "SpeedButton2",
                         .Left = 72,
