@@ -4,10 +4,10 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -82,12 +82,14 @@ QFrame *NewPanel(const TControlDescription &Row, QWidget *Parent)
     return Panel;
 }
 
-// The picture is drawn at the standard icon size from the top-left corner, never stretched.
+// The picture is drawn at its own size from the top-left corner, never stretched. Loaded as a
+// pixmap, it is cached once under its resource name, where each new QIcon would add its own
+// cache entries.
 QLabel *NewImage(const TControlDescription &Row, QWidget *Parent)
 {
     auto *Image = new QLabel(Parent);
     Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image->setPixmap(QIcon(":/" + ToQString(Row.Caption)).pixmap(32, 32));
+    Image->setPixmap(QPixmap(":/" + ToQString(Row.Caption)));
     return Image;
 }
 
