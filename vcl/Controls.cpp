@@ -2,6 +2,7 @@
 
 #include "vcl/Forms.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -65,6 +67,13 @@ QComboBox *NewComboBox(const TControlDescription &Row, QWidget *Parent)
         Combo->addItem(ToQString(Item));
     Combo->setCurrentIndex(-1);
     Combo->setEditText(ToQString(Row.Caption));
+
+    // The dropped list may be wider than the field, so that no item is cut short.
+    QAbstractItemView *List = Combo->view();
+    List->setTextElideMode(Qt::ElideNone);
+    List->setMinimumWidth(List->sizeHintForColumn(0) +
+                          List->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * List->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     return Combo;
 }
 
