@@ -1,6 +1,7 @@
 #include "vcl/Controls.h"
 
 #include "vcl/Forms.h"
+#include "vcl/QtText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,11 +16,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString ToQString(std::string_view Text)
-{
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 template <class TWidget> TWidget *Place(TWidget *Widget, const TControlDescription &Row)
 {

@@ -1,5 +1,6 @@
 #include "vcl/Forms.h"
 
+#include "vcl/QtText.h"
 #include "vcl/TestSeam.h"
 
 #include <QApplication>
@@ -17,11 +18,6 @@
 TApplication *Application = nullptr;
 
 namespace {
-
-QString ToQString(std::string_view Text)
-{
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 // Where a face has no glyphs (the captions are Traditional Chinese), these stand in for it.
 const QStringList FallbackFamilies{QStringLiteral("Noto Sans CJK TC"),

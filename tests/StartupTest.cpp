@@ -1,5 +1,6 @@
 #include "ErrorBoxWatcher.h"
 
+#include "Unit1/Unit1.h"
 #include "app/Nadrevo.h"
 #include "vcl/SysUtils.h"
 #include "vcl/TestSeam.h"
@@ -26,7 +27,30 @@ class ShowCounter : public QObject
     }
 };
 
+bool CloseMainWindowWhenShown = false;
+bool MainWindowWasShown = false;
+
+// Runs as the application object is created: closes the main window, as a user would, once the
+// loop is running.
+void CloseMainWindowOnceRunning()
+{
+    if (!CloseMainWindowWhenShown)
+        return;
+    QTimer::singleShot(0, [] {
+        MainWindowWasShown = Form1 && Form1->Visible();
+        Form1->Handle()->close();
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(CloseMainWindowOnceRunning)
+
 } // namespace
+
+TEST(Startup, ClosingTheMainWindowEndsTheProgramWithZero)
+{
+    CloseMainWindowWhenShown = true;
+    EXPECT_EQ(RunNadrevo("nadrevo"), 0);
+    EXPECT_TRUE(MainWindowWasShown);
+}
 
 TEST(Startup, AFailureWhileTheMainWindowIsBuiltShowsOneErrorBoxAndEndsWithZero)
 {
