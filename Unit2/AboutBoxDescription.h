@@ -7,7 +7,8 @@
 // clang-format off
 inline constexpr std::array AboutBoxControls{
     TControlDescription{.Kind = TControlKind::Panel, .Name = "Panel1",
-                        .Left = 0, .Top = 0, .Width = 209, .Height = 81, .BevelOuter = TBevelCut::Lowered, .BevelInner = TBevelCut::Raised},
+                        .Left = 0, .Top = 0, .Width = 209, .Height = 81,
+                        .BevelOuter = TBevelCut::Lowered, .BevelInner = TBevelCut::Raised},
     TControlDescription{.Kind = TControlKind::Image, .Name = "ProgramIcon", .Parent = "Panel1",
                         .Left = 16, .Top = 16, .Width = 33, .Height = 33,
                         .Caption = "MAINICON"},
