@@ -23,11 +23,9 @@ class TComponent : public TObject
     TComponent(const TComponent &) = delete;
     TComponent &operator=(const TComponent &) = delete;
 
-    TComponent *Owner() const { return OwnerComponent; }
     const std::string &Name() const { return ComponentName; }
     void SetName(std::string_view Name) { ComponentName = Name; }
     TComponent *FindComponent(std::string_view Name) const;
-    int ComponentCount() const { return static_cast<int>(Components.size()); }
 
   protected:
     void DestroyComponents();

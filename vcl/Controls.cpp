@@ -166,11 +166,6 @@ int TComboBox::ItemIndex() const
     return static_cast<QComboBox *>(Handle())->currentIndex();
 }
 
-std::string TComboBox::Text() const
-{
-    return static_cast<QComboBox *>(Handle())->currentText().toStdString();
-}
-
 TRadioButton::TRadioButton(TComponent *Owner, const TControlDescription &Description,
                            QWidget *Parent)
     : TControl(Owner, Description, new QRadioButton(ToQString(Description.Caption), Parent))

@@ -45,7 +45,6 @@ class TComboBox : public TControl
     TComboBox(TComponent *Owner, const TControlDescription &Description, QWidget *Parent);
     // The selected item's position in the list, -1 when none is selected.
     int ItemIndex() const;
-    std::string Text() const;
     // Raised when the user chooses an item or edits the field, never by the program.
     TNotifyEvent OnChange;
 };

@@ -9,7 +9,6 @@ class Exception : public std::runtime_error
 {
   public:
     using std::runtime_error::runtime_error;
-    std::string Message() const { return what(); }
 };
 
 // The silent failure: it unwinds a handler without a word to the user.
