@@ -21,7 +21,6 @@ template <class TWidget> TWidget *Place(TWidget *Widget, const TControlDescripti
 {
     Widget->setObjectName(ToQString(Row.Name));
     Widget->setGeometry(Row.Left, Row.Top, Row.Width, Row.Height);
-    Widget->setEnabled(Row.Enabled);
     if (Row.TabOrder < 0)
         Widget->setFocusPolicy(Qt::NoFocus);
     return Widget;
@@ -192,9 +191,7 @@ TSpeedButton::TSpeedButton(TComponent *Owner, const TControlDescription &Descrip
 
 TPanel::TPanel(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
     : TControl(Owner, Description, NewPanel(Description, Parent))
-{
-    Handle()->setFocusPolicy(Qt::NoFocus);
-}
+{}
 
 TImage::TImage(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
     : TControl(Owner, Description, NewImage(Description, Parent))

@@ -53,9 +53,8 @@ struct TControlDescription
     int Left, Top, Width, Height;
     std::string_view Caption = {}; // caption, text, or the resource name of an image's picture
     int TabOrder = -1;             // -1: no tab stop
-    bool Enabled = true;
-    bool Checked = false;                         // radio button
-    bool ReadOnly = false;                        // edit
+    bool Checked = false;          // radio button
+    bool ReadOnly = false;         // edit
     std::span<const std::string_view> Items = {}; // combo box, in list order, unsorted
     int DropDownCount = 8;                        // combo box: items shown at a time
     TBevelCut BevelOuter = TBevelCut::None;       // panel

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 TApplication *Application = nullptr;
 
@@ -94,16 +95,15 @@ TForm::TForm(TComponent *Owner, const TFormDescription &Description)
     if (Description.Position == TPosition::Designed)
         Window->move(Description.Left, Description.Top);
 
-    for (const TControlDescription &Row : Description.Controls)
-        BuildControl(Row);
-
-    std::vector<const TControlDescription *> TabStops;
-    for (const TControlDescription &Row : Description.Controls)
+    std::vector<std::pair<int, QWidget *>> TabStops;
+    for (const TControlDescription &Row : Description.Controls) {
+        TControl *Control = BuildControl(Row);
         if (Row.TabOrder >= 0)
-            TabStops.push_back(&Row);
-    std::ranges::sort(TabStops, {}, &TControlDescription::TabOrder);
-    for (const TControlDescription *Row : TabStops)
-        TabChain.push_back(static_cast<TControl *>(FindComponent(Row->Name))->Handle());
+            TabStops.emplace_back(Row.TabOrder, Control->Handle());
+    }
+    std::ranges::sort(TabStops, {}, &std::pair<int, QWidget *>::first);
+    for (const auto &[Order, Widget] : TabStops)
+        TabChain.push_back(Widget);
     for (std::size_t I = 1; I < TabChain.size(); ++I)
         QWidget::setTabOrder(TabChain[I - 1], TabChain[I]);
 }
@@ -113,7 +113,7 @@ TForm::~TForm()
     DestroyComponents(); // the controls release their widgets before the window goes
 }
 
-void TForm::BuildControl(const TControlDescription &Row)
+TControl *TForm::BuildControl(const TControlDescription &Row)
 {
     QWidget *Parent = Window.get();
     if (!Row.Parent.empty()) {
@@ -124,31 +124,33 @@ void TForm::BuildControl(const TControlDescription &Row)
     }
 
     switch (Row.Kind) {
-    case TControlKind::Button:
-        BindEvent((new TButton(this, Row, Parent))->OnClick, Row.OnClick);
-        break;
-    case TControlKind::Edit:
-        new TEdit(this, Row, Parent);
-        break;
-    case TControlKind::ComboBox:
-        BindEvent((new TComboBox(this, Row, Parent))->OnChange, Row.OnChange);
-        break;
-    case TControlKind::RadioButton:
-        new TRadioButton(this, Row, Parent);
-        break;
-    case TControlKind::SpeedButton:
-        BindEvent((new TSpeedButton(this, Row, Parent))->OnClick, Row.OnClick);
-        break;
-    case TControlKind::Panel:
-        new TPanel(this, Row, Parent);
-        break;
-    case TControlKind::Image:
-        new TImage(this, Row, Parent);
-        break;
-    case TControlKind::Label:
-        new TLabel(this, Row, Parent);
-        break;
+    case TControlKind::Button: {
+        auto *Button = new TButton(this, Row, Parent);
+        BindEvent(Button->OnClick, Row.OnClick);
+        return Button;
     }
+    case TControlKind::Edit:
+        return new TEdit(this, Row, Parent);
+    case TControlKind::ComboBox: {
+        auto *Combo = new TComboBox(this, Row, Parent);
+        BindEvent(Combo->OnChange, Row.OnChange);
+        return Combo;
+    }
+    case TControlKind::RadioButton:
+        return new TRadioButton(this, Row, Parent);
+    case TControlKind::SpeedButton: {
+        auto *Button = new TSpeedButton(this, Row, Parent);
+        BindEvent(Button->OnClick, Row.OnClick);
+        return Button;
+    }
+    case TControlKind::Panel:
+        return new TPanel(this, Row, Parent);
+    case TControlKind::Image:
+        return new TImage(this, Row, Parent);
+    case TControlKind::Label:
+        return new TLabel(this, Row, Parent);
+    }
+    throw Exception("Unknown control kind for " + std::string(Row.Name));
 }
 
 void TForm::BindEvent(TNotifyEvent &Event, TFormHandler Method)

@@ -52,7 +52,7 @@ class TForm : public TComponent
 
   private:
     friend class FormWindow;
-    void BuildControl(const TControlDescription &Row);
+    TControl *BuildControl(const TControlDescription &Row);
     void BindEvent(TNotifyEvent &Event, TFormHandler Method);
     void PlaceOnScreen();
 
