@@ -12,21 +12,13 @@ constexpr char DigitChar(int Digit)
 
 } // namespace
 
-std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed)
+std::array<char, 10> IdNumberText(std::int32_t Position, bool Male, const TSerialDigits &Serial)
 {
     const auto Region = FindRegionCode(Position);
-    const int FirstDigit = Region ? Region->FirstDigit : 0;
-    const int SecondDigit = Region ? Region->SecondDigit : 0;
     const int SexDigit = Male ? 1 : 2;
-
-    TDigitSource &Source = ThreadDigitSource();
-    Source.Seed(Seed);
-    TSerialDigits Serial;
-    for (int &Digit : Serial)
-        Digit = Source.Draw(10);
-    const int Check = CheckDigit(FirstDigit, SecondDigit, SexDigit, Serial);
-
-    const char Text[10] = {
+    const int Check = CheckDigit(Region ? Region->FirstDigit : 0, Region ? Region->SecondDigit : 0,
+                                 SexDigit, Serial);
+    return {
         Region ? Region->Letter : NoRegionLetter,
         DigitChar(SexDigit),
         DigitChar(Serial[0]),
@@ -38,7 +30,17 @@ std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed
         DigitChar(Serial[6]),
         DigitChar(Check),
     };
-    return {Text, sizeof Text};
+}
+
+std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed)
+{
+    TDigitSource &Source = ThreadDigitSource();
+    Source.Seed(Seed);
+    TSerialDigits Serial;
+    for (int &Digit : Serial)
+        Digit = Source.Draw(10);
+    const std::array<char, 10> Text = IdNumberText(Position, Male, Serial);
+    return {Text.data(), Text.size()};
 }
 
 std::string ComposeIdNumber(std::int32_t Position, bool Male)

@@ -6,6 +6,7 @@
 #include "generation/RegionCode.h"
 
 #include <QClipboard>
+#include <QProcess>
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(MainWindow, ListsTheRegionsInTableOrder)
     for (const TRegionCode &Row : RegionCodes) {
         const QString Text = Cities()->itemText(Row.ListPosition);
         EXPECT_EQ(Text, QString::fromUtf8(
-                            CityListTexts[static_cast<std::size_t>(Row.ListPosition)].data()));
+                            RegionListTexts[static_cast<std::size_t>(Row.ListPosition)].data()));
         EXPECT_TRUE(Text.endsWith(QString("(%1)").arg(QChar(Row.Letter)))) << Text.toStdString();
     }
     EXPECT_EQ(Cities()->maxVisibleItems(), 8);
@@ -172,4 +173,25 @@ TEST_F(MainWindow, TheResultBoxCanBeCopiedButNotChanged)
     QTest::keyClick(Result(), Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(Result(), Qt::Key_Backspace);
     EXPECT_EQ(Result()->text(), Number);
+}
+
+// nadrevo-cli, seeded with the clock second of a Generate, prints the number the window showed.
+TEST_F(MainWindow, CommandLineProgramPrintsTheWindowsNumberForItsSecond)
+{
+    Click(Girl());
+    for (const int Position : {8, 14}) {
+        ChooseCity(Position);
+        std::uint32_t Second = ClockSeed();
+        for (int Attempt = 0; Attempt < 3; ++Attempt) {
+            Second = ClockSeed();
+            Click(Generate());
+            if (ClockSeed() == Second)
+                break;
+        }
+        QProcess Cli;
+        Cli.start(NADREVO_CLI, {"generate", "--region", QString::number(Position), "--sex",
+                                "female", "--seed", QString::number(Second)});
+        ASSERT_TRUE(Cli.waitForFinished());
+        EXPECT_EQ(Cli.readAllStandardOutput().trimmed().toStdString(), Form1->Edit1->Text());
+    }
 }

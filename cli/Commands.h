@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The exit statuses of every command.
+enum TExitStatus : int
+{
+    ExitSuccess = 0,
+    // A number was invalid, or input or output failed.
+    ExitInvalid = 1,
+    ExitUsage = 2,
+};
+
+// The generate command's option texts as given, read by the command itself so that each bad
+// value gets a message of its own.
+struct TGenerateArguments
+{
+    std::string Region = "any";
+    std::string Sex = "any";
+    std::string Count = "1";
+    std::optional<std::string> Seed;
+    bool Unique = false;
+    std::string Format = "text";
+};
+
+int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err);
+
+// Judges the numbers given, or, with none, every line of In.
+int RunValidate(const std::vector<std::string> &Numbers, std::FILE *In, std::FILE *Out,
+                std::FILE *Err);
+
+int RunDecode(const std::vector<std::string> &Numbers, const std::string &Format, std::FILE *Out,
+              std::FILE *Err);
+
+int RunRegions(std::FILE *Out, std::FILE *Err);
+
+// "nadrevo-cli: <what>" on Err; a message that quotes the user's text passes it through Printable.
+void ReportError(std::FILE *Err, const std::string &Message);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+// Buffered writing to a stream that remembers whether any write failed, so that a full disk or a
+// closed pipe ends the run with an error instead of a quiet success.
+class TOutput
+{
+  public:
+    explicit TOutput(std::FILE *Stream) : Stream(Stream) {}
+    TOutput(const TOutput &) = delete;
+    TOutput &operator=(const TOutput &) = delete;
+    ~TOutput() { Flush(); }
+
+    void Write(std::string_view Text);
+    void Write(char Character);
+
+    // Writes out what is buffered; false once any write has failed.
+    bool Flush();
+    bool Failed() const { return WriteFailed; }
+    // The system's error number for the first failed write.
+    int Error() const { return FirstError; }
+
+  private:
+    std::FILE *Stream;
+    std::array<char, 1 << 16> Buffer;
+    std::size_t Used = 0;
+    bool WriteFailed = false;
+    int FirstError = 0;
+
+    void Check(bool Succeeded);
+};

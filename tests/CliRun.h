@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// One run of nadrevo-cli: what it printed on each stream and its exit status.
+struct TCliRun
+{
+    int Status;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+// Runs the built program with Arguments, Input on its standard input.
+TCliRun RunCli(const QStringList &Arguments, const QByteArray &Input = {});
+
+// The same with standard output sent to a file.
+TCliRun RunCliToFile(const QStringList &Arguments, const QString &OutputFile);

@@ -1,0 +1,345 @@
+// End to end: the built nadrevo-cli, run as a script would run it.
+#include "CliRun.h"
+
+#include "generation/IdNumber.h"
+#include "generation/RegionCode.h"
+#include "generation/RegionListText.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+QList<QByteArray> Lines(const QByteArray &Output)
+{
+    EXPECT_TRUE(Output.isEmpty() || Output.endsWith('\n')) << "a half line was printed";
+    QList<QByteArray> Result = Output.split('\n');
+    Result.removeLast();
+    return Result;
+}
+
+QByteArray Utf8(std::string_view Text)
+{
+    return QByteArray(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// A usage error: one line on the error stream, nothing on the output, status 2.
+void ExpectUsageError(const TCliRun &Run, const char *Mentions)
+{
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_TRUE(Run.Out.isEmpty()) << Run.Out.constData();
+    EXPECT_TRUE(Run.Err.startsWith("nadrevo-cli: ")) << Run.Err.constData();
+    EXPECT_EQ(Run.Err.count('\n'), 1) << Run.Err.constData();
+    EXPECT_TRUE(Run.Err.contains(Mentions)) << Run.Err.constData();
+}
+
+} // namespace
+
+TEST(Cli, PrintsItsVersionAndHelp)
+{
+    const TCliRun Version = RunCli({"--version"});
+    EXPECT_EQ(Version.Status, 0);
+    EXPECT_EQ(Version.Out, "nadrevo-cli 1.21\n");
+    const TCliRun Help = RunCli({"--help"});
+    EXPECT_EQ(Help.Status, 0);
+    for (const char *Command : {"generate", "validate", "decode", "regions"})
+        EXPECT_TRUE(Help.Out.contains(Command)) << Command;
+    for (const char *Command : {"generate", "validate", "decode", "regions"}) {
+        const TCliRun CommandHelp = RunCli({Command, "--help"});
+        EXPECT_EQ(CommandHelp.Status, 0) << Command;
+        EXPECT_TRUE(CommandHelp.Out.contains(QByteArray("nadrevo-cli ") + Command)) << Command;
+    }
+    EXPECT_TRUE(RunCli({"generate", "--help"}).Out.contains("--unique"));
+}
+
+// The first number for a region, a sex and a seed is the window's number for that clock second,
+// whichever way the region is written.
+TEST(CliGenerate, AgreesWithTheWindowForTheSeed)
+{
+    for (const TRegionCode &Row : RegionCodes)
+        for (const std::uint32_t Seed : {0u, 1000000000u, 4294967295u, 1766361600u + Row.Letter}) {
+            const QString Region =
+                Row.ListPosition % 3 == 0 ? QString::number(Row.ListPosition)
+                : Row.ListPosition % 3 == 1
+                    ? QString(QChar(Row.Letter))
+                    : QString::fromUtf8(
+                          Utf8(RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]));
+            const bool Male = Seed % 2 == 0;
+            const TCliRun Run =
+                RunCli({"generate", "--region", Region, "--sex", Male ? "male" : "female", "--seed",
+                        QString::number(Seed), "--count", "3"});
+            ASSERT_EQ(Run.Status, 0) << Run.Err.constData();
+            const auto Numbers = Lines(Run.Out);
+            ASSERT_EQ(Numbers.size(), 3);
+            EXPECT_EQ(Numbers[0].toStdString(), ComposeIdNumber(Row.ListPosition, Male, Seed))
+                << Region.toStdString() << " " << Seed;
+        }
+}
+
+// Pinned so that a change of generator, or of a compiler's library, shows at once.
+TEST(CliGenerate, SameSeedSameOutputEverywhere)
+{
+    const QStringList Arguments{"generate", "--seed", "7", "--count", "4"};
+    const TCliRun Run = RunCli(Arguments);
+    EXPECT_EQ(Run.Out, "A220571129\nE240906748\nU270338340\nI292114198\n");
+    EXPECT_EQ(RunCli(Arguments).Out, Run.Out);
+}
+
+TEST(CliGenerate, WithoutASeedEachRunDiffers)
+{
+    const QStringList Arguments{"generate", "--count", "5"};
+    EXPECT_NE(RunCli(Arguments).Out, RunCli(Arguments).Out);
+}
+
+TEST(CliGenerate, KeepsToTheRegionAndSex)
+{
+    const TCliRun Fixed =
+        RunCli({"generate", "--region", "b", "--sex", "female", "--count", "2000", "--seed", "3"});
+    for (const QByteArray &Number : Lines(Fixed.Out))
+        EXPECT_TRUE(Number.startsWith("B2")) << Number.constData();
+
+    const TCliRun Open = RunCli({"generate", "--count", "20000", "--seed", "3"});
+    QSet<QByteArray> Starts;
+    for (const QByteArray &Number : Lines(Open.Out))
+        Starts.insert(Number.left(2));
+    EXPECT_EQ(Starts.size(), 44); // every region with either sex
+}
+
+TEST(CliGenerate, UniquePrintsNoNumberTwice)
+{
+    const TCliRun Run = RunCli({"generate", "--unique", "--region", "A", "--count", "300000"});
+    ASSERT_EQ(Run.Status, 0);
+    const auto Numbers = Lines(Run.Out);
+    EXPECT_EQ(Numbers.size(), 300000);
+    EXPECT_EQ(QSet<QByteArray>(Numbers.begin(), Numbers.end()).size(), 300000);
+}
+
+TEST(CliGenerate, UniqueRefusesMoreNumbersThanTheFiltersAllow)
+{
+    struct Limit
+    {
+        QStringList Filter;
+        const char *Allowed;
+    };
+    for (const Limit &Case : {Limit{{"--region", "A", "--sex", "male"}, "10000000"},
+                              Limit{{"--region", "A"}, "20000000"},
+                              Limit{{"--sex", "female"}, "220000000"}, Limit{{}, "440000000"}}) {
+        const QStringList Base = QStringList{"generate", "--unique"} + Case.Filter;
+        ExpectUsageError(
+            RunCli(Base + QStringList{"--count",
+                                      QString::number(QByteArray(Case.Allowed).toLongLong() + 1)}),
+            Case.Allowed);
+    }
+    const TCliRun Last = RunCliToFile(
+        {"generate", "--unique", "--region", "A", "--sex", "male", "--count", "10000000"},
+        QProcess::nullDevice());
+    EXPECT_EQ(Last.Status, 0);
+}
+
+TEST(CliGenerate, WritesCsvAndJsonLines)
+{
+    const TCliRun Csv = RunCli({"generate", "--format", "csv", "--count", "50", "--seed", "9"});
+    const auto Rows = Lines(Csv.Out);
+    ASSERT_EQ(Rows.size(), 51);
+    EXPECT_EQ(Rows[0], "id,letter,region,sex");
+    for (qsizetype I = 1; I < Rows.size(); ++I) {
+        const auto Fields = Rows[I].split(',');
+        ASSERT_EQ(Fields.size(), 4);
+        EXPECT_EQ(Fields[1], Fields[0].left(1));
+        EXPECT_TRUE(Fields[2].endsWith("(" + Fields[1] + ")")) << Rows[I].constData();
+        EXPECT_EQ(Fields[3], Fields[0][1] == '1' ? "male" : "female");
+    }
+
+    const TCliRun Json = RunCli({"generate", "--format", "jsonl", "--count", "50", "--seed", "9"});
+    const auto Records = Lines(Json.Out);
+    ASSERT_EQ(Records.size(), 50);
+    for (qsizetype I = 0; I < Records.size(); ++I) {
+        const auto Record = nlohmann::json::parse(Records[I].toStdString());
+        const auto Fields = Rows[I + 1].split(',');
+        EXPECT_EQ(Record["id"], Fields[0].toStdString());
+        EXPECT_EQ(Record["letter"], Fields[1].toStdString());
+        EXPECT_EQ(Record["region"], Fields[2].toStdString());
+        EXPECT_EQ(Record["sex"], Fields[3].toStdString());
+    }
+}
+
+TEST(CliGenerate, ReportsAFullDisk)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    const TCliRun Run = RunCliToFile({"generate", "--count", "100000"}, "/dev/full");
+    EXPECT_EQ(Run.Status, 1);
+    EXPECT_TRUE(Run.Err.contains("cannot write the output")) << Run.Err.constData();
+}
+
+TEST(Cli, RefusesBadArgumentsWithOneLine)
+{
+    struct BadArguments
+    {
+        QStringList Arguments;
+        const char *Mentions;
+    };
+    const BadArguments Cases[] = {
+        {{}, "subcommand"},
+        {{"frobnicate"}, "\"frobnicate\""},
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"generate", "--colour"}, "--colour"},
+        {{"generate", "--region", "W"}, "\"W\""},
+        {{"generate", "--region", "22"}, "\"22\""},
+        {{"generate", "--region", ""}, "--region"},
+        {{"generate", "--region"}, "--region"},
+        {{"generate", "--sex", "other"}, "\"other\""},
+        {{"generate", "--count", "ten"}, "\"ten\""},
+        {{"generate", "--count", "0"}, "\"0\""},
+        {{"generate", "--count", "-5"}, "\"-5\""},
+        {{"generate", "--count", "2.5"}, "\"2.5\""},
+        {{"generate", "--count", "18446744073709551616"}, "\"18446744073709551616\""},
+        {{"generate", "--seed", "4294967296"}, "\"4294967296\""},
+        {{"generate", "--seed", "-1"}, "\"-1\""},
+        {{"generate", "--format", "xml"}, "\"xml\""},
+        {{"generate", "--region", "\x1b[2J"}, "\\x1B[2J"},
+        {{"decode"}, "ID"},
+        {{"decode", "A123456789", "--format", "csv"}, "\"csv\""},
+        {{"regions", "extra"}, "extra"},
+    };
+    for (const BadArguments &Case : Cases) {
+        SCOPED_TRACE(Case.Arguments.join(' ').toStdString());
+        ExpectUsageError(RunCli(Case.Arguments), Case.Mentions);
+    }
+}
+
+TEST(CliValidate, JudgesEachArgument)
+{
+    const TCliRun Run = RunCli({"validate", "A123456789", " W123456789\t", "A123456788",
+                                "a123456789", "A12345678", "A323456789", "A12x456789"});
+    EXPECT_EQ(Run.Status, 1);
+    EXPECT_EQ(Run.Out, "A123456789 valid\n"
+                       "W123456789 valid\n"
+                       "A123456788 invalid: check digit 8 should be 9\n"
+                       "a123456789 invalid: first character 'a' is not a capital letter A to Z\n"
+                       "A12345678 invalid: 9 characters long, not 10\n"
+                       "A323456789 invalid: second character '3' is not 1 or 2\n"
+                       "A12x456789 invalid: character 4 'x' is not a digit\n");
+    EXPECT_TRUE(Run.Err.isEmpty());
+    EXPECT_EQ(RunCli({"validate", "A123456789", "Z100000002"}).Status, 0);
+}
+
+TEST(CliValidate, ReadsStandardInputLineByLine)
+{
+    const TCliRun Run = RunCli({"validate"}, "A123456789\r\nB131459231\nB131459232");
+    EXPECT_EQ(Run.Status, 1);
+    EXPECT_EQ(Run.Out, "A123456789 valid\nB131459231 valid\n"
+                       "B131459232 invalid: check digit 2 should be 1\n");
+}
+
+TEST(CliValidate, KnowsTheTwentySixLetters)
+{
+    const char *Valid[] = {"A100000001", "B100000002", "C100000003", "D100000004", "E100000005",
+                           "F100000006", "G100000007", "H100000008", "I100000003", "J100000009",
+                           "K100000000", "L100000000", "M100000001", "N100000002", "O100000004",
+                           "P100000003", "Q100000004", "R100000005", "S100000006", "T100000007",
+                           "U100000008", "V100000009", "W100000001", "X100000009", "Y100000000",
+                           "Z100000002"};
+    QByteArray Input;
+    for (const char *Number : Valid)
+        Input += QByteArray(Number) + "\n";
+    const TCliRun Run = RunCli({"validate"}, Input);
+    EXPECT_EQ(Run.Status, 0) << Run.Out.constData();
+    EXPECT_EQ(Lines(Run.Out).size(), 26);
+}
+
+TEST(CliValidate, ReportsBadLinesOnTheErrorStream)
+{
+    QByteArray Input = "A123456789\n\n   \nA12";
+    Input += '\0';
+    Input += "456789\nA12\xff"
+             "456789\n\x1b[31mA123456789\n";
+    Input += QByteArray(3 * 1024 * 1024, 'A') + "\nB131459231\n";
+    const TCliRun Run = RunCli({"validate"}, Input);
+    EXPECT_EQ(Run.Status, 1);
+    EXPECT_EQ(Run.Out, "A123456789 valid\nB131459231 valid\n");
+    EXPECT_EQ(Run.Err, "nadrevo-cli: validate: line 2 is blank\n"
+                       "nadrevo-cli: validate: line 3 is blank\n"
+                       "nadrevo-cli: validate: line 4 contains a NUL byte\n"
+                       "nadrevo-cli: validate: line 5 is not UTF-8 text\n"
+                       "nadrevo-cli: validate: line 6 contains the control character 0x1B\n"
+                       "nadrevo-cli: validate: line 7 is 3145728 bytes long\n");
+    ExpectUsageError(RunCli({"validate"}, ""), "no numbers");
+    EXPECT_EQ(RunCli({"validate", "A123456789", "A\x1b"}).Err,
+              "nadrevo-cli: validate: argument 2 contains the control character 0x1B\n");
+}
+
+TEST(CliValidate, AcceptsEveryGeneratedNumber)
+{
+    const TCliRun Generated = RunCli({"generate", "--count", "200000"});
+    ASSERT_EQ(Generated.Status, 0);
+    const TCliRun Run = RunCli({"validate"}, Generated.Out);
+    EXPECT_EQ(Run.Status, 0) << Run.Err.constData();
+    const auto Results = Lines(Run.Out);
+    ASSERT_EQ(Results.size(), 200000);
+    for (const QByteArray &Result : Results)
+        ASSERT_TRUE(Result.endsWith(" valid")) << Result.constData();
+}
+
+TEST(CliDecode, ShowsThePartsOfEachNumber)
+{
+    const TCliRun Run = RunCli({"decode", "I231459234", "Y100000001", "Z1"});
+    EXPECT_EQ(Run.Status, 1);
+    EXPECT_EQ(Run.Out, "I231459234\n"
+                       "  letter       I\n"
+                       "  region       嘉義市(I)\n"
+                       "  sex          female\n"
+                       "  serial       3145923\n"
+                       "  check digit  4\n"
+                       "  valid        yes\n"
+                       "Y100000001\n"
+                       "  letter       Y\n"
+                       "  region       陽明山管理局(Y)\n"
+                       "  sex          male\n"
+                       "  serial       0000000\n"
+                       "  check digit  1\n"
+                       "  valid        no: check digit 1 should be 0\n"
+                       "Z1\n"
+                       "  invalid: 2 characters long, not 10\n");
+}
+
+TEST(CliDecode, WritesJsonLines)
+{
+    const TCliRun Run =
+        RunCli({"decode", "--format", "jsonl", "W100000001", "X100000008", "x100000009"});
+    EXPECT_EQ(Run.Status, 1);
+    const auto Records = Lines(Run.Out);
+    ASSERT_EQ(Records.size(), 3);
+    const auto Expected = nlohmann::json::parse(
+        R"json({"id": "W100000001", "letter": "W", "region": "金門縣(W)", "sex": "male",
+            "serial": "0000000", "check_digit": 1, "valid": true})json");
+    EXPECT_EQ(nlohmann::json::parse(Records[0].toStdString()), Expected);
+    const auto Wrong = nlohmann::json::parse(Records[1].toStdString());
+    EXPECT_EQ(Wrong["region"], "澎湖縣(X)");
+    EXPECT_EQ(Wrong["valid"], false);
+    EXPECT_EQ(Wrong["reason"], "check digit 8 should be 9");
+    const auto Broken = nlohmann::json::parse(Records[2].toStdString());
+    EXPECT_FALSE(Broken.contains("region"));
+    EXPECT_EQ(Broken["valid"], false);
+}
+
+TEST(CliRegions, ListsTheRegionTable)
+{
+    const TCliRun Run = RunCli({"regions"});
+    EXPECT_EQ(Run.Status, 0);
+    const auto Rows = Lines(Run.Out);
+    ASSERT_EQ(Rows.size(), 1 + static_cast<qsizetype>(RegionCodes.size()));
+    for (const TRegionCode &Row : RegionCodes) {
+        const auto Fields = Rows[Row.ListPosition + 1].simplified().split(' ');
+        ASSERT_EQ(Fields.size(), 4);
+        EXPECT_EQ(Fields[0].toInt(), Row.ListPosition);
+        EXPECT_EQ(Fields[1], QByteArray(1, Row.Letter));
+        EXPECT_EQ(Fields[2].toInt(), Row.FirstDigit * 10 + Row.SecondDigit);
+        EXPECT_EQ(Fields[3], Utf8(RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]));
+    }
+}

@@ -1,0 +1,134 @@
+#include "validation/IdCheck.h"
+
+#include "validation/NationalLetter.h"
+#include "validation/Utf8.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t IdLength = 10;
+
+std::string_view TrimBlanks(std::string_view Text)
+{
+    if (!Text.empty() && Text.back() == '\r')
+        Text.remove_suffix(1);
+    const auto First = Text.find_first_not_of(" \t");
+    if (First == std::string_view::npos)
+        return {};
+    return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
+}
+
+constexpr bool IsControl(unsigned char Byte)
+{
+    return (Byte < 0x20 && Byte != '\t') || Byte == 0x7F;
+}
+
+constexpr bool IsDigit(char Character)
+{
+    return Character >= '0' && Character <= '9';
+}
+
+} // namespace
+
+TIdCheck CheckIdNumber(std::string_view Text)
+{
+    TIdCheck Check{.Number = TrimBlanks(Text)};
+    const std::string_view Number = Check.Number;
+    const auto Fail = [&](TIdFault Fault, std::size_t Where = 0, std::string_view Offender = {}) {
+        Check.Fault = Fault;
+        Check.Where = Where;
+        Check.Offender = Offender;
+        return Check;
+    };
+    if (Number.empty())
+        return Fail(TIdFault::Blank);
+    if (Number.size() > MaxIdTextBytes)
+        return Fail(TIdFault::TooLong, Number.size());
+    if (Number.find('\0') != std::string_view::npos)
+        return Fail(TIdFault::NulByte);
+
+    // Where each of the first ten characters starts, and one past the tenth.
+    std::array<std::size_t, IdLength + 1> Starts{};
+    std::size_t Characters = 0;
+    std::optional<unsigned char> Control;
+    for (std::size_t At = 0; At < Number.size(); ++Characters) {
+        const std::size_t Length = Utf8SequenceLength(Number.substr(At));
+        if (Length == 0)
+            return Fail(TIdFault::NotUtf8);
+        if (!Control && IsControl(static_cast<unsigned char>(Number[At])))
+            Control = static_cast<unsigned char>(Number[At]);
+        if (Characters < Starts.size())
+            Starts[Characters] = At;
+        At += Length;
+    }
+    if (Control)
+        return Fail(TIdFault::ControlCharacter, *Control);
+    if (Characters != IdLength)
+        return Fail(TIdFault::Length, Characters);
+    Starts[IdLength] = Number.size();
+    const auto Character = [&](std::size_t I) {
+        return Number.substr(Starts[I], Starts[I + 1] - Starts[I]);
+    };
+
+    const auto Letter = FindNationalLetter(Number[0]);
+    if (Character(0).size() != 1 || !Letter)
+        return Fail(TIdFault::Letter, 1, Character(0));
+    if (Character(1) != "1" && Character(1) != "2")
+        return Fail(TIdFault::SexDigit, 2, Character(1));
+    for (std::size_t I = 2; I < IdLength; ++I)
+        if (Character(I).size() != 1 || !IsDigit(Number[Starts[I]]))
+            return Fail(TIdFault::NotDigit, I + 1, Character(I));
+
+    // The weights run 1 and 9 over the letter's code, then 8 down to 1 over the next eight
+    // characters; the check digit completes the sum to a multiple of 10.
+    int Sum = Letter->Code / 10 + Letter->Code % 10 * 9;
+    for (std::size_t I = 1; I < IdLength - 1; ++I)
+        Sum += (Number[I] - '0') * static_cast<int>(IdLength - 1 - I);
+    Check.ExpectedCheck = (10 - Sum % 10) % 10;
+    if (Number[IdLength - 1] - '0' != Check.ExpectedCheck)
+        return Fail(TIdFault::CheckDigit, IdLength, Character(IdLength - 1));
+    return Check;
+}
+
+TIdCheck TooLongText(std::size_t Bytes)
+{
+    return {.Fault = TIdFault::TooLong, .Where = Bytes};
+}
+
+std::string DescribeFault(const TIdCheck &Check)
+{
+    if (!Check.Fault)
+        return {};
+    std::string Quoted(1, '\'');
+    Quoted.append(Check.Offender).push_back('\'');
+    switch (*Check.Fault) {
+    case TIdFault::Blank:
+        return "is blank";
+    case TIdFault::TooLong:
+        return "is " + std::to_string(Check.Where) + " bytes long";
+    case TIdFault::NulByte:
+        return "contains a NUL byte";
+    case TIdFault::NotUtf8:
+        return "is not UTF-8 text";
+    case TIdFault::ControlCharacter: {
+        char Hex[8];
+        std::snprintf(Hex, sizeof Hex, "0x%02X", static_cast<unsigned>(Check.Where));
+        return std::string("contains the control character ") + Hex;
+    }
+    case TIdFault::Length:
+        return std::to_string(Check.Where) + (Check.Where == 1 ? " character" : " characters") +
+               " long, not 10";
+    case TIdFault::Letter:
+        return "first character " + Quoted + " is not a capital letter A to Z";
+    case TIdFault::SexDigit:
+        return "second character " + Quoted + " is not 1 or 2";
+    case TIdFault::NotDigit:
+        return "character " + std::to_string(Check.Where) + " " + Quoted + " is not a digit";
+    case TIdFault::CheckDigit:
+        return "check digit " + std::string(Check.Offender) + " should be " +
+               std::to_string(Check.ExpectedCheck);
+    }
+    return {};
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "generation/RegionCode.h"
+#include "generation/RegionListText.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// A letter of the national numbering scheme: its two-digit code in the check sum and the name of
+// the region it stands for.
+struct TNationalLetter
+{
+    char Letter;
+    int Code;
+    std::string_view Name;
+};
+
+// The letters the region list does not offer; their codes fall between those of the list.
+inline constexpr std::array<TNationalLetter, 4> OutlyingLetters{{
+    {'W', 32, "金門縣(W)"},
+    {'X', 30, "澎湖縣(X)"},
+    {'Y', 31, "陽明山管理局(Y)"},
+    {'Z', 33, "連江縣(Z)"},
+}};
+
+// Any capital letter A to Z; A to V as the region table has them, named by their list text.
+constexpr std::optional<TNationalLetter> FindNationalLetter(char Letter)
+{
+    for (const TRegionCode &Row : RegionCodes)
+        if (Row.Letter == Letter)
+            return TNationalLetter{Letter, Row.FirstDigit * 10 + Row.SecondDigit,
+                                   RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]};
+    for (const TNationalLetter &Outlying : OutlyingLetters)
+        if (Outlying.Letter == Letter)
+            return Outlying;
+    return std::nullopt;
+}
