@@ -101,7 +101,10 @@ void WriteGenerated(TOutput &Out, TFormat Format, const TDrawnNumber &Number)
 void WriteValidated(TOutput &Out, const TIdCheck &Check)
 {
     Out.Write(Check.Number);
-    Out.Write(Check.Fault ? " invalid: " + DescribeFault(Check) + "\n" : std::string(" valid\n"));
+    if (Check.Fault)
+        Out.Write(" invalid: " + DescribeFault(Check) + "\n");
+    else
+        Out.Write(" valid\n");
 }
 
 void WriteDecoded(TOutput &Out, TFormat Format, const TIdCheck &Check)

@@ -6,13 +6,19 @@ NADREVO_PACKAGES=(
     g++ cmake ninja-build
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-noto-cjk
+    libcli11-dev nlohmann-json3-dev
     binutils-mingw-w64-i686
 )
 
+# What CI needs besides: clang and its runtime for the fuzzer.
+NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev)
+
+# nadrevo_install_packages [PACKAGE...]: the project's packages unless others are named.
 nadrevo_install_packages()
 {
     local missing=() package
-    for package in "${NADREVO_PACKAGES[@]}"; do
+    [ $# -gt 0 ] || set -- "${NADREVO_PACKAGES[@]}"
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done

@@ -3,7 +3,9 @@
 #include "validation/NationalLetter.h"
 #include "validation/Utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -20,8 +22,9 @@ std::string_view TrimBlanks(std::string_view Text)
     return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
 }
 
-constexpr bool IsControl(unsigned char Byte)
+constexpr bool IsControl(char Character)
 {
+    const auto Byte = static_cast<unsigned char>(Character);
     return (Byte < 0x20 && Byte != '\t') || Byte == 0x7F;
 }
 
@@ -49,36 +52,51 @@ TIdCheck CheckIdNumber(std::string_view Text)
     if (Number.find('\0') != std::string_view::npos)
         return Fail(TIdFault::NulByte);
 
-    // Where each of the first ten characters starts, and one past the tenth.
-    std::array<std::size_t, IdLength + 1> Starts{};
+    // Where each of the first ten characters starts, and one past the tenth; only those set are
+    // read, and no text this long has an offset past 16 bits.
+    static_assert(MaxIdTextBytes < 65536);
+    std::array<std::uint16_t, IdLength + 1> Starts;
+    // Nearly every line is plain ASCII, where bytes are characters; others are decoded.
     std::size_t Characters = 0;
-    std::optional<unsigned char> Control;
-    for (std::size_t At = 0; At < Number.size(); ++Characters) {
-        const std::size_t Length = Utf8SequenceLength(Number.substr(At));
-        if (Length == 0)
-            return Fail(TIdFault::NotUtf8);
-        if (!Control && IsControl(static_cast<unsigned char>(Number[At])))
-            Control = static_cast<unsigned char>(Number[At]);
-        if (Characters < Starts.size())
-            Starts[Characters] = At;
-        At += Length;
+    const bool PlainAscii = std::all_of(Number.begin(), Number.end(), [](char Character) {
+        return static_cast<unsigned char>(Character) < 0x80 && !IsControl(Character);
+    });
+    if (PlainAscii) {
+        Characters = Number.size();
+        for (std::size_t I = 0; I < Starts.size() && I <= Characters; ++I)
+            Starts[I] = static_cast<std::uint16_t>(I);
+    } else {
+        std::optional<unsigned char> Control;
+        for (std::size_t At = 0; At < Number.size(); ++Characters) {
+            const auto Byte = static_cast<unsigned char>(Number[At]);
+            const std::size_t Length = Byte < 0x80 ? 1 : Utf8SequenceLength(Number.substr(At));
+            if (Length == 0)
+                return Fail(TIdFault::NotUtf8);
+            if (!Control && IsControl(Byte))
+                Control = Byte;
+            if (Characters < Starts.size())
+                Starts[Characters] = static_cast<std::uint16_t>(At);
+            At += Length;
+        }
+        if (Control)
+            return Fail(TIdFault::ControlCharacter, *Control);
     }
-    if (Control)
-        return Fail(TIdFault::ControlCharacter, *Control);
     if (Characters != IdLength)
         return Fail(TIdFault::Length, Characters);
-    Starts[IdLength] = Number.size();
+    Starts[IdLength] = static_cast<std::uint16_t>(Number.size());
+    // A character of more than one byte fails whichever test reaches it first.
+    const auto IsAscii = [&](std::size_t I) { return Starts[I + 1] - Starts[I] == 1; };
     const auto Character = [&](std::size_t I) {
         return Number.substr(Starts[I], Starts[I + 1] - Starts[I]);
     };
 
     const auto Letter = FindNationalLetter(Number[0]);
-    if (Character(0).size() != 1 || !Letter)
+    if (!IsAscii(0) || !Letter)
         return Fail(TIdFault::Letter, 1, Character(0));
-    if (Character(1) != "1" && Character(1) != "2")
+    if (!IsAscii(1) || (Number[1] != '1' && Number[1] != '2'))
         return Fail(TIdFault::SexDigit, 2, Character(1));
     for (std::size_t I = 2; I < IdLength; ++I)
-        if (Character(I).size() != 1 || !IsDigit(Number[Starts[I]]))
+        if (!IsAscii(I) || !IsDigit(Number[Starts[I]]))
             return Fail(TIdFault::NotDigit, I + 1, Character(I));
 
     // The weights run 1 and 9 over the letter's code, then 8 down to 1 over the next eight

@@ -24,15 +24,22 @@ inline constexpr std::array<TNationalLetter, 4> OutlyingLetters{{
     {'Z', 33, "連江縣(Z)"},
 }};
 
-// Any capital letter A to Z; A to V as the region table has them, named by their list text.
+// All 26, indexed from A; A to V as the region table has them, named by their list text.
+inline constexpr std::array<TNationalLetter, 26> NationalLetters = [] {
+    std::array<TNationalLetter, 26> Letters{};
+    for (const TRegionCode &Row : RegionCodes)
+        Letters[static_cast<std::size_t>(Row.Letter - 'A')] = {
+            Row.Letter, Row.FirstDigit * 10 + Row.SecondDigit,
+            RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]};
+    for (const TNationalLetter &Outlying : OutlyingLetters)
+        Letters[static_cast<std::size_t>(Outlying.Letter - 'A')] = Outlying;
+    return Letters;
+}();
+
+// Any capital letter A to Z.
 constexpr std::optional<TNationalLetter> FindNationalLetter(char Letter)
 {
-    for (const TRegionCode &Row : RegionCodes)
-        if (Row.Letter == Letter)
-            return TNationalLetter{Letter, Row.FirstDigit * 10 + Row.SecondDigit,
-                                   RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]};
-    for (const TNationalLetter &Outlying : OutlyingLetters)
-        if (Outlying.Letter == Letter)
-            return Outlying;
-    return std::nullopt;
+    if (Letter < 'A' || Letter > 'Z')
+        return std::nullopt;
+    return NationalLetters[static_cast<std::size_t>(Letter - 'A')];
 }
