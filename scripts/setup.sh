@@ -10,8 +10,12 @@ NADREVO_PACKAGES=(
     binutils-mingw-w64-i686
 )
 
-# What CI needs besides: clang and its runtime for the fuzzer.
-NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev)
+# What building the Debian package needs besides: dpkg-shlibdeps finds its dependencies.
+NADREVO_PACKAGE_PACKAGES=(dpkg-dev file)
+
+# What CI needs besides: clang and its runtime for the fuzzer; the package checkers, and
+# debootstrap for a clean root to install the package into.
+NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev lintian desktop-file-utils appstream man-db debootstrap)
 
 # nadrevo_install_packages [PACKAGE...]: the project's packages unless others are named.
 nadrevo_install_packages()
