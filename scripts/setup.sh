@@ -15,7 +15,8 @@ NADREVO_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # What CI needs besides: clang and its runtime for the fuzzer; the package checkers, and
 # debootstrap for a clean root to install the package into.
-NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev lintian desktop-file-utils appstream man-db debootstrap)
+NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev lintian desktop-file-utils appstream man-db
+    debootstrap debian-archive-keyring)
 
 # nadrevo_install_packages [PACKAGE...]: the project's packages unless others are named.
 nadrevo_install_packages()
