@@ -6,13 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // One generated number and what it was drawn for.
 struct TDrawnNumber
 {
     std::int32_t Position;
     bool Male;
-    std::array<char, 10> Text;
+    std::string Text;
 };
 
 // What to draw: a region-list position or any, a sex or any.

@@ -3,7 +3,6 @@
 #include "generation/RegionCode.h"
 #include "generation/RegionListText.h"
 #include "validation/IdDecoding.h"
-#include "validation/NationalLetter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -121,7 +120,7 @@ void WriteRegions(TOutput &Out)
     for (const TRegionCode &Row : RegionCodes) {
         char Line[32];
         std::snprintf(Line, sizeof Line, "%8d  %6c  %4d  ", Row.ListPosition, Row.Letter,
-                      FindNationalLetter(Row.Letter)->Code);
+                      Row.FirstDigit * 10 + Row.SecondDigit);
         Out.Write(Line);
         Out.Write(RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]);
         Out.Write('\n');

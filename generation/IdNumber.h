@@ -19,10 +19,10 @@ constexpr int CheckDigit(int FirstDigit, int SecondDigit, int SexDigit, const TS
 // The region letter put in the letter's place for a position that selects no region.
 inline constexpr char NoRegionLetter = '?';
 
-// The ten characters of the identity number with these parts: the region row's letter and code
+// The ten-character identity number with these parts: the region row's letter and code
 // digits (NoRegionLetter and 0, 0 for a position outside 0..21), the sex digit, the serial digits
 // and their check digit.
-std::array<char, 10> IdNumberText(std::int32_t Position, bool Male, const TSerialDigits &Serial);
+std::string IdNumberText(std::int32_t Position, bool Male, const TSerialDigits &Serial);
 
 // The ten-character identity number for a region-list position and sex, its serial digits drawn
 // after seeding the calling thread's digit source with Seed. A position outside 0..21 counts

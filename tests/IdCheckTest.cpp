@@ -97,7 +97,8 @@ TEST(CheckIdNumber, KnowsAllTwentySixLetters)
         EXPECT_FALSE(CheckIdNumber(Letter + Digits + Check).Fault) << Letter;
         const char Wrong = static_cast<char>('0' + (Check - '0' + 1) % 10);
         EXPECT_EQ(CheckIdNumber(Letter + Digits + Wrong).Fault, TIdFault::CheckDigit) << Letter;
-        EXPECT_EQ(FindNationalLetter(Letter)->Code, Code) << Letter;
+        const auto Found = FindNationalLetter(Letter);
+        EXPECT_EQ(Found->FirstDigit * 10 + Found->SecondDigit, Code) << Letter;
     }
     EXPECT_FALSE(FindNationalLetter('a'));
     EXPECT_FALSE(FindNationalLetter('['));

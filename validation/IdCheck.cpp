@@ -1,5 +1,6 @@
 #include "validation/IdCheck.h"
 
+#include "generation/IdNumber.h"
 #include "validation/NationalLetter.h"
 #include "validation/Utf8.h"
 
@@ -99,12 +100,11 @@ TIdCheck CheckIdNumber(std::string_view Text)
         if (!IsAscii(I) || !IsDigit(Number[Starts[I]]))
             return Fail(TIdFault::NotDigit, I + 1, Character(I));
 
-    // The weights run 1 and 9 over the letter's code, then 8 down to 1 over the next eight
-    // characters; the check digit completes the sum to a multiple of 10.
-    int Sum = Letter->Code / 10 + Letter->Code % 10 * 9;
-    for (std::size_t I = 1; I < IdLength - 1; ++I)
-        Sum += (Number[I] - '0') * static_cast<int>(IdLength - 1 - I);
-    Check.ExpectedCheck = (10 - Sum % 10) % 10;
+    TSerialDigits Serial;
+    for (std::size_t I = 0; I < Serial.size(); ++I)
+        Serial[I] = Number[2 + I] - '0';
+    Check.ExpectedCheck =
+        CheckDigit(Letter->FirstDigit, Letter->SecondDigit, Number[1] - '0', Serial);
     if (Number[IdLength - 1] - '0' != Check.ExpectedCheck)
         return Fail(TIdFault::CheckDigit, IdLength, Character(IdLength - 1));
     return Check;

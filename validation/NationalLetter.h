@@ -7,21 +7,22 @@
 #include <optional>
 #include <string_view>
 
-// A letter of the national numbering scheme: its two-digit code in the check sum and the name of
-// the region it stands for.
+// A letter of the national numbering scheme: the two digits of its code in the check sum and the
+// name of the region it stands for.
 struct TNationalLetter
 {
     char Letter;
-    int Code;
+    int FirstDigit;
+    int SecondDigit;
     std::string_view Name;
 };
 
 // The letters the region list does not offer; their codes fall between those of the list.
 inline constexpr std::array<TNationalLetter, 4> OutlyingLetters{{
-    {'W', 32, "金門縣(W)"},
-    {'X', 30, "澎湖縣(X)"},
-    {'Y', 31, "陽明山管理局(Y)"},
-    {'Z', 33, "連江縣(Z)"},
+    {'W', 3, 2, "金門縣(W)"},
+    {'X', 3, 0, "澎湖縣(X)"},
+    {'Y', 3, 1, "陽明山管理局(Y)"},
+    {'Z', 3, 3, "連江縣(Z)"},
 }};
 
 // All 26, indexed from A; A to V as the region table has them, named by their list text.
@@ -29,7 +30,7 @@ inline constexpr std::array<TNationalLetter, 26> NationalLetters = [] {
     std::array<TNationalLetter, 26> Letters{};
     for (const TRegionCode &Row : RegionCodes)
         Letters[static_cast<std::size_t>(Row.Letter - 'A')] = {
-            Row.Letter, Row.FirstDigit * 10 + Row.SecondDigit,
+            Row.Letter, Row.FirstDigit, Row.SecondDigit,
             RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]};
     for (const TNationalLetter &Outlying : OutlyingLetters)
         Letters[static_cast<std::size_t>(Outlying.Letter - 'A')] = Outlying;
