@@ -36,6 +36,16 @@ int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
     return ExitInvalid;
 }
 
+// A text that cannot be shown back is named on the error stream instead, in its place among the
+// results.
+void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, const char *Kind,
+                  std::size_t Index, const TIdCheck &Check)
+{
+    Output.Flush();
+    ReportError(Err, std::string(Command) + ": " + Kind + " " + std::to_string(Index) + " " +
+                         DescribeFault(Check));
+}
+
 std::string DescribeFilter(const TDrawFilter &Filter)
 {
     return std::string(Filter.Position ? "one region" : "any region") + " and " +
@@ -96,14 +106,10 @@ int RunValidate(const std::vector<std::string> &Numbers, std::FILE *In, std::FIL
     bool AllValid = true;
     const auto Judge = [&](const TIdCheck &Check, const char *Kind, std::size_t Index) {
         AllValid &= !Check.Fault;
-        if (CanShowBack(Check)) {
+        if (CanShowBack(Check))
             WriteValidated(Output, Check);
-            return;
-        }
-        // What cannot be shown goes to the error stream, in its place among the results.
-        Output.Flush();
-        ReportError(Err, "validate: " + std::string(Kind) + " " + std::to_string(Index) + " " +
-                             DescribeFault(Check));
+        else
+            ReportHidden(Output, Err, "validate", Kind, Index, Check);
     };
 
     std::size_t Index = 0;
@@ -141,13 +147,10 @@ int RunDecode(const std::vector<std::string> &Numbers, const std::string &Format
         const TIdCheck Check = CheckIdNumber(Number);
         AllValid &= !Check.Fault;
         ++Index;
-        if (CanShowBack(Check)) {
+        if (CanShowBack(Check))
             WriteDecoded(Output, *Chosen, Check);
-        } else {
-            Output.Flush();
-            ReportError(Err,
-                        "decode: argument " + std::to_string(Index) + " " + DescribeFault(Check));
-        }
+        else
+            ReportHidden(Output, Err, "decode", "argument", Index, Check);
     }
     return Finish(Output, Err, "decode", AllValid ? ExitSuccess : ExitInvalid);
 }

@@ -9,9 +9,10 @@ constexpr std::uint64_t SerialCount = 10'000'000;
 
 } // namespace
 
+// A number's index counts serials fastest, then sexes, then regions.
 std::uint64_t TDrawFilter::Capacity() const
 {
-    return SerialCount * (Position ? 1 : RegionCodes.size()) * (Male ? 1 : 2);
+    return SerialCount * Sexes() * (Position ? 1 : RegionCodes.size());
 }
 
 TNumberStream::TNumberStream(const TDrawFilter &Filter, std::uint32_t Seed, bool Unique)
@@ -51,9 +52,9 @@ TDrawnNumber TNumberStream::FromIndex(std::uint64_t Index) const
 {
     std::uint64_t SerialValue = Index % SerialCount;
     const std::uint64_t Rest = Index / SerialCount;
-    const std::uint64_t Sexes = Filter.Male ? 1 : 2;
-    const std::int32_t Position = Filter.Position.value_or(static_cast<std::int32_t>(Rest / Sexes));
-    const bool Male = Filter.Male.value_or(Rest % Sexes == 0);
+    const std::int32_t Position =
+        Filter.Position.value_or(static_cast<std::int32_t>(Rest / Filter.Sexes()));
+    const bool Male = Filter.Male.value_or(Rest % Filter.Sexes() == 0);
     TSerialDigits Serial;
     for (auto Digit = Serial.rbegin(); Digit != Serial.rend(); ++Digit, SerialValue /= 10)
         *Digit = static_cast<int>(SerialValue % 10);
@@ -66,7 +67,6 @@ std::uint64_t TNumberStream::ToIndex(const TDrawnNumber &Number) const
     for (std::size_t I = 2; I < 9; ++I)
         SerialValue = SerialValue * 10 + static_cast<std::uint64_t>(Number.Text[I] - '0');
     const std::uint64_t Region = Filter.Position ? 0 : static_cast<std::uint64_t>(Number.Position);
-    const std::uint64_t Sexes = Filter.Male ? 1 : 2;
     const std::uint64_t Sex = Filter.Male || Number.Male ? 0 : 1;
-    return (Region * Sexes + Sex) * SerialCount + SerialValue;
+    return (Region * Filter.Sexes() + Sex) * SerialCount + SerialValue;
 }

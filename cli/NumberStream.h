@@ -3,7 +3,6 @@
 #include "cli/Shuffle.h"
 #include "generation/DigitSource.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +20,9 @@ struct TDrawFilter
 {
     std::optional<std::int32_t> Position;
     std::optional<bool> Male;
+
+    // How many sexes it allows.
+    std::uint64_t Sexes() const { return Male ? 1 : 2; }
 
     // How many distinct numbers fit: ten million serials for each region and sex allowed.
     std::uint64_t Capacity() const;

@@ -71,7 +71,7 @@ void WriteGeneratedHeader(TOutput &Out, TFormat Format)
 
 void WriteGenerated(TOutput &Out, TFormat Format, const TDrawnNumber &Number)
 {
-    const std::string_view Id(Number.Text.data(), Number.Text.size());
+    const std::string &Id = Number.Text;
     const std::string_view Region = RegionListTexts[static_cast<std::size_t>(Number.Position)];
     switch (Format) {
     case TFormat::Text:

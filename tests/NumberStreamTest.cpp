@@ -10,15 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::string Text(const TDrawnNumber &Number)
-{
-    return {Number.Text.data(), Number.Text.size()};
-}
-
-} // namespace
-
 TEST(Shuffle, IsAPermutationOfEverySize)
 {
     for (std::uint64_t Size : {1u, 2u, 3u, 5u, 16u, 17u, 1000u, 4099u}) {
@@ -49,7 +40,7 @@ TEST(NumberStream, StartsWithTheWindowsNumberForTheSeed)
             for (const std::int32_t Position : {0, 8, 21})
                 for (const bool Male : {true, false}) {
                     TNumberStream Numbers({Position, Male}, Seed, Unique);
-                    EXPECT_EQ(Text(Numbers.Next()), ComposeIdNumber(Position, Male, Seed))
+                    EXPECT_EQ(Numbers.Next().Text, ComposeIdNumber(Position, Male, Seed))
                         << Seed << " " << Unique;
                 }
 }
@@ -59,7 +50,7 @@ TEST(NumberStream, AnyRegionOrSexKeepsTheSerialDigitsOfTheSeed)
     for (const bool Unique : {false, true}) {
         TNumberStream Numbers({std::nullopt, std::nullopt}, 1000000000, Unique);
         const TDrawnNumber First = Numbers.Next();
-        EXPECT_EQ(Text(First), ComposeIdNumber(First.Position, First.Male, 1000000000));
+        EXPECT_EQ(First.Text, ComposeIdNumber(First.Position, First.Male, 1000000000));
     }
 }
 
@@ -74,7 +65,7 @@ TEST(NumberStream, KeepsToTheFilter)
             EXPECT_EQ(Number.Text[1], '2');
             EXPECT_EQ(Number.Text[0],
                       RegionCodes[static_cast<std::size_t>(Number.Position)].Letter);
-            EXPECT_FALSE(CheckIdNumber(Text(Number)).Fault) << Text(Number);
+            EXPECT_FALSE(CheckIdNumber(Number.Text).Fault) << Number.Text;
             Letters.insert(Number.Text[0]);
         }
         EXPECT_EQ(Letters.size(), RegionCodes.size());
@@ -90,7 +81,7 @@ TEST(NumberStream, UniqueVisitsEveryNumberOfOneRegionAndSexOnce)
         int Serial = 0;
         for (std::size_t D = 2; D < 9; ++D)
             Serial = Serial * 10 + (Number.Text[D] - '0');
-        ASSERT_FALSE(Seen[static_cast<std::size_t>(Serial)]) << Text(Number) << " at " << I;
+        ASSERT_FALSE(Seen[static_cast<std::size_t>(Serial)]) << Number.Text << " at " << I;
         Seen[static_cast<std::size_t>(Serial)] = true;
     }
 }
