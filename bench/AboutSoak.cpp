@@ -3,6 +3,7 @@
 // last command.
 #include "Unit1/Unit1.h"
 #include "Unit2/Unit2.h"
+#include "vcl/qt/QtHandle.h"
 
 #include <QApplication>
 #include <QTest>
@@ -39,7 +40,7 @@ int main(int, char *argv[])
     Application->Title = "Nadrevo 1.21";
     Application->CreateForm(Form1);
     Form1->Show();
-    if (!QTest::qWaitForWindowExposed(Form1->Handle()))
+    if (!QTest::qWaitForWindowExposed(Widget(Form1->Handle())))
         return 2;
 
     constexpr int Commands = 1000;
@@ -48,9 +49,9 @@ int main(int, char *argv[])
     for (int I = 1; I <= Commands; ++I) {
         QTimer::singleShot(0, [&MostBoxes] {
             MostBoxes = std::max(MostBoxes, LiveBoxes());
-            QTest::mouseClick(AboutBox->SpeedButton2->Handle(), Qt::LeftButton);
+            QTest::mouseClick(Widget(AboutBox->SpeedButton2->Handle()), Qt::LeftButton);
         });
-        QTest::mouseClick(Form1->SpeedButton1->Handle(), Qt::LeftButton);
+        QTest::mouseClick(Widget(Form1->SpeedButton1->Handle()), Qt::LeftButton);
         if (I == 10)
             PeakAfterTenth = PeakKiB();
     }

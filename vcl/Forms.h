@@ -11,10 +11,9 @@
 #include <string_view>
 #include <vector>
 
-class QApplication;
-class QEventLoop;
-class QWidget;
-class FormWindow;
+// What each backend keeps of a form's native window and of the native application.
+class TFormWindow;
+class TNativeApplication;
 
 inline constexpr int mrNone = 0;
 inline constexpr int mrCancel = 2;
@@ -39,7 +38,7 @@ class TForm : public TComponent
 
     void DoCreate();
 
-    QWidget *Handle() const;
+    TNativeWindow *Handle() const;
 
   protected:
     // The control of that name, for a derived form's members.
@@ -51,16 +50,16 @@ class TForm : public TComponent
     }
 
   private:
-    friend class FormWindow;
+    friend class TFormWindow;
+    // Builds the description's controls on the native window, and the tab chain from them.
+    void BuildControls();
     TControl *BuildControl(const TControlDescription &Row);
     void BindEvent(TNotifyEvent &Event, TFormHandler Method);
-    void PlaceOnScreen();
 
     const TFormDescription &Description;
-    std::unique_ptr<FormWindow> Window;
-    std::vector<QWidget *> TabChain;
+    std::unique_ptr<TFormWindow> Window;
+    std::vector<TControl *> TabChain; // the tab stops, in tab order
     int Result = mrNone;
-    QEventLoop *ModalLoop = nullptr;
 };
 
 // Constructs a form owned by Owner and runs its create event.
@@ -109,10 +108,7 @@ class TApplication : public TComponent
     void Dispatch(const TNotifyEvent &Event, TObject *Sender);
 
   private:
-    std::string Name;
-    int Argc = 1;
-    char *Argv[2] = {nullptr, nullptr};
-    std::unique_ptr<QApplication> Native;
+    std::unique_ptr<TNativeApplication> Native;
     TForm *MainFormRef = nullptr;
 };
 

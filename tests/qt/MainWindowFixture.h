@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Unit1/Unit1.h"
+#include "vcl/qt/QtHandle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,7 +21,7 @@ class MainWindow : public testing::Test
     {
         Form1 = NewForm<TForm1>(Application);
         Form1->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Handle()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(Form1->Handle())));
     }
 
     void TearDown() override
@@ -29,11 +30,20 @@ class MainWindow : public testing::Test
         Form1 = nullptr;
     }
 
-    static QPushButton *Generate() { return static_cast<QPushButton *>(Form1->Button1->Handle()); }
-    static QLineEdit *Result() { return static_cast<QLineEdit *>(Form1->Edit1->Handle()); }
-    static QComboBox *Cities() { return static_cast<QComboBox *>(Form1->citySB->Handle()); }
-    static QRadioButton *Boy() { return static_cast<QRadioButton *>(Form1->BoyB->Handle()); }
-    static QRadioButton *Girl() { return static_cast<QRadioButton *>(Form1->GirlB->Handle()); }
+    static QPushButton *Generate()
+    {
+        return static_cast<QPushButton *>(Widget(Form1->Button1->Handle()));
+    }
+    static QLineEdit *Result() { return static_cast<QLineEdit *>(Widget(Form1->Edit1->Handle())); }
+    static QComboBox *Cities() { return static_cast<QComboBox *>(Widget(Form1->citySB->Handle())); }
+    static QRadioButton *Boy()
+    {
+        return static_cast<QRadioButton *>(Widget(Form1->BoyB->Handle()));
+    }
+    static QRadioButton *Girl()
+    {
+        return static_cast<QRadioButton *>(Widget(Form1->GirlB->Handle()));
+    }
 
     static void Click(QWidget *Widget) { QTest::mouseClick(Widget, Qt::LeftButton); }
 

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "vcl/qt/QtHandle.h"
 
 #include "Unit2/Unit2.h"
 #include "vcl/TestSeam.h"
@@ -15,7 +16,7 @@ namespace {
 
 QWidget *AboutButton()
 {
-    return Form1->SpeedButton1->Handle();
+    return Widget(Form1->SpeedButton1->Handle());
 }
 
 // Runs Inspect while the About box that a click on About opened is shown, then lets the click
@@ -25,7 +26,7 @@ void WhileAboutIsShown(std::function<void(TAboutBox &)> Inspect)
     bool Inspected = false;
     QTimer::singleShot(0, [&] {
         ASSERT_NE(AboutBox, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutBox->Handle()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget(AboutBox->Handle())));
         Inspect(*AboutBox);
         Inspected = true;
     });
@@ -35,12 +36,12 @@ void WhileAboutIsShown(std::function<void(TAboutBox &)> Inspect)
 
 void ClickLeave(TAboutBox &Box)
 {
-    QTest::mouseClick(Box.SpeedButton2->Handle(), Qt::LeftButton);
+    QTest::mouseClick(Widget(Box.SpeedButton2->Handle()), Qt::LeftButton);
 }
 
 QString LabelText(TLabel *Label)
 {
-    return static_cast<QLabel *>(Label->Handle())->text();
+    return static_cast<QLabel *>(Widget(Label->Handle()))->text();
 }
 
 } // namespace
@@ -50,13 +51,13 @@ using AboutBoxTest = MainWindow;
 TEST_F(AboutBoxTest, ShowsTheNameVersionAndIcon)
 {
     WhileAboutIsShown([](TAboutBox &Box) {
-        EXPECT_EQ(Box.Handle()->windowTitle(), "About");
-        EXPECT_EQ(Box.Handle()->size(), QSize(210, 109));
+        EXPECT_EQ(Widget(Box.Handle())->windowTitle(), "About");
+        EXPECT_EQ(Widget(Box.Handle())->size(), QSize(210, 109));
         EXPECT_EQ(LabelText(Box.ProductName), QString::fromUtf8("程式名稱: Nadrevo"));
         EXPECT_EQ(LabelText(Box.Version), QString::fromUtf8("版本:1.21"));
         EXPECT_FALSE(LabelText(Box.Copyright).isEmpty());
-        EXPECT_LE(Box.Copyright->Handle()->width(), 150);
-        const QPixmap Icon = static_cast<QLabel *>(Box.ProgramIcon->Handle())->pixmap();
+        EXPECT_LE(Widget(Box.Copyright->Handle())->width(), 150);
+        const QPixmap Icon = static_cast<QLabel *>(Widget(Box.ProgramIcon->Handle()))->pixmap();
         EXPECT_EQ(Icon.size(), QSize(32, 32));
         ClickLeave(Box);
     });
@@ -65,7 +66,7 @@ TEST_F(AboutBoxTest, ShowsTheNameVersionAndIcon)
 TEST_F(AboutBoxTest, LeavingRestoresTheMainWindowAsItWas)
 {
     using Close = std::function<void(TAboutBox &)>;
-    const Close Ways[] = {ClickLeave, [](TAboutBox &Box) { Box.Handle()->close(); }};
+    const Close Ways[] = {ClickLeave, [](TAboutBox &Box) { Widget(Box.Handle())->close(); }};
     ChooseCity(2);
     Click(Girl());
     Click(Generate());
@@ -79,7 +80,7 @@ TEST_F(AboutBoxTest, LeavingRestoresTheMainWindowAsItWas)
         });
         EXPECT_FALSE(AboutBox->Visible());
         EXPECT_EQ(AboutBox->ModalResult(), mrCancel);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Handle()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(Form1->Handle())));
         EXPECT_EQ(QApplication::focusWidget(), Result());
         EXPECT_EQ(Form1->citySB->ItemIndex(), 2);
         EXPECT_TRUE(Form1->GirlB->Checked());
@@ -92,10 +93,10 @@ TEST_F(AboutBoxTest, TheMainWindowTakesNoInputWhileTheBoxIsShown)
 {
     ChooseCity(0);
     WhileAboutIsShown([](TAboutBox &Box) {
-        QTest::mouseClick(Form1->Handle()->windowHandle(), Qt::LeftButton, {},
+        QTest::mouseClick(Widget(Form1->Handle())->windowHandle(), Qt::LeftButton, {},
                           Generate()->geometry().center());
-        QTest::keyClick(Form1->Handle()->windowHandle(), Qt::Key_Space);
-        QTest::keyClick(Form1->Handle()->windowHandle(), Qt::Key_A);
+        QTest::keyClick(Widget(Form1->Handle())->windowHandle(), Qt::Key_Space);
+        QTest::keyClick(Widget(Form1->Handle())->windowHandle(), Qt::Key_A);
         EXPECT_TRUE(Result()->text().isEmpty());
         EXPECT_EQ(Cities()->currentText(), QString::fromUtf8("台北市(A)"));
         ClickLeave(Box);
@@ -106,7 +107,7 @@ TEST_F(AboutBoxTest, TabEnterAndEscapeLeaveTheBoxOpen)
 {
     WhileAboutIsShown([](TAboutBox &Box) {
         for (Qt::Key Key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Down})
-            QTest::keyClick(Box.Handle()->windowHandle(), Key);
+            QTest::keyClick(Widget(Box.Handle())->windowHandle(), Key);
         QTest::qWait(10);
         EXPECT_TRUE(Box.Visible());
         EXPECT_EQ(Box.ModalResult(), mrNone);
@@ -116,13 +117,13 @@ TEST_F(AboutBoxTest, TabEnterAndEscapeLeaveTheBoxOpen)
 
 TEST_F(AboutBoxTest, EachBoxIsCentredAndReplacesTheLast)
 {
-    const QRect Screen = Form1->Handle()->screen()->geometry();
+    const QRect Screen = Widget(Form1->Handle())->screen()->geometry();
     TAboutBox *Previous = nullptr;
     for (int Round = 0; Round < 2; ++Round) {
         WhileAboutIsShown([&](TAboutBox &Box) {
             EXPECT_NE(&Box, Previous);
-            EXPECT_EQ(Box.Handle()->frameGeometry().center(), Screen.center());
-            Box.Handle()->move(10, 10); // moved away before it closes
+            EXPECT_EQ(Widget(Box.Handle())->frameGeometry().center(), Screen.center());
+            Widget(Box.Handle())->move(10, 10); // moved away before it closes
             ClickLeave(Box);
         });
         Previous = AboutBox;

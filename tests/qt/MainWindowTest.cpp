@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "vcl/qt/QtHandle.h"
 
 #include "Unit1/Form1Description.h"
 #include "generation/DigitSource.h"
@@ -16,7 +17,7 @@ void ExpectClickShowsNumberOfTheSecond(int Position, bool Male)
 {
     for (int Attempt = 0; Attempt < 3; ++Attempt) {
         const std::uint32_t Before = ClockSeed();
-        QTest::mouseClick(static_cast<QWidget *>(Form1->Button1->Handle()), Qt::LeftButton);
+        QTest::mouseClick(Widget(Form1->Button1->Handle()), Qt::LeftButton);
         if (ClockSeed() == Before) {
             EXPECT_EQ(Form1->Edit1->Text(), ComposeIdNumber(Position, Male, Before));
             return;
@@ -37,7 +38,7 @@ TEST_F(MainWindow, StartsWithGenerateDisabledAndTheFocusInTheResultBox)
     EXPECT_TRUE(Result()->text().isEmpty());
     EXPECT_TRUE(Result()->isReadOnly());
     EXPECT_EQ(QApplication::focusWidget(), Result());
-    EXPECT_EQ(Form1->Handle()->windowTitle(), "Nadrevo 1.21");
+    EXPECT_EQ(Widget(Form1->Handle())->windowTitle(), "Nadrevo 1.21");
 }
 
 TEST_F(MainWindow, ListsTheRegionsInTableOrder)
@@ -161,7 +162,7 @@ TEST_F(MainWindow, TheResultBoxCanBeCopiedButNotChanged)
     Click(Generate());
     const QString Number = Result()->text();
 
-    QTest::keyClick(Form1->Handle(), Qt::Key_Tab); // from Generate, into the result box
+    QTest::keyClick(Widget(Form1->Handle()), Qt::Key_Tab); // from Generate, into the result box
     ASSERT_EQ(QApplication::focusWidget(), Result());
     EXPECT_EQ(Result()->selectedText(), Number);
     QTest::keyClick(Result(), Qt::Key_C, Qt::ControlModifier);

@@ -1,7 +1,8 @@
 #include "vcl/Controls.h"
 
 #include "vcl/Forms.h"
-#include "vcl/QtText.h"
+#include "vcl/qt/QtHandle.h"
+#include "vcl/qt/QtText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -104,57 +105,59 @@ QLabel *NewLabel(const TControlDescription &Row, QWidget *Parent)
 
 } // namespace
 
-TControl::TControl(TComponent *Owner, const TControlDescription &Description, QWidget *Widget)
-    : TComponent(Owner), Widget(Place(Widget, Description))
+TControl::TControl(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Window)
+    : TComponent(Owner), Window(HandleOf(Place(Widget(Window), Description)))
 {
     SetName(Description.Name);
 }
 
 TControl::~TControl()
 {
-    delete Widget;
+    delete Widget(Window);
 }
 
 bool TControl::Enabled() const
 {
-    return Widget->isEnabled();
+    return Widget(Window)->isEnabled();
 }
 
 void TControl::SetEnabled(bool Enabled)
 {
-    Widget->setEnabled(Enabled);
+    Widget(Window)->setEnabled(Enabled);
 }
 
-TButton::TButton(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
-    : TControl(Owner, Description, new PushButton(ToQString(Description.Caption), Parent))
+TButton::TButton(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description,
+               HandleOf(new PushButton(ToQString(Description.Caption), Widget(Parent))))
 {
-    auto *Button = static_cast<QPushButton *>(Handle());
+    auto *Button = static_cast<QPushButton *>(Widget(Handle()));
     Button->setAutoDefault(false);
     QObject::connect(Button, &QPushButton::clicked, Button,
                      [this] { Application->Dispatch(OnClick, this); });
 }
 
-TEdit::TEdit(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
-    : TControl(Owner, Description, NewEdit(Description, Parent))
+TEdit::TEdit(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewEdit(Description, Widget(Parent))))
 {}
 
 std::string TEdit::Text() const
 {
-    return static_cast<QLineEdit *>(Handle())->text().toStdString();
+    return static_cast<QLineEdit *>(Widget(Handle()))->text().toStdString();
 }
 
 void TEdit::SetText(const std::string &Text)
 {
-    auto *Edit = static_cast<QLineEdit *>(Handle());
+    auto *Edit = static_cast<QLineEdit *>(Widget(Handle()));
     const QString NewText = QString::fromStdString(Text);
     if (Edit->text() != NewText) // leaves the caret and selection of an unchanged text alone
         Edit->setText(NewText);
 }
 
-TComboBox::TComboBox(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
-    : TControl(Owner, Description, NewComboBox(Description, Parent))
+TComboBox::TComboBox(TComponent *Owner, const TControlDescription &Description,
+                     TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewComboBox(Description, Widget(Parent))))
 {
-    auto *Combo = static_cast<QComboBox *>(Handle());
+    auto *Combo = static_cast<QComboBox *>(Widget(Handle()));
     const auto Changed = [this] { Application->Dispatch(OnChange, this); };
     QObject::connect(Combo, &QComboBox::activated, Combo, Changed);
     QObject::connect(Combo->lineEdit(), &QLineEdit::textEdited, Combo, Changed);
@@ -162,26 +165,27 @@ TComboBox::TComboBox(TComponent *Owner, const TControlDescription &Description, 
 
 int TComboBox::ItemIndex() const
 {
-    return static_cast<QComboBox *>(Handle())->currentIndex();
+    return static_cast<QComboBox *>(Widget(Handle()))->currentIndex();
 }
 
 TRadioButton::TRadioButton(TComponent *Owner, const TControlDescription &Description,
-                           QWidget *Parent)
-    : TControl(Owner, Description, new QRadioButton(ToQString(Description.Caption), Parent))
+                           TNativeWindow *Parent)
+    : TControl(Owner, Description,
+               HandleOf(new QRadioButton(ToQString(Description.Caption), Widget(Parent))))
 {
-    static_cast<QRadioButton *>(Handle())->setChecked(Description.Checked);
+    static_cast<QRadioButton *>(Widget(Handle()))->setChecked(Description.Checked);
 }
 
 bool TRadioButton::Checked() const
 {
-    return static_cast<QRadioButton *>(Handle())->isChecked();
+    return static_cast<QRadioButton *>(Widget(Handle()))->isChecked();
 }
 
 TSpeedButton::TSpeedButton(TComponent *Owner, const TControlDescription &Description,
-                           QWidget *Parent)
-    : TControl(Owner, Description, new QToolButton(Parent))
+                           TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(new QToolButton(Widget(Parent))))
 {
-    auto *Button = static_cast<QToolButton *>(Handle());
+    auto *Button = static_cast<QToolButton *>(Widget(Handle()));
     Button->setText(ToQString(Description.Caption));
     Button->setAutoRaise(true); // flat until the pointer is over it
     Button->setFocusPolicy(Qt::NoFocus);
@@ -189,16 +193,16 @@ TSpeedButton::TSpeedButton(TComponent *Owner, const TControlDescription &Descrip
                      [this] { Application->Dispatch(OnClick, this); });
 }
 
-TPanel::TPanel(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
-    : TControl(Owner, Description, NewPanel(Description, Parent))
+TPanel::TPanel(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewPanel(Description, Widget(Parent))))
 {}
 
-TImage::TImage(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
-    : TControl(Owner, Description, NewImage(Description, Parent))
+TImage::TImage(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewImage(Description, Widget(Parent))))
 {}
 
-TLabel::TLabel(TComponent *Owner, const TControlDescription &Description, QWidget *Parent)
-    : TControl(Owner, Description, NewLabel(Description, Parent))
+TLabel::TLabel(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewLabel(Description, Widget(Parent))))
 {
-    Handle()->adjustSize(); // sizes itself to its text
+    Widget(Handle())->adjustSize(); // sizes itself to its text
 }

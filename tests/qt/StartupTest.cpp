@@ -1,4 +1,5 @@
 #include "ErrorBoxWatcher.h"
+#include "vcl/qt/QtHandle.h"
 
 #include "Unit1/Unit1.h"
 #include "app/Nadrevo.h"
@@ -38,7 +39,7 @@ void CloseMainWindowOnceRunning()
         return;
     QTimer::singleShot(0, [] {
         MainWindowWasShown = Form1 && Form1->Visible();
-        Form1->Handle()->close();
+        Widget(Form1->Handle())->close();
     });
 }
 Q_COREAPP_STARTUP_FUNCTION(CloseMainWindowOnceRunning)

@@ -1,0 +1,249 @@
+#include "vcl/Forms.h"
+
+#include "vcl/TestSeam.h"
+#include "vcl/qt/QtHandle.h"
+#include "vcl/qt/QtText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Where a face has no glyphs (the captions are Traditional Chinese), these stand in for it.
+const QStringList FallbackFamilies{QStringLiteral("Noto Sans CJK TC"),
+                                   QStringLiteral("Noto Sans Mono CJK TC")};
+
+QFont FontOf(const TFontDescription &Description)
+{
+    QFont Font;
+    Font.setFamilies(QStringList{ToQString(Description.Name)} + FallbackFamilies);
+    Font.setPixelSize(Description.Height);
+    return Font;
+}
+
+Qt::WindowFlags FlagsOf(TBorderStyle Style)
+{
+    const Qt::WindowFlags Common = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (Style) {
+    case TBorderStyle::Single:
+        return Qt::Window | Common | Qt::WindowMinimizeButtonHint;
+    case TBorderStyle::Dialog:
+        return Qt::Dialog | Common;
+    }
+    return Qt::Window | Common;
+}
+
+// Failures that escape a native event handler end here rather than in the native toolkit,
+// which cannot unwind through its own loop.
+class GuardedApplication : public QApplication
+{
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *Receiver, QEvent *Event) override
+    {
+        try {
+            return QApplication::notify(Receiver, Event);
+        } catch (...) {
+            Application->HandleException(std::current_exception());
+            return true;
+        }
+    }
+};
+
+} // namespace
+
+// The native toolkit is given the program's name only: no option reaches it.
+class TNativeApplication
+{
+  public:
+    explicit TNativeApplication(std::string ProgramName) : Name(std::move(ProgramName))
+    {
+        Argv[0] = Name.data();
+        Native = std::make_unique<GuardedApplication>(Argc, Argv);
+    }
+
+  private:
+    std::string Name;
+    int Argc = 1;
+    char *Argv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> Native;
+};
+
+// The native window of a form: closing it is the form's Close.
+class TFormWindow : public QWidget
+{
+  public:
+    TFormWindow(TForm &Form, Qt::WindowFlags Flags) : QWidget(nullptr, Flags), Form(Form) {}
+
+    void PlaceOnScreen();
+
+    QEventLoop *ModalLoop = nullptr; // while the form is shown modally
+
+  protected:
+    void closeEvent(QCloseEvent *Event) override
+    {
+        Event->accept();
+        Form.Close();
+    }
+
+  private:
+    TForm &Form;
+};
+
+TForm::TForm(TComponent *Owner, const TFormDescription &Description)
+    : TComponent(Owner), Description(Description)
+{
+    RaiseFaultAt(TFaultPoint::CreateWindow);
+    Window = std::make_unique<TFormWindow>(*this, FlagsOf(Description.BorderStyle));
+    Window->setWindowTitle(ToQString(Description.Caption));
+    Window->setFixedSize(Description.ClientWidth, Description.ClientHeight);
+    Window->setFont(FontOf(Description.Font));
+    if (!Description.Icon.empty())
+        Window->setWindowIcon(QIcon(":/" + ToQString(Description.Icon)));
+    if (Description.Position == TPosition::Designed)
+        Window->move(Description.Left, Description.Top);
+
+    BuildControls();
+    for (std::size_t I = 1; I < TabChain.size(); ++I)
+        QWidget::setTabOrder(Widget(TabChain[I - 1]->Handle()), Widget(TabChain[I]->Handle()));
+}
+
+TForm::~TForm()
+{
+    DestroyComponents(); // the controls release their widgets before the window goes
+}
+
+TNativeWindow *TForm::Handle() const
+{
+    return HandleOf(Window.get());
+}
+
+bool TForm::Visible() const
+{
+    return Window->isVisible();
+}
+
+void TFormWindow::PlaceOnScreen()
+{
+    if (Form.Description.Position != TPosition::ScreenCenter)
+        return;
+    const QRect Area = screen()->geometry();
+    const QSize Outer = frameGeometry().size();
+    move(Area.x() + (Area.width() - Outer.width()) / 2,
+         Area.y() + (Area.height() - Outer.height()) / 2);
+}
+
+void TForm::Show()
+{
+    Window->PlaceOnScreen();
+    Window->show();
+    Window->PlaceOnScreen(); // again, now that the native frame's size is known
+    Window->activateWindow();
+    if (!Window->focusWidget()) {
+        // The first tab stop that can take the focus, as the tab order gives them.
+        const auto First = std::ranges::find_if(TabChain, [](const TControl *Control) {
+            const QWidget *Native = Widget(Control->Handle());
+            return Native->isEnabled() && Native->isVisibleTo(Native->window());
+        });
+        if (First != TabChain.end())
+            Widget((*First)->Handle())->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void TForm::Close()
+{
+    if (Window->ModalLoop) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    Window->hide();
+    if (Application->MainForm() == this)
+        Application->Terminate();
+}
+
+void TForm::SetModalResult(int ModalResult)
+{
+    Result = ModalResult;
+    if (Window->ModalLoop && Result != mrNone)
+        Window->ModalLoop->quit();
+}
+
+int TForm::ShowModal()
+{
+    QWidget *Active = QApplication::activeWindow();
+    QEventLoop Loop;
+    Result = mrNone;
+    Window->ModalLoop = &Loop;
+    Window->setWindowModality(Qt::ApplicationModal);
+
+    // Runs however the modal display ends, a failure included, so that the box is hidden and
+    // the window below it is usable again before the failure goes on.
+    struct Restore
+    {
+        TForm &Form;
+        QWidget *Active;
+        ~Restore()
+        {
+            Form.Window->ModalLoop = nullptr;
+            Form.Window->hide();
+            Form.Window->setWindowModality(Qt::NonModal);
+            if (Active) {
+                Active->activateWindow();
+                Active->raise();
+            }
+        }
+    } RestoreOnExit{*this, Active};
+
+    Show();
+    RaiseFaultAt(TFaultPoint::ShowModal);
+    if (Result == mrNone)
+        Loop.exec();
+    return Result;
+}
+
+TApplication::TApplication(std::string ProgramName)
+    : TComponent(nullptr), Native(std::make_unique<TNativeApplication>(std::move(ProgramName)))
+{
+    QApplication::setQuitOnLastWindowClosed(false); // only the main form's close ends the loop
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    DestroyComponents(); // the forms go while the native toolkit still exists
+    Application = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (!MainFormRef)
+        return;
+    MainFormRef->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    QApplication::quit();
+}
+
+void TApplication::ShowException(const std::exception &E)
+{
+    QMessageBox Box(QMessageBox::Critical, QString::fromStdString(Title),
+                    QString::fromStdString(ErrorBoxText(E.what())), QMessageBox::Ok);
+    Box.exec();
+}
