@@ -18,6 +18,16 @@ NADREVO_PACKAGE_PACKAGES=(dpkg-dev file)
 NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev lintian desktop-file-utils appstream man-db
     debootstrap debian-archive-keyring)
 
+# What ./windows.sh needs to cross-compile: the 32-bit MinGW-w64 compiler, and the sources or
+# headers of GoogleTest, CLI11 and nlohmann/json.
+NADREVO_WINDOWS_PACKAGES=(g++-mingw-w64-i686 cmake ninja-build libgtest-dev libcli11-dev
+    nlohmann-json3-dev)
+
+# What its tests need besides: 32-bit Wine, an X server for the windows, a window manager for
+# their frames, Wine's own fonts (the caption buttons' symbols), and the CJK font that stands in
+# for the window's own.
+NADREVO_WINE_PACKAGES=(wine wine32:i386 fonts-wine xvfb openbox fonts-noto-cjk)
+
 # nadrevo_install_packages [PACKAGE...]: the project's packages unless others are named.
 nadrevo_install_packages()
 {
@@ -35,6 +45,18 @@ nadrevo_install_packages()
     "${sudo[@]}" apt-get update -q &&
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
             "${missing[@]}"
+}
+
+# nadrevo_install_wine: Wine runs 32-bit programs with the i386 architecture's libraries.
+nadrevo_install_wine()
+{
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${sudo[@]}" dpkg --add-architecture i386
+        "${sudo[@]}" apt-get update -q
+    fi
+    nadrevo_install_packages "${NADREVO_WINE_PACKAGES[@]}"
 }
 
 # nadrevo_build DIR [CMAKE_ARGS...]

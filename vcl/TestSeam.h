@@ -6,7 +6,7 @@
 // resources or memory. Empty in the program.
 enum class TFaultPoint
 {
-    CreateWindow, // a form's native window is being created
+    NewWindow,    // a form's native window is being created
     DeliverEvent, // an event is about to reach its handler
     ShowModal,    // a modal form has just been shown
 };

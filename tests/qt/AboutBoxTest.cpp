@@ -163,7 +163,7 @@ TEST_F(AboutBoxTest, AFailedCreationKeepsThePreviousBox)
 
     ErrorBoxWatcher Watcher;
     FaultHook = [](TFaultPoint Point) {
-        if (Point == TFaultPoint::CreateWindow)
+        if (Point == TFaultPoint::NewWindow)
             throw Exception("Out of window resources");
     };
     Click(AboutButton());

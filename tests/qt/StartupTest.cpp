@@ -57,7 +57,7 @@ TEST(Startup, AFailureWhileTheMainWindowIsBuiltShowsOneErrorBoxAndEndsWithZero)
 {
     ShowCounter Counter;
     FaultHook = [&Counter](TFaultPoint Point) {
-        if (Point != TFaultPoint::CreateWindow)
+        if (Point != TFaultPoint::NewWindow)
             return;
         // The native toolkit exists by now: watch for the box the failure will bring.
         Watcher = std::make_unique<ErrorBoxWatcher>();

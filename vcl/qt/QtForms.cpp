@@ -105,7 +105,7 @@ class TFormWindow : public QWidget
 TForm::TForm(TComponent *Owner, const TFormDescription &Description)
     : TComponent(Owner), Description(Description)
 {
-    RaiseFaultAt(TFaultPoint::CreateWindow);
+    RaiseFaultAt(TFaultPoint::NewWindow);
     Window = std::make_unique<TFormWindow>(*this, FlagsOf(Description.BorderStyle));
     Window->setWindowTitle(ToQString(Description.Caption));
     Window->setFixedSize(Description.ClientWidth, Description.ClientHeight);

@@ -1,0 +1,65 @@
+// The Windows entry: the arguments arrive in UTF-16 and go on in UTF-8, and the streams carry
+// the same bytes as on every other platform.
+#include "cli/CliMain.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const wchar_t *Text)
+{
+    const int Size = WideCharToMultiByte(CP_UTF8, 0, Text, -1, nullptr, 0, nullptr, nullptr);
+    std::string Converted(Size > 0 ? Size - 1 : 0, '\0');
+    if (Size > 1)
+        WideCharToMultiByte(CP_UTF8, 0, Text, -1, Converted.data(), Size, nullptr, nullptr);
+    return Converted;
+}
+
+// A console shows the list texts when it reads the output as UTF-8; it gets its code page back
+// when the program ends.
+class TUtf8Console
+{
+  public:
+    TUtf8Console() : Previous(GetConsoleOutputCP())
+    {
+        if (Previous != 0)
+            SetConsoleOutputCP(CP_UTF8);
+    }
+    ~TUtf8Console()
+    {
+        if (Previous != 0)
+            SetConsoleOutputCP(Previous);
+    }
+    TUtf8Console(const TUtf8Console &) = delete;
+    TUtf8Console &operator=(const TUtf8Console &) = delete;
+
+  private:
+    const UINT Previous; // 0 when there is no console
+};
+
+} // namespace
+
+int wmain(int argc, wchar_t **argv)
+{
+    std::vector<std::string> Arguments;
+    for (int I = 0; I < argc; ++I)
+        Arguments.push_back(Utf8(argv[I]));
+    std::vector<char *> Pointers;
+    for (std::string &Argument : Arguments)
+        Pointers.push_back(Argument.data());
+    Pointers.push_back(nullptr);
+
+    // Lines end in LF, as elsewhere; a CR before it on input is ignored anyway.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    const TUtf8Console Console;
+    return CliMain(argc, Pointers.data());
+}

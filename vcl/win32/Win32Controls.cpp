@@ -1,0 +1,405 @@
+#include "vcl/Controls.h"
+
+#include "vcl/Forms.h"
+#include "vcl/win32/Win32Backend.h"
+#include "vcl/win32/Win32Gdi.h"
+#include "vcl/win32/Win32Handle.h"
+#include "vcl/win32/Win32Text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t SpeedButtonClass[] = L"NadrevoSpeedButton";
+constexpr wchar_t PanelClass[] = L"NadrevoPanel";
+constexpr wchar_t ImageClass[] = L"NadrevoImage";
+
+// The window extra bytes of the backend's own classes: the font set with WM_SETFONT, and the
+// speed button's state, the panel's edge or the image's picture.
+constexpr int FontSlot = 0;
+constexpr int DataSlot = sizeof(LONG_PTR);
+constexpr int ExtraBytes = 2 * sizeof(LONG_PTR);
+
+constexpr LONG_PTR Hot = 1;     // the pointer is over the button
+constexpr LONG_PTR Pressed = 2; // the left button went down on it and is held
+
+TControl *ControlOf(HWND Window)
+{
+    return reinterpret_cast<TControl *>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+}
+
+HFONT FontOf(HWND Window)
+{
+    return reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0));
+}
+
+SIZE TextExtent(HWND Window, std::wstring_view Text)
+{
+    const TWindowDC DC(Window);
+    const TSelection Font(DC.Get(), FontOf(Window));
+    SIZE Extent{};
+    GetTextExtentPoint32W(DC.Get(), Text.data(), static_cast<int>(Text.size()), &Extent);
+    return Extent;
+}
+
+// A child window for the row, in its parent's font.
+HWND NewWindow(const wchar_t *Class, DWORD Style, DWORD ExStyle, const TControlDescription &Row,
+               TNativeWindow *Parent)
+{
+    const HWND ParentWindow = Hwnd(Parent);
+    const HWND Window = CreateWindowExW(ExStyle, Class, Wide(Row.Caption).c_str(),
+                                        WS_CHILD | WS_VISIBLE | Style, Row.Left, Row.Top, Row.Width,
+                                        Row.Height, ParentWindow, nullptr, Instance(), nullptr);
+    if (!Window)
+        throw Exception("Cannot create window");
+    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(ParentWindow)), FALSE);
+    return Window;
+}
+
+DWORD TabStop(const TControlDescription &Row)
+{
+    return Row.TabOrder >= 0 ? WS_TABSTOP : 0;
+}
+
+HWND NewComboBox(const TControlDescription &Row, TNativeWindow *Parent)
+{
+    TControlDescription Empty = Row;
+    Empty.Caption = {};
+    const HWND Combo = NewWindow(
+        L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | TabStop(Row), 0, Empty, Parent);
+    int Widest = 0;
+    for (std::string_view Item : Row.Items) {
+        const std::wstring Text = Wide(Item);
+        SendMessageW(Combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text.c_str()));
+        Widest = std::max<int>(Widest, TextExtent(Combo, Text).cx);
+    }
+    SetWindowTextW(Combo, Wide(Row.Caption).c_str());
+
+    // The selection field keeps the row's height; the window's height beyond it is the dropped
+    // list's, which holds DropDownCount items and is wide enough for every one of them.
+    RECT Field{};
+    GetWindowRect(Combo, &Field);
+    const int ItemHeight = static_cast<int>(SendMessageW(Combo, CB_GETITEMHEIGHT, 0, 0));
+    SetWindowPos(Combo, nullptr, 0, 0, Row.Width,
+                 (Field.bottom - Field.top) + Row.DropDownCount * ItemHeight + 2,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(Combo, CB_SETMINVISIBLE, Row.DropDownCount, 0);
+    SendMessageW(Combo, CB_SETDROPPEDWIDTH,
+                 Widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXBORDER), 0);
+    return Combo;
+}
+
+// A label sizes itself to its text.
+HWND NewLabel(const TControlDescription &Row, TNativeWindow *Parent)
+{
+    const HWND Label = NewWindow(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, Row, Parent);
+    const SIZE Extent = TextExtent(Label, Wide(Row.Caption));
+    SetWindowPos(Label, nullptr, 0, 0, Extent.cx, Extent.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return Label;
+}
+
+HWND NewImage(const TControlDescription &Row, TNativeWindow *Parent)
+{
+    TControlDescription Area = Row;
+    Area.Caption = {};
+    const HWND Image = NewWindow(ImageClass, 0, 0, Area, Parent);
+    // A shared icon of the standard size: the system keeps it, so nothing releases it.
+    const HANDLE Icon =
+        LoadImageW(Instance(), Wide(Row.Caption).c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                   GetSystemMetrics(SM_CYICON), LR_SHARED);
+    SetWindowLongPtrW(Image, DataSlot, reinterpret_cast<LONG_PTR>(Icon));
+    return Image;
+}
+
+UINT EdgeOf(TBevelCut Outer, TBevelCut Inner)
+{
+    UINT Edge = 0;
+    if (Outer != TBevelCut::None)
+        Edge |= Outer == TBevelCut::Lowered ? BDR_SUNKENOUTER : BDR_RAISEDOUTER;
+    if (Inner != TBevelCut::None)
+        Edge |= Inner == TBevelCut::Lowered ? BDR_SUNKENINNER : BDR_RAISEDINNER;
+    return Edge;
+}
+
+HWND NewPanel(const TControlDescription &Row, TNativeWindow *Parent)
+{
+    const HWND Panel = NewWindow(PanelClass, WS_CLIPSIBLINGS, 0, Row, Parent);
+    SetWindowLongPtrW(Panel, DataSlot, EdgeOf(Row.BevelOuter, Row.BevelInner));
+    return Panel;
+}
+
+// Answers WM_SETFONT and WM_GETFONT from the font slot; false for any other message.
+bool HandleFontMessage(HWND Window, UINT Message, WPARAM WParam, LRESULT &Result)
+{
+    if (Message == WM_SETFONT) {
+        SetWindowLongPtrW(Window, FontSlot, static_cast<LONG_PTR>(WParam));
+        Result = 0;
+        return true;
+    }
+    if (Message == WM_GETFONT) {
+        Result = GetWindowLongPtrW(Window, FontSlot);
+        return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK PanelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    return Guarded([&]() -> LRESULT {
+        LRESULT Result;
+        if (HandleFontMessage(Window, Message, WParam, Result))
+            return Result;
+        if (Message == WM_PAINT) {
+            const TPaintDC DC(Window);
+            RECT Area;
+            GetClientRect(Window, &Area);
+            DrawEdge(DC.Get(), &Area, static_cast<UINT>(GetWindowLongPtrW(Window, DataSlot)),
+                     BF_RECT);
+            return 0;
+        }
+        return DefWindowProcW(Window, Message, WParam, LParam);
+    });
+}
+
+// The picture at its own size from the top-left corner, never stretched.
+LRESULT CALLBACK ImageProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    return Guarded([&]() -> LRESULT {
+        LRESULT Result;
+        if (HandleFontMessage(Window, Message, WParam, Result))
+            return Result;
+        if (Message == WM_PAINT) {
+            const TPaintDC DC(Window);
+            const auto Icon = reinterpret_cast<HICON>(GetWindowLongPtrW(Window, DataSlot));
+            if (Icon)
+                DrawIconEx(DC.Get(), 0, 0, Icon, 0, 0, 0, nullptr, DI_NORMAL);
+            return 0;
+        }
+        return DefWindowProcW(Window, Message, WParam, LParam);
+    });
+}
+
+void SetSpeedButtonState(HWND Window, LONG_PTR State)
+{
+    if (GetWindowLongPtrW(Window, DataSlot) != State) {
+        SetWindowLongPtrW(Window, DataSlot, State);
+        InvalidateRect(Window, nullptr, TRUE);
+    }
+}
+
+bool PointerInside(HWND Window, LPARAM LParam)
+{
+    RECT Area;
+    GetClientRect(Window, &Area);
+    const POINT Pointer{static_cast<short>(LOWORD(LParam)), static_cast<short>(HIWORD(LParam))};
+    return PtInRect(&Area, Pointer);
+}
+
+void PaintSpeedButton(HWND Window)
+{
+    const TPaintDC DC(Window);
+    RECT Area;
+    GetClientRect(Window, &Area);
+    const LONG_PTR State = GetWindowLongPtrW(Window, DataSlot);
+    const bool Down = (State & Pressed) && (State & Hot);
+    if (Down)
+        DrawEdge(DC.Get(), &Area, BDR_SUNKENOUTER, BF_RECT);
+    else if (State & Hot)
+        DrawEdge(DC.Get(), &Area, BDR_RAISEDINNER, BF_RECT);
+
+    std::wstring Text(GetWindowTextLengthW(Window) + 1, L'\0');
+    Text.resize(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size())));
+    const TSelection Font(DC.Get(), FontOf(Window));
+    SetBkMode(DC.Get(), TRANSPARENT);
+    SetTextColor(DC.Get(), GetSysColor(IsWindowEnabled(Window) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    if (Down)
+        OffsetRect(&Area, 1, 1);
+    DrawTextW(DC.Get(), Text.c_str(), static_cast<int>(Text.size()), &Area,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// Flat: no frame until the pointer is over it. It works by mouse alone and never takes the
+// focus, so a click on it leaves the focus where it was.
+LRESULT CALLBACK SpeedButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    return Guarded([&]() -> LRESULT {
+        LRESULT Result;
+        if (HandleFontMessage(Window, Message, WParam, Result))
+            return Result;
+        const LONG_PTR State = GetWindowLongPtrW(Window, DataSlot);
+        switch (Message) {
+        case WM_MOUSEMOVE:
+            if (!(State & Hot)) {
+                TRACKMOUSEEVENT Leave{sizeof Leave, TME_LEAVE, Window, 0};
+                TrackMouseEvent(&Leave);
+            }
+            SetSpeedButtonState(Window, PointerInside(Window, LParam) ? State | Hot : State & ~Hot);
+            return 0;
+        case WM_MOUSELEAVE:
+            SetSpeedButtonState(Window, State & ~Hot);
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            SetCapture(Window);
+            SetSpeedButtonState(Window, State | Pressed | Hot);
+            return 0;
+        case WM_LBUTTONUP:
+            if (GetCapture() == Window) {
+                ReleaseCapture(); // clears Pressed
+                if (PointerInside(Window, LParam)) {
+                    auto *Button = static_cast<TSpeedButton *>(ControlOf(Window));
+                    Application->Dispatch(Button->OnClick, Button);
+                }
+            }
+            return 0;
+        case WM_CAPTURECHANGED:
+            SetSpeedButtonState(Window, State & ~Pressed);
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(Window, nullptr, TRUE);
+            return 0;
+        case WM_PAINT:
+            PaintSpeedButton(Window);
+            return 0;
+        }
+        return DefWindowProcW(Window, Message, WParam, LParam);
+    });
+}
+
+void RegisterWindowClass(const wchar_t *Name, WNDPROC Procedure, UINT Style)
+{
+    WNDCLASSEXW Class{};
+    Class.cbSize = sizeof Class;
+    Class.style = Style;
+    Class.lpfnWndProc = Procedure;
+    Class.cbWndExtra = ExtraBytes;
+    Class.hInstance = Instance();
+    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    Class.lpszClassName = Name;
+    RegisterClassExW(&Class);
+}
+
+// Checking a radio button unchecks the others of its parent.
+void CheckInGroup(HWND Radio)
+{
+    for (HWND Sibling = GetWindow(GetParent(Radio), GW_CHILD); Sibling;
+         Sibling = GetWindow(Sibling, GW_HWNDNEXT))
+        if (dynamic_cast<TRadioButton *>(ControlOf(Sibling)))
+            SendMessageW(Sibling, BM_SETCHECK, Sibling == Radio ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+} // namespace
+
+void RegisterControlClasses()
+{
+    RegisterWindowClass(SpeedButtonClass, SpeedButtonProc, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
+    RegisterWindowClass(PanelClass, PanelProc, CS_HREDRAW | CS_VREDRAW);
+    RegisterWindowClass(ImageClass, ImageProc, 0);
+}
+
+void ControlCommand(HWND Window, WORD Code)
+{
+    TControl *Control = ControlOf(Window);
+    if (auto *Button = dynamic_cast<TButton *>(Control)) {
+        if (Code == BN_CLICKED)
+            Application->Dispatch(Button->OnClick, Button);
+    } else if (auto *Combo = dynamic_cast<TComboBox *>(Control)) {
+        if (Code == CBN_SELCHANGE || Code == CBN_EDITCHANGE)
+            Application->Dispatch(Combo->OnChange, Combo);
+    } else if (dynamic_cast<TRadioButton *>(Control)) {
+        if (Code == BN_CLICKED)
+            CheckInGroup(Window);
+    }
+}
+
+TControl::TControl(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Window)
+    : TComponent(Owner), Window(Window)
+{
+    SetName(Description.Name);
+    SetWindowLongPtrW(Hwnd(Window), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+TControl::~TControl()
+{
+    DestroyWindow(Hwnd(Window));
+}
+
+bool TControl::Enabled() const
+{
+    return IsWindowEnabled(Hwnd(Window));
+}
+
+void TControl::SetEnabled(bool Enabled)
+{
+    EnableWindow(Hwnd(Window), Enabled);
+}
+
+TButton::TButton(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description,
+               HandleOf(NewWindow(L"BUTTON", BS_PUSHBUTTON | TabStop(Description), 0, Description,
+                                  Parent)))
+{}
+
+TEdit::TEdit(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description,
+               HandleOf(NewWindow(L"EDIT",
+                                  ES_AUTOHSCROLL | (Description.ReadOnly ? ES_READONLY : 0) |
+                                      TabStop(Description),
+                                  WS_EX_CLIENTEDGE, Description, Parent)))
+{}
+
+std::string TEdit::Text() const
+{
+    return WindowText(Hwnd(Handle()));
+}
+
+void TEdit::SetText(const std::string &Text)
+{
+    if (this->Text() != Text) // leaves the caret and selection of an unchanged text alone
+        SetWindowTextW(Hwnd(Handle()), Wide(Text).c_str());
+}
+
+TComboBox::TComboBox(TComponent *Owner, const TControlDescription &Description,
+                     TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewComboBox(Description, Parent)))
+{}
+
+int TComboBox::ItemIndex() const
+{
+    return static_cast<int>(SendMessageW(Hwnd(Handle()), CB_GETCURSEL, 0, 0));
+}
+
+TRadioButton::TRadioButton(TComponent *Owner, const TControlDescription &Description,
+                           TNativeWindow *Parent)
+    : TControl(Owner, Description,
+               HandleOf(NewWindow(L"BUTTON", BS_RADIOBUTTON | TabStop(Description), 0, Description,
+                                  Parent)))
+{
+    SendMessageW(Hwnd(Handle()), BM_SETCHECK, Description.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool TRadioButton::Checked() const
+{
+    return SendMessageW(Hwnd(Handle()), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+TSpeedButton::TSpeedButton(TComponent *Owner, const TControlDescription &Description,
+                           TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewWindow(SpeedButtonClass, 0, 0, Description, Parent)))
+{}
+
+TPanel::TPanel(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewPanel(Description, Parent)))
+{}
+
+TImage::TImage(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewImage(Description, Parent)))
+{}
+
+TLabel::TLabel(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
+    : TControl(Owner, Description, HandleOf(NewLabel(Description, Parent)))
+{}

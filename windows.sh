@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the 32-bit Windows programs with Debian's cross compiler and prints the path of the
+# zip that holds them. "./windows.sh test" runs the Windows tests under Wine as well.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+
+mode=${1:-build}
+case $mode in
+build | test) ;;
+*)
+    echo "usage: ./windows.sh [test]" >&2
+    exit 2
+    ;;
+esac
+
+nadrevo_install_packages "${NADREVO_WINDOWS_PACKAGES[@]}"
+if [ "$mode" = test ]; then
+    nadrevo_install_wine
+fi
+
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run.sh" "${@:2}" >/dev/null
+cmake --build build-windows >&2
+
+if [ "$mode" = test ]; then
+    # The Linux nadrevo-cli, which the Windows one is held against.
+    nadrevo_install_packages
+    nadrevo_build build --target nadrevo-cli >&2
+    scripts/wine-run.sh wineboot --init >&2
+    ctest --test-dir build-windows --output-on-failure -j "$(nproc)" >&2
+fi
+
+(cd build-windows && cpack -G ZIP >/dev/null)
+echo "build-windows/nadrevo-1.21-win32.zip"
