@@ -27,8 +27,9 @@ cmake --build build-windows >&2
 if [ "$mode" = test ]; then
     # The Linux nadrevo-cli, which the Windows one is held against.
     nadrevo_install_packages
-    nadrevo_build build --target nadrevo-cli >&2
-    scripts/wine-run.sh wineboot --init >&2
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build --target nadrevo-cli >&2
+    nadrevo_wine_session
     ctest --test-dir build-windows --output-on-failure -j "$(nproc)" >&2
 fi
 

@@ -59,6 +59,37 @@ nadrevo_install_wine()
     nadrevo_install_packages "${NADREVO_WINE_PACKAGES[@]}"
 }
 
+# nadrevo_wine_session: the Windows tests' world, gone again when the calling script exits: a
+# private X display with a window manager (the window tests move the pointer and the focus),
+# and the build's Wine prefix, made once, with "MS Sans Serif" drawn by the Noto CJK font.
+nadrevo_wine_session()
+{
+    source scripts/wine-env.sh
+    local display=90
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    nadrevo_session_pids=($!)
+    trap 'wineserver -k 2>/dev/null || true; kill "${nadrevo_session_pids[@]}" 2>/dev/null || true' EXIT
+    export DISPLAY=":$display"
+    local tries=0
+    until [ -e "/tmp/.X11-unix/X$display" ] || [ $tries -ge 100 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    openbox >/dev/null 2>&1 &
+    nadrevo_session_pids+=($!)
+
+    mkdir -p "$WINEPREFIX"
+    wineserver -p # stays between the test programs
+    if [ ! -e "$WINEPREFIX/system.reg" ]; then
+        wineboot --init >/dev/null 2>&1
+    fi
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+        /v 'MS Sans Serif' /d 'Noto Sans CJK TC' /f >/dev/null 2>&1
+}
+
 # nadrevo_build DIR [CMAKE_ARGS...]
 nadrevo_build()
 {

@@ -77,14 +77,25 @@ HWND NewComboBox(const TControlDescription &Row, TNativeWindow *Parent)
     }
     SetWindowTextW(Combo, Wide(Row.Caption).c_str());
 
-    // The selection field keeps the row's height; the window's height beyond it is the dropped
-    // list's, which holds DropDownCount items and is wide enough for every one of them.
+    // The selection field takes the row's height. How it follows its item height differs from
+    // system to system, so the item height is corrected until it does. The window's height
+    // beyond the field is the dropped list's, which holds DropDownCount items and is wide enough
+    // for every one of them.
     RECT Field{};
     GetWindowRect(Combo, &Field);
     const int ItemHeight = static_cast<int>(SendMessageW(Combo, CB_GETITEMHEIGHT, 0, 0));
     SetWindowPos(Combo, nullptr, 0, 0, Row.Width,
                  (Field.bottom - Field.top) + Row.DropDownCount * ItemHeight + 2,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    auto FieldItemHeight = SendMessageW(Combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    for (int Pass = 0; Pass < 3; ++Pass) {
+        GetWindowRect(Combo, &Field);
+        const LONG Excess = (Field.bottom - Field.top) - Row.Height;
+        if (Excess == 0)
+            break;
+        FieldItemHeight -= Excess;
+        SendMessageW(Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FieldItemHeight);
+    }
     SendMessageW(Combo, CB_SETMINVISIBLE, Row.DropDownCount, 0);
     SendMessageW(Combo, CB_SETDROPPEDWIDTH,
                  Widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXBORDER), 0);

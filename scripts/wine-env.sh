@@ -1,0 +1,6 @@
+# The Windows build's own Wine prefix, under build-windows/, and a quiet Wine. Sourced.
+nadrevo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX=${NADREVO_WINEPREFIX:-$nadrevo_root/build-windows/wine-prefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=} # no Mono or Gecko installer
+export LC_ALL=C.UTF-8                                        # arguments reach programs from UTF-8

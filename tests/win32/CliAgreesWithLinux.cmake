@@ -1,0 +1,47 @@
+# The Windows nadrevo-cli, run under Wine, prints what the Linux one prints, byte for byte, for
+# the same arguments and input; the list texts reach it intact as arguments.
+#   cmake -DWINDOWS_CLI=... -DLINUX_CLI=... -DEMULATOR=... -P CliAgreesWithLinux.cmake
+if(NOT EXISTS "${LINUX_CLI}")
+    message(FATAL_ERROR "${LINUX_CLI} is missing: ./windows.sh test builds it")
+endif()
+
+set(cases
+    "generate --region 1 --sex male --seed 1000000000"
+    "generate --region 台中市(B) --sex female --count 50 --seed 7"
+    "generate --count 2000 --seed 4294967295 --format csv"
+    "generate --count 500 --unique --seed 12345 --format jsonl"
+    "generate --region V --sex any --count 100 --seed 0"
+    "validate A123456789 A123456788 a123456789 W100000001 台北"
+    "decode --format jsonl W100000001 B131459231"
+    "decode I231459234"
+    "regions"
+    "generate --count 0"
+    "generate --region Q9")
+set(input "A123456789\r\nB131459231\n\nX\n")
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/cli-input.txt" "${input}")
+
+foreach(case IN LISTS cases)
+    separate_arguments(arguments UNIX_COMMAND "${case}")
+    execute_process(COMMAND "${LINUX_CLI}" ${arguments}
+                    OUTPUT_VARIABLE linux_out ERROR_VARIABLE linux_err RESULT_VARIABLE linux_status)
+    execute_process(COMMAND "${EMULATOR}" "${WINDOWS_CLI}" ${arguments}
+                    OUTPUT_VARIABLE windows_out ERROR_VARIABLE windows_err
+                    RESULT_VARIABLE windows_status)
+    if(NOT linux_out STREQUAL windows_out OR NOT linux_err STREQUAL windows_err
+       OR NOT linux_status STREQUAL windows_status)
+        message(FATAL_ERROR "nadrevo-cli ${case}:\nLinux (${linux_status}):\n${linux_out}${linux_err}\n"
+                            "Windows (${windows_status}):\n${windows_out}${windows_err}")
+    endif()
+endforeach()
+
+# One number a line on standard input, with a CRLF line among them.
+execute_process(COMMAND "${LINUX_CLI}" validate INPUT_FILE "${CMAKE_CURRENT_BINARY_DIR}/cli-input.txt"
+                OUTPUT_VARIABLE linux_out ERROR_VARIABLE linux_err RESULT_VARIABLE linux_status)
+execute_process(COMMAND "${EMULATOR}" "${WINDOWS_CLI}" validate
+                INPUT_FILE "${CMAKE_CURRENT_BINARY_DIR}/cli-input.txt"
+                OUTPUT_VARIABLE windows_out ERROR_VARIABLE windows_err RESULT_VARIABLE windows_status)
+if(NOT linux_out STREQUAL windows_out OR NOT linux_err STREQUAL windows_err
+   OR NOT linux_status STREQUAL windows_status)
+    message(FATAL_ERROR "validate from standard input differs:\n${linux_out}${linux_err}\n---\n"
+                        "${windows_out}${windows_err}")
+endif()

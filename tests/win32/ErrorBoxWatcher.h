@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Answers every message box of the program as a user would, pressing OK, and keeps what each
+// one showed. It watches from within whichever message loop is running, the box's own included.
+class ErrorBoxWatcher
+{
+  public:
+    struct Seen
+    {
+        std::string Title;
+        std::string Text;
+        bool StopIcon;
+        std::vector<std::string> Buttons;
+    };
+
+    ErrorBoxWatcher();
+    ~ErrorBoxWatcher();
+    ErrorBoxWatcher(const ErrorBoxWatcher &) = delete;
+    ErrorBoxWatcher &operator=(const ErrorBoxWatcher &) = delete;
+
+    std::vector<Seen> Boxes;
+    // Whether a window of the program's own was visible when each box came up.
+    std::vector<bool> FormVisibleWithBox;
+
+  private:
+    static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD);
+    UINT_PTR Timer;
+};

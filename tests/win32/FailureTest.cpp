@@ -1,0 +1,66 @@
+#include "ErrorBoxWatcher.h"
+#include "MainWindowFixture.h"
+
+#include "vcl/TestSeam.h"
+
+#include <new>
+
+namespace {
+
+struct FailureCase
+{
+    const char *Name;
+    std::function<void()> Raise;
+    std::vector<std::string> ExpectedTexts; // one per error box; none for a silent failure
+};
+
+class FailureInAHandler : public MainWindow, public testing::WithParamInterface<FailureCase>
+{
+  protected:
+    void TearDown() override
+    {
+        FaultHook = nullptr;
+        MainWindow::TearDown();
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FailureInAHandler,
+    testing::Values(FailureCase{"Exception",
+                                [] { throw Exception("Out of window resources"); },
+                                {"Out of window resources."}},
+                    FailureCase{"EndingInFullStop",
+                                [] { throw Exception("Already ends in a full stop."); },
+                                {"Already ends in a full stop."}},
+                    FailureCase{"BadAlloc", [] { throw std::bad_alloc(); }, {"std::bad_alloc."}},
+                    FailureCase{"Abort", [] { throw EAbort(); }, {}}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_P(FailureInAHandler, IsReportedAndTheWindowStaysUsable)
+{
+    ChooseCity(1);
+    ErrorBoxWatcher Watcher;
+    FaultHook = [](TFaultPoint Point) {
+        if (Point == TFaultPoint::DeliverEvent)
+            GetParam().Raise();
+    };
+    Click(Generate());
+    Pump(100);
+    FaultHook = nullptr;
+
+    std::vector<std::string> Texts;
+    for (const auto &Box : Watcher.Boxes) {
+        Texts.push_back(Box.Text);
+        EXPECT_EQ(Box.Title, "Nadrevo 1.21");
+        EXPECT_TRUE(Box.StopIcon);
+        EXPECT_EQ(Box.Buttons, std::vector<std::string>{"OK"});
+    }
+    EXPECT_EQ(Texts, GetParam().ExpectedTexts);
+    EXPECT_EQ(Form1->Edit1->Text(), "");
+
+    ASSERT_TRUE(PumpUntil([] { return GetActiveWindow() == Main(); }));
+    Click(Generate()); // the next click is handled normally
+    EXPECT_EQ(Form1->Edit1->Text().substr(0, 2), "B1");
+}
