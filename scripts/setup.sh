@@ -86,6 +86,8 @@ nadrevo_wine_session()
     if [ ! -e "$WINEPREFIX/system.reg" ]; then
         wineboot --init >/dev/null 2>&1
     fi
+    # Wine's caption buttons draw with its Marlett font, which a new prefix may not list.
+    cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
         /v 'MS Sans Serif' /d 'Noto Sans CJK TC' /f >/dev/null 2>&1
 }

@@ -4,6 +4,7 @@
 #include "vcl/TestSeam.h"
 
 #include <new>
+#include <ostream>
 
 namespace {
 
@@ -13,6 +14,12 @@ struct FailureCase
     std::function<void()> Raise;
     std::vector<std::string> ExpectedTexts; // one per error box; none for a silent failure
 };
+
+// Test names and failure messages show the case's name, not its raw bytes.
+void PrintTo(const FailureCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
 
 class FailureInAHandler : public MainWindow, public testing::WithParamInterface<FailureCase>
 {

@@ -69,18 +69,13 @@ HWND NewComboBox(const TControlDescription &Row, TNativeWindow *Parent)
     Empty.Caption = {};
     const HWND Combo = NewWindow(
         L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | TabStop(Row), 0, Empty, Parent);
-    int Widest = 0;
-    for (std::string_view Item : Row.Items) {
-        const std::wstring Text = Wide(Item);
-        SendMessageW(Combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text.c_str()));
-        Widest = std::max<int>(Widest, TextExtent(Combo, Text).cx);
-    }
+    for (std::string_view Item : Row.Items)
+        SendMessageW(Combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
     SetWindowTextW(Combo, Wide(Row.Caption).c_str());
 
     // The selection field takes the row's height. How it follows its item height differs from
     // system to system, so the item height is corrected until it does. The window's height
-    // beyond the field is the dropped list's, which holds DropDownCount items and is wide enough
-    // for every one of them.
+    // beyond the field is the dropped list's, which holds DropDownCount items.
     RECT Field{};
     GetWindowRect(Combo, &Field);
     const int ItemHeight = static_cast<int>(SendMessageW(Combo, CB_GETITEMHEIGHT, 0, 0));
@@ -97,9 +92,22 @@ HWND NewComboBox(const TControlDescription &Row, TNativeWindow *Parent)
         SendMessageW(Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FieldItemHeight);
     }
     SendMessageW(Combo, CB_SETMINVISIBLE, Row.DropDownCount, 0);
+    return Combo;
+}
+
+// The dropped list is wide enough for every item. Measured as it drops, since measuring the
+// Chinese texts at start-up would read much of the font for nothing.
+void FitDroppedWidth(HWND Combo)
+{
+    int Widest = 0;
+    const auto Count = SendMessageW(Combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT I = 0; I < Count; ++I) {
+        std::wstring Text(SendMessageW(Combo, CB_GETLBTEXTLEN, I, 0) + 1, L'\0');
+        Text.resize(SendMessageW(Combo, CB_GETLBTEXT, I, reinterpret_cast<LPARAM>(Text.data())));
+        Widest = std::max<int>(Widest, TextExtent(Combo, Text).cx);
+    }
     SendMessageW(Combo, CB_SETDROPPEDWIDTH,
                  Widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXBORDER), 0);
-    return Combo;
 }
 
 // A label sizes itself to its text.
@@ -163,6 +171,12 @@ LRESULT CALLBACK PanelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPar
         LRESULT Result;
         if (HandleFontMessage(Window, Message, WParam, Result))
             return Result;
+        if (Message == WM_CTLCOLORSTATIC) {
+            // A label draws its text straight onto the panel, so that a fallback font taller
+            // than the label's row cannot wipe out the bevel below it.
+            SetBkMode(reinterpret_cast<HDC>(WParam), TRANSPARENT);
+            return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+        }
         if (Message == WM_PAINT) {
             const TPaintDC DC(Window);
             RECT Area;
@@ -319,6 +333,8 @@ void ControlCommand(HWND Window, WORD Code)
         if (Code == BN_CLICKED)
             Application->Dispatch(Button->OnClick, Button);
     } else if (auto *Combo = dynamic_cast<TComboBox *>(Control)) {
+        if (Code == CBN_DROPDOWN)
+            FitDroppedWidth(Window);
         if (Code == CBN_SELCHANGE || Code == CBN_EDITCHANGE)
             Application->Dispatch(Combo->OnChange, Combo);
     } else if (dynamic_cast<TRadioButton *>(Control)) {
