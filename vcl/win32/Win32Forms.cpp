@@ -53,7 +53,12 @@ class TFormWindow
 {
   public:
     TFormWindow(TForm &Form, HWND Owner);
-    ~TFormWindow() { DestroyWindow(Window); }
+    // The form is half gone by now: what the window still receives goes to the system.
+    ~TFormWindow()
+    {
+        SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+        DestroyWindow(Window);
+    }
     TFormWindow(const TFormWindow &) = delete;
     TFormWindow &operator=(const TFormWindow &) = delete;
 
