@@ -30,7 +30,8 @@ if [ "$mode" = test ]; then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build --target nadrevo-cli >&2
     nadrevo_wine_session
-    ctest --test-dir build-windows --output-on-failure -j "$(nproc)" >&2
+    # A program that Wine leaves hanging fails in minutes, not at ctest's default of 25.
+    ctest --test-dir build-windows --output-on-failure --timeout 600 -j "$(nproc)" >&2
 fi
 
 (cd build-windows && cpack -G ZIP >/dev/null)

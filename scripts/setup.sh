@@ -81,11 +81,14 @@ nadrevo_wine_session()
     openbox >/dev/null 2>&1 &
     nadrevo_session_pids+=($!)
 
-    mkdir -p "$WINEPREFIX"
-    wineserver -p # stays between the test programs
+    # The prefix is made by a server of its own, which must be gone before the one that stays
+    # between the test programs starts: a prefix made under that one starts its services twice,
+    # and Wine then takes many seconds to start each program that has windows.
     if [ ! -e "$WINEPREFIX/system.reg" ]; then
         wineboot --init >/dev/null 2>&1
     fi
+    wineserver -w
+    wineserver -p
     # Wine's caption buttons draw with its Marlett font, which a new prefix may not list.
     cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the program icon from its pixel map, MAINICON.txt: ../MAINICON.ico with a 32 x 32 and
-a 16 x 16 image, 16 colours with a transparency mask, and one PNG per size for the desktop."""
+a 16 x 16 image, 16 colours with a transparency mask; one PNG per size for the desktop; and one
+raw RGBA pixel map per size, which the Qt program shows without an image reader."""
 
 import pathlib
 import struct
@@ -60,12 +61,17 @@ def ico(images):
     return out + b"".join(blobs)
 
 
+def rgba_row(row):
+    return b"".join(bytes((0, 0, 0, 0)) if i is None else bytes(PALETTE[i] + (255,)) for i in row)
+
+
+def rgba(rows):
+    return b"".join(rgba_row(row) for row in rows)
+
+
 def png(rows):
     size = len(rows)
-    raw = b"".join(
-        b"\0" + b"".join(bytes((0, 0, 0, 0)) if i is None else bytes(PALETTE[i] + (255,))
-                         for i in row)
-        for row in rows)
+    raw = b"".join(b"\0" + rgba_row(row) for row in rows)
 
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
@@ -81,6 +87,7 @@ def main():
     (HERE.parent / "MAINICON.ico").write_bytes(ico(images))
     for size, rows in images.items():
         (HERE / f"nadrevo-{size}.png").write_bytes(png(rows))
+        (HERE / f"MAINICON-{size}.rgba").write_bytes(rgba(rows))
 
 
 if __name__ == "__main__":

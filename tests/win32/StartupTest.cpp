@@ -99,16 +99,25 @@ TEST(Startup, TheProgramIgnoresItsArgumentsAndExitsWithZeroWhenClosed)
     PROCESS_INFORMATION Process{};
     ASSERT_TRUE(CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                nullptr, &Startup, &Process));
+    // Whatever happens below, the program does not outlive the test.
+    const std::unique_ptr<PROCESS_INFORMATION, void (*)(PROCESS_INFORMATION *)> Child(
+        &Process, [](PROCESS_INFORMATION *Started) {
+            if (WaitForSingleObject(Started->hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(Started->hProcess, 1);
+            CloseHandle(Started->hThread);
+            CloseHandle(Started->hProcess);
+        });
+
     TProcessWindow Main{Process.dwProcessId};
-    ASSERT_TRUE(PumpUntil([&] {
-        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&Main));
-        return Main.Found != nullptr;
-    }));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&Main));
+            return Main.Found != nullptr;
+        },
+        20'000));
     PostMessageW(Main.Found, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_EQ(WaitForSingleObject(Process.hProcess, 10'000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(Process.hProcess, 20'000), WAIT_OBJECT_0);
     DWORD ExitCode = 1;
     GetExitCodeProcess(Process.hProcess, &ExitCode);
     EXPECT_EQ(ExitCode, 0u);
-    CloseHandle(Process.hThread);
-    CloseHandle(Process.hProcess);
 }

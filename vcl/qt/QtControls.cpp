@@ -2,6 +2,7 @@
 
 #include "vcl/Forms.h"
 #include "vcl/qt/QtHandle.h"
+#include "vcl/qt/QtPicture.h"
 #include "vcl/qt/QtText.h"
 
 #include <QAbstractItemView>
@@ -94,7 +95,7 @@ QLabel *NewImage(const TControlDescription &Row, QWidget *Parent)
 {
     auto *Image = new QLabel(Parent);
     Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image->setPixmap(QPixmap(":/" + ToQString(Row.Caption)));
+    Image->setPixmap(Picture(Row.Caption, 32));
     return Image;
 }
 

@@ -2,13 +2,13 @@
 
 #include "vcl/TestSeam.h"
 #include "vcl/qt/QtHandle.h"
+#include "vcl/qt/QtPicture.h"
 #include "vcl/qt/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
-#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -111,7 +111,7 @@ TForm::TForm(TComponent *Owner, const TFormDescription &Description)
     Window->setFixedSize(Description.ClientWidth, Description.ClientHeight);
     Window->setFont(FontOf(Description.Font));
     if (!Description.Icon.empty())
-        Window->setWindowIcon(QIcon(":/" + ToQString(Description.Icon)));
+        Window->setWindowIcon(PictureIcon(Description.Icon));
     if (Description.Position == TPosition::Designed)
         Window->move(Description.Left, Description.Top);
 
@@ -218,7 +218,7 @@ TApplication::TApplication(std::string ProgramName)
 {
     QApplication::setQuitOnLastWindowClosed(false); // only the main form's close ends the loop
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    QApplication::setWindowIcon(PictureIcon("MAINICON"));
     Application = this;
 }
 

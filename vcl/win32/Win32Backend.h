@@ -16,6 +16,7 @@ inline HINSTANCE Instance()
 
 // The window classes of the controls that Win32 has no class for: flat button, panel, image.
 void RegisterControlClasses();
+void UnregisterControlClasses();
 
 // A notification that a control sent its parent window (WM_COMMAND).
 void ControlCommand(HWND Control, WORD Code);

@@ -326,6 +326,12 @@ void RegisterControlClasses()
     RegisterWindowClass(ImageClass, ImageProc, 0);
 }
 
+void UnregisterControlClasses()
+{
+    for (const wchar_t *Class : {SpeedButtonClass, PanelClass, ImageClass})
+        UnregisterClassW(Class, Instance());
+}
+
 void ControlCommand(HWND Window, WORD Code)
 {
     TControl *Control = ControlOf(Window);

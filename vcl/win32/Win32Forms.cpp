@@ -436,6 +436,16 @@ class TNativeApplication
         FormAtom = RegisterClassExW(&Class);
         RegisterControlClasses();
     }
+    // The classes go with the application, so that another one in the same process (as in
+    // tests) can register them anew.
+    ~TNativeApplication()
+    {
+        UnregisterControlClasses();
+        UnregisterClassW(FormClass, Instance());
+        FormAtom = 0;
+    }
+    TNativeApplication(const TNativeApplication &) = delete;
+    TNativeApplication &operator=(const TNativeApplication &) = delete;
 };
 
 TApplication::TApplication(std::string) : TComponent(nullptr)
