@@ -7,7 +7,7 @@ NADREVO_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-noto-cjk
     libcli11-dev nlohmann-json3-dev
-    binutils-mingw-w64-i686
+    binutils-mingw-w64-i686 librsvg2-bin
 )
 
 # What building the Debian package needs besides: dpkg-shlibdeps finds its dependencies.

@@ -87,7 +87,7 @@ void ExpectTheVersionBlock(const std::filesystem::path &Program)
         {L"FileDescription", L"Nadrevo "},
         {L"FileVersion", L"1.2.1"},
         {L"InternalName", L""},
-        {L"LegalCopyright", L"Free to use and share"},
+        {L"LegalCopyright", L"Copyright (c) Nadrevo developers, MIT License"},
         {L"LegalTrademarks", L""},
         {L"OriginalFilename", L""},
         {L"ProductName", L""},

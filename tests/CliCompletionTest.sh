@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The bash completion of nadrevo-cli: what a partial command, option or value completes to.
+#   CliCompletionTest.sh COMPLETION_FILE
+set -uo pipefail
+source "$1"
+
+failures=0
+expect() # expect "WORDS TYPED" "EXPECTED REPLIES"
+{
+    read -ra COMP_WORDS <<<"$1"
+    [[ $1 == *' ' ]] && COMP_WORDS+=('')
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _nadrevo_cli
+    if [ "${COMPREPLY[*]}" != "$2" ]; then
+        echo "\"$1\" completes to \"${COMPREPLY[*]}\", expected \"$2\"" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+expect 'nadrevo-cli gen' 'generate'
+expect 'nadrevo-cli ' 'generate validate decode regions --help --version'
+expect 'nadrevo-cli --v' '--version'
+expect 'nadrevo-cli generate --fo' '--format'
+expect 'nadrevo-cli generate --s' '--sex --seed'
+expect 'nadrevo-cli generate --format ' 'text csv jsonl'
+expect 'nadrevo-cli decode --format j' 'jsonl'
+expect 'nadrevo-cli decode --format ' 'text jsonl'
+expect 'nadrevo-cli generate --sex f' 'female'
+expect 'nadrevo-cli generate --region a' 'any'
+expect 'nadrevo-cli generate --count ' ''
+expect 'nadrevo-cli validate A1234' ''
+expect 'nadrevo-cli validate --' '--help'
+expect 'nadrevo-cli regions --' '--help'
+
+[ $failures -eq 0 ] && echo "completion: all cases pass"
+exit $((failures > 0))
