@@ -29,9 +29,10 @@ if [ "$mode" = test ]; then
     nadrevo_install_packages
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build --target nadrevo-cli >&2
-    nadrevo_wine_session
-    # A program that Wine leaves hanging fails in minutes, not at ctest's default of 25.
-    ctest --test-dir build-windows --output-on-failure --timeout 600 -j "$(nproc)" >&2
+    # The window tests move the pointer and the focus: they get a display of their own. A
+    # program that Wine leaves hanging fails within minutes, not at ctest's default of 25.
+    scripts/with-desktop.sh bash -c 'source scripts/setup.sh && nadrevo_wine_prefix &&
+        ctest --test-dir build-windows --output-on-failure --timeout 600 -j "$(nproc)"' >&2
 fi
 
 (cd build-windows && cpack -G ZIP >/dev/null)

@@ -5,7 +5,7 @@
 NADREVO_PACKAGES=(
     g++ cmake ninja-build
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-noto-cjk
+    qt6-base-dev fonts-noto-cjk xvfb openbox x11-utils
     libcli11-dev nlohmann-json3-dev
     binutils-mingw-w64-i686 librsvg2-bin
 )
@@ -59,36 +59,21 @@ nadrevo_install_wine()
     nadrevo_install_packages "${NADREVO_WINE_PACKAGES[@]}"
 }
 
-# nadrevo_wine_session: the Windows tests' world, gone again when the calling script exits: a
-# private X display with a window manager (the window tests move the pointer and the focus),
-# and the build's Wine prefix, made once, with "MS Sans Serif" drawn by the Noto CJK font.
-nadrevo_wine_session()
+# nadrevo_wine_prefix: the build's Wine prefix, made once, with "MS Sans Serif" drawn by the Noto
+# CJK font, and a Wine server that stays between the test programs until the calling script
+# exits. Run it on the display the tests use (scripts/with-desktop.sh gives one).
+nadrevo_wine_prefix()
 {
     source scripts/wine-env.sh
-    local display=90
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-        display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    nadrevo_session_pids=($!)
-    trap 'wineserver -k 2>/dev/null || true; kill "${nadrevo_session_pids[@]}" 2>/dev/null || true' EXIT
-    export DISPLAY=":$display"
-    local tries=0
-    until [ -e "/tmp/.X11-unix/X$display" ] || [ $tries -ge 100 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    openbox >/dev/null 2>&1 &
-    nadrevo_session_pids+=($!)
-
-    # The prefix is made by a server of its own, which must be gone before the one that stays
-    # between the test programs starts: a prefix made under that one starts its services twice,
-    # and Wine then takes many seconds to start each program that has windows.
+    # The prefix is made by a server of its own, which must be gone before the lasting one
+    # starts: a prefix made under that one starts its services twice, and Wine then takes many
+    # seconds to start each program that has windows.
     if [ ! -e "$WINEPREFIX/system.reg" ]; then
         wineboot --init >/dev/null 2>&1
     fi
     wineserver -w
     wineserver -p
+    trap 'wineserver -k 2>/dev/null || true' EXIT
     # Wine's caption buttons draw with its Marlett font, which a new prefix may not list.
     cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \

@@ -63,6 +63,29 @@ TEST_F(AboutBoxTest, ShowsTheNameVersionAndIcon)
     });
 }
 
+// Each label keeps its row's height, and its text is whole in it: no ink in its first or last
+// row, where the fallback font's taller line would be cut off or run into the bevel below.
+TEST_F(AboutBoxTest, EveryCaptionFitsItsRowAboveThePanelsBevel)
+{
+    WhileAboutIsShown([](TAboutBox &Box) {
+        const QWidget *Panel = Widget(Box.Panel1->Handle());
+        for (TLabel *Label : {Box.ProductName, Box.Version, Box.Copyright}) {
+            QWidget *Native = Widget(Label->Handle());
+            SCOPED_TRACE(LabelText(Label).toStdString());
+            EXPECT_EQ(Native->height(), 13);
+            EXPECT_LE(Native->geometry().bottom(), Panel->height() - 3);
+            const QImage Image = Native->grab().toImage();
+            const int Ground = qGray(Native->palette().color(QPalette::Window).rgb());
+            int Inked = 0; // clearly darker than the ground, not just a smoothed edge
+            for (int X = 0; X < Image.width(); ++X)
+                for (int Y : {0, Image.height() - 1})
+                    Inked += qGray(Image.pixel(X, Y)) < Ground - 64;
+            EXPECT_EQ(Inked, 0);
+        }
+        ClickLeave(Box);
+    });
+}
+
 TEST_F(AboutBoxTest, LeavingRestoresTheMainWindowAsItWas)
 {
     using Close = std::function<void(TAboutBox &)>;

@@ -99,9 +99,13 @@ QLabel *NewImage(const TControlDescription &Row, QWidget *Parent)
     return Image;
 }
 
+// A label is as wide as its text and keeps its row's height, its text centred in it: the
+// fallback font's line is taller than the row, but its glyphs fit it, clear of what lies below.
 QLabel *NewLabel(const TControlDescription &Row, QWidget *Parent)
 {
-    return new QLabel(ToQString(Row.Caption), Parent);
+    auto *Label = new QLabel(ToQString(Row.Caption), Parent);
+    Label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return Label;
 }
 
 } // namespace
@@ -205,5 +209,6 @@ TImage::TImage(TComponent *Owner, const TControlDescription &Description, TNativ
 TLabel::TLabel(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
     : TControl(Owner, Description, HandleOf(NewLabel(Description, Widget(Parent))))
 {
-    Widget(Handle())->adjustSize(); // sizes itself to its text
+    QWidget *Label = Widget(Handle());
+    Label->resize(Label->sizeHint().width(), Description.Height);
 }

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
@@ -98,8 +99,18 @@ class TFormWindow : public QWidget
         Form.Close();
     }
 
+    // A window manager may frame the window only after it is shown: once the frame's size is
+    // known, the form is centred again for it.
+    void moveEvent(QMoveEvent *Event) override
+    {
+        QWidget::moveEvent(Event);
+        if (isVisible() && frameGeometry().size() != CentredFor)
+            PlaceOnScreen();
+    }
+
   private:
     TForm &Form;
+    QSize CentredFor; // the outer size the form was last centred for
 };
 
 TForm::TForm(TComponent *Owner, const TFormDescription &Description)
@@ -140,9 +151,9 @@ void TFormWindow::PlaceOnScreen()
     if (Form.Description.Position != TPosition::ScreenCenter)
         return;
     const QRect Area = screen()->geometry();
-    const QSize Outer = frameGeometry().size();
-    move(Area.x() + (Area.width() - Outer.width()) / 2,
-         Area.y() + (Area.height() - Outer.height()) / 2);
+    CentredFor = frameGeometry().size();
+    move(Area.x() + (Area.width() - CentredFor.width()) / 2,
+         Area.y() + (Area.height() - CentredFor.height()) / 2);
 }
 
 void TForm::Show()
