@@ -16,8 +16,9 @@ constexpr wchar_t SpeedButtonClass[] = L"NadrevoSpeedButton";
 constexpr wchar_t PanelClass[] = L"NadrevoPanel";
 constexpr wchar_t ImageClass[] = L"NadrevoImage";
 
-// The window extra bytes of the backend's own classes: the font set with WM_SETFONT, and the
-// speed button's state, the panel's edge or the image's picture.
+// The window extra bytes of the backend's own classes: the font set with WM_SETFONT (the image
+// has no text and keeps none), and the speed button's state, the panel's edge or the image's
+// picture.
 constexpr int FontSlot = 0;
 constexpr int DataSlot = sizeof(LONG_PTR);
 constexpr int ExtraBytes = 2 * sizeof(LONG_PTR);
@@ -193,9 +194,6 @@ LRESULT CALLBACK PanelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPar
 LRESULT CALLBACK ImageProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
 {
     return Guarded([&]() -> LRESULT {
-        LRESULT Result;
-        if (HandleFontMessage(Window, Message, WParam, Result))
-            return Result;
         if (Message == WM_PAINT) {
             const TPaintDC DC(Window);
             const auto Icon = reinterpret_cast<HICON>(GetWindowLongPtrW(Window, DataSlot));
