@@ -16,6 +16,7 @@ esac
 
 nadrevo_install_packages "${NADREVO_WINDOWS_PACKAGES[@]}"
 if [ "$mode" = test ]; then
+    nadrevo_install_packages
     nadrevo_install_wine
 fi
 
@@ -26,7 +27,6 @@ cmake --build build-windows >&2
 
 if [ "$mode" = test ]; then
     # The Linux nadrevo-cli, which the Windows one is held against.
-    nadrevo_install_packages
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build --target nadrevo-cli >&2
     # The window tests move the pointer and the focus: they get a display of their own. A

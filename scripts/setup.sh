@@ -23,10 +23,10 @@ NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev lintian desktop-file-utils appstre
 NADREVO_WINDOWS_PACKAGES=(g++-mingw-w64-i686 cmake ninja-build libgtest-dev libcli11-dev
     nlohmann-json3-dev)
 
-# What its tests need besides: 32-bit Wine, an X server for the windows, a window manager for
-# their frames, Wine's own fonts (the caption buttons' symbols), and the CJK font that stands in
-# for the window's own.
-NADREVO_WINE_PACKAGES=(wine wine32:i386 fonts-wine xvfb openbox fonts-noto-cjk)
+# What its tests need besides the project's packages (among them the X server, the window
+# manager and the CJK font that stands in for the window's own): 32-bit Wine and Wine's own
+# fonts (the caption buttons' symbols).
+NADREVO_WINE_PACKAGES=(wine wine32:i386 fonts-wine)
 
 # nadrevo_install_packages [PACKAGE...]: the project's packages unless others are named.
 nadrevo_install_packages()
@@ -48,13 +48,13 @@ nadrevo_install_packages()
 }
 
 # nadrevo_install_wine: Wine runs 32-bit programs with the i386 architecture's libraries.
+# The install reads the package lists anew, i386's among them.
 nadrevo_install_wine()
 {
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
         "${sudo[@]}" dpkg --add-architecture i386
-        "${sudo[@]}" apt-get update -q
     fi
     nadrevo_install_packages "${NADREVO_WINE_PACKAGES[@]}"
 }

@@ -1,4 +1,5 @@
 #include "ErrorBoxWatcher.h"
+#include "WindowDriver.h"
 
 #include "vcl/win32/Win32Text.h"
 
@@ -6,28 +7,10 @@ namespace {
 
 ErrorBoxWatcher *Watching = nullptr;
 
-bool IsOfClass(HWND Window, const wchar_t *Class)
+BOOL CALLBACK FindBox(HWND Window, LPARAM Found)
 {
-    wchar_t Name[64] = {};
-    GetClassNameW(Window, Name, 64);
-    return lstrcmpiW(Name, Class) == 0;
-}
-
-struct TThreadWindows
-{
-    HWND Box = nullptr;
-    bool FormVisible = false;
-};
-
-BOOL CALLBACK Survey(HWND Window, LPARAM Found)
-{
-    auto &Windows = *reinterpret_cast<TThreadWindows *>(Found);
-    if (!IsWindowVisible(Window))
-        return TRUE;
-    if (IsOfClass(Window, L"#32770"))
-        Windows.Box = Window;
-    else if (IsOfClass(Window, L"NadrevoForm"))
-        Windows.FormVisible = true;
+    if (IsWindowVisible(Window) && IsOfClass(Window, L"#32770"))
+        *reinterpret_cast<HWND *>(Found) = Window;
     return TRUE;
 }
 
@@ -63,11 +46,10 @@ ErrorBoxWatcher::~ErrorBoxWatcher()
 
 void CALLBACK ErrorBoxWatcher::Look(HWND, UINT, UINT_PTR, DWORD)
 {
-    TThreadWindows Windows;
-    EnumThreadWindows(GetCurrentThreadId(), Survey, reinterpret_cast<LPARAM>(&Windows));
-    if (!Watching || !Windows.Box)
+    HWND Box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&Box));
+    if (!Watching || !Box)
         return;
-    Watching->Boxes.push_back(Read(Windows.Box));
-    Watching->FormVisibleWithBox.push_back(Windows.FormVisible);
-    PostMessageW(GetDlgItem(Windows.Box, IDOK), BM_CLICK, 0, 0); // handled before the next look
+    Watching->Boxes.push_back(Read(Box));
+    PostMessageW(GetDlgItem(Box, IDOK), BM_CLICK, 0, 0); // handled before the next look
 }

@@ -24,8 +24,6 @@ class ErrorBoxWatcher
     ErrorBoxWatcher &operator=(const ErrorBoxWatcher &) = delete;
 
     std::vector<Seen> Boxes;
-    // Whether a window of the program's own was visible when each box came up.
-    std::vector<bool> FormVisibleWithBox;
 
   private:
     static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD);

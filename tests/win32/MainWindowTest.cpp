@@ -14,13 +14,6 @@ std::string ComboText()
     return WindowText(Hwnd(Form1->citySB->Handle()));
 }
 
-std::string ItemText(HWND Combo, int Position)
-{
-    std::wstring Text(SendMessageW(Combo, CB_GETLBTEXTLEN, Position, 0) + 1, L'\0');
-    Text.resize(SendMessageW(Combo, CB_GETLBTEXT, Position, reinterpret_cast<LPARAM>(Text.data())));
-    return Utf8(Text);
-}
-
 // What a click shows, checked against the clock second around it; retried when a second
 // boundary falls between the readings.
 void ExpectClickShowsNumberOfTheSecond(HWND Button, int Position, bool Male)
@@ -89,7 +82,7 @@ TEST_F(MainWindow, ListsTheRegionsInTableOrderAndDropsEightAtATime)
 {
     ASSERT_EQ(SendMessageW(Cities(), CB_GETCOUNT, 0, 0), static_cast<LRESULT>(RegionCodes.size()));
     for (const TRegionCode &Row : RegionCodes)
-        EXPECT_EQ(ItemText(Cities(), Row.ListPosition),
+        EXPECT_EQ(Utf8(ItemText(Cities(), Row.ListPosition)),
                   RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]);
 
     SendMessageW(Cities(), CB_SHOWDROPDOWN, TRUE, 0);

@@ -5,6 +5,7 @@
 #include "app/Nadrevo.h"
 #include "vcl/TestSeam.h"
 #include "vcl/win32/Win32Handle.h"
+#include "vcl/win32/Win32Text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,7 @@ int FormsShown = 0;
 LRESULT CALLBACK CountShown(int Code, WPARAM WParam, LPARAM LParam)
 {
     const auto *Call = reinterpret_cast<const CWPSTRUCT *>(LParam);
-    wchar_t Class[32] = {};
-    GetClassNameW(Call->hwnd, Class, 32);
-    if (Call->message == WM_SHOWWINDOW && Call->wParam && lstrcmpW(Class, L"NadrevoForm") == 0)
+    if (Call->message == WM_SHOWWINDOW && Call->wParam && IsOfClass(Call->hwnd, L"NadrevoForm"))
         ++FormsShown;
     return CallNextHookEx(nullptr, Code, WParam, LParam);
 }
@@ -45,12 +44,9 @@ BOOL CALLBACK FindMainWindow(HWND Window, LPARAM Search)
     auto &Wanted = *reinterpret_cast<TProcessWindow *>(Search);
     DWORD Process = 0;
     GetWindowThreadProcessId(Window, &Process);
-    if (Process == Wanted.Process && IsWindowVisible(Window) && GetWindowTextLengthW(Window) > 0) {
-        wchar_t Title[32] = {};
-        GetWindowTextW(Window, Title, 32);
-        if (lstrcmpW(Title, L"Nadrevo 1.21") == 0)
-            Wanted.Found = Window;
-    }
+    if (Process == Wanted.Process && IsWindowVisible(Window) &&
+        WindowText(Window) == "Nadrevo 1.21")
+        Wanted.Found = Window;
     return TRUE;
 }
 

@@ -141,10 +141,9 @@ RECT OuterRect(HWND Window)
     return Outer;
 }
 
-RECT ClientRectOnScreen(HWND Window)
+bool IsOfClass(HWND Window, const wchar_t *Class)
 {
-    RECT Area;
-    GetClientRect(Window, &Area);
-    MapWindowPoints(Window, nullptr, reinterpret_cast<POINT *>(&Area), 2);
-    return Area;
+    wchar_t Name[64] = {};
+    GetClassNameW(Window, Name, 64);
+    return lstrcmpiW(Name, Class) == 0;
 }

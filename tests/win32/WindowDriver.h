@@ -26,6 +26,8 @@ void TypeText(std::wstring_view Text);
 // loop, say, which a test cannot return into otherwise.
 void WhenReady(std::function<bool()> Ready, std::function<void()> Step);
 
-// The window's outer and client rectangles, on the screen.
+// Whether the window is of that class; class names are compared as Windows does, ignoring case.
+bool IsOfClass(HWND Window, const wchar_t *Class);
+
+// The window's outer rectangle, on the screen.
 RECT OuterRect(HWND Window);
-RECT ClientRectOnScreen(HWND Window);

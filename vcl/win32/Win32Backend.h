@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <exception>
+#include <string_view>
+#include <vector>
 
 // What the backend's two halves, the forms and the controls, tell each other.
 
@@ -14,9 +16,19 @@ inline HINSTANCE Instance()
     return GetModuleHandleW(nullptr);
 }
 
+// A window class of the backend's own, on the button face, with ExtraBytes of window extra.
+ATOM RegisterWindowClass(const wchar_t *Name, WNDPROC Procedure, UINT Style, int ExtraBytes);
+
+// A shared icon from the program's resources, at the size the system metric gives: the system
+// keeps it, so nothing releases it.
+HICON ResourceIcon(std::string_view Name, int SizeMetric);
+
 // The window classes of the controls that Win32 has no class for: flat button, panel, image.
 void RegisterControlClasses();
 void UnregisterControlClasses();
+
+// The radio buttons that share Radio's parent, its group, in the order they were created.
+std::vector<HWND> RadioGroup(HWND Radio);
 
 // A notification that a control sent its parent window (WM_COMMAND).
 void ControlCommand(HWND Control, WORD Code);

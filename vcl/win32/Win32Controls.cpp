@@ -45,14 +45,14 @@ SIZE TextExtent(HWND Window, std::wstring_view Text)
     return Extent;
 }
 
-// A child window for the row, in its parent's font.
+// A child window at the row's place, with that text, in its parent's font.
 HWND NewWindow(const wchar_t *Class, DWORD Style, DWORD ExStyle, const TControlDescription &Row,
-               TNativeWindow *Parent)
+               std::string_view Text, TNativeWindow *Parent)
 {
     const HWND ParentWindow = Hwnd(Parent);
-    const HWND Window = CreateWindowExW(ExStyle, Class, Wide(Row.Caption).c_str(),
-                                        WS_CHILD | WS_VISIBLE | Style, Row.Left, Row.Top, Row.Width,
-                                        Row.Height, ParentWindow, nullptr, Instance(), nullptr);
+    const HWND Window =
+        CreateWindowExW(ExStyle, Class, Wide(Text).c_str(), WS_CHILD | WS_VISIBLE | Style, Row.Left,
+                        Row.Top, Row.Width, Row.Height, ParentWindow, nullptr, Instance(), nullptr);
     if (!Window)
         throw Exception("Cannot create window");
     SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(ParentWindow)), FALSE);
@@ -66,10 +66,9 @@ DWORD TabStop(const TControlDescription &Row)
 
 HWND NewComboBox(const TControlDescription &Row, TNativeWindow *Parent)
 {
-    TControlDescription Empty = Row;
-    Empty.Caption = {};
-    const HWND Combo = NewWindow(
-        L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | TabStop(Row), 0, Empty, Parent);
+    const HWND Combo =
+        NewWindow(L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | TabStop(Row), 0, Row,
+                  {}, Parent);
     for (std::string_view Item : Row.Items)
         SendMessageW(Combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
     SetWindowTextW(Combo, Wide(Row.Caption).c_str());
@@ -101,12 +100,9 @@ HWND NewComboBox(const TControlDescription &Row, TNativeWindow *Parent)
 void FitDroppedWidth(HWND Combo)
 {
     int Widest = 0;
-    const auto Count = SendMessageW(Combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT I = 0; I < Count; ++I) {
-        std::wstring Text(SendMessageW(Combo, CB_GETLBTEXTLEN, I, 0) + 1, L'\0');
-        Text.resize(SendMessageW(Combo, CB_GETLBTEXT, I, reinterpret_cast<LPARAM>(Text.data())));
-        Widest = std::max<int>(Widest, TextExtent(Combo, Text).cx);
-    }
+    const auto Count = static_cast<int>(SendMessageW(Combo, CB_GETCOUNT, 0, 0));
+    for (int I = 0; I < Count; ++I)
+        Widest = std::max<int>(Widest, TextExtent(Combo, ItemText(Combo, I)).cx);
     SendMessageW(Combo, CB_SETDROPPEDWIDTH,
                  Widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXBORDER), 0);
 }
@@ -114,7 +110,7 @@ void FitDroppedWidth(HWND Combo)
 // A label sizes itself to its text.
 HWND NewLabel(const TControlDescription &Row, TNativeWindow *Parent)
 {
-    const HWND Label = NewWindow(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, Row, Parent);
+    const HWND Label = NewWindow(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, Row, Row.Caption, Parent);
     const SIZE Extent = TextExtent(Label, Wide(Row.Caption));
     SetWindowPos(Label, nullptr, 0, 0, Extent.cx, Extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -123,14 +119,9 @@ HWND NewLabel(const TControlDescription &Row, TNativeWindow *Parent)
 
 HWND NewImage(const TControlDescription &Row, TNativeWindow *Parent)
 {
-    TControlDescription Area = Row;
-    Area.Caption = {};
-    const HWND Image = NewWindow(ImageClass, 0, 0, Area, Parent);
-    // A shared icon of the standard size: the system keeps it, so nothing releases it.
-    const HANDLE Icon =
-        LoadImageW(Instance(), Wide(Row.Caption).c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                   GetSystemMetrics(SM_CYICON), LR_SHARED);
-    SetWindowLongPtrW(Image, DataSlot, reinterpret_cast<LONG_PTR>(Icon));
+    const HWND Image = NewWindow(ImageClass, 0, 0, Row, {}, Parent);
+    SetWindowLongPtrW(Image, DataSlot,
+                      reinterpret_cast<LONG_PTR>(ResourceIcon(Row.Caption, SM_CXICON)));
     return Image;
 }
 
@@ -146,7 +137,7 @@ UINT EdgeOf(TBevelCut Outer, TBevelCut Inner)
 
 HWND NewPanel(const TControlDescription &Row, TNativeWindow *Parent)
 {
-    const HWND Panel = NewWindow(PanelClass, WS_CLIPSIBLINGS, 0, Row, Parent);
+    const HWND Panel = NewWindow(PanelClass, WS_CLIPSIBLINGS, 0, Row, {}, Parent);
     SetWindowLongPtrW(Panel, DataSlot, EdgeOf(Row.BevelOuter, Row.BevelInner));
     return Panel;
 }
@@ -233,8 +224,7 @@ void PaintSpeedButton(HWND Window)
     else if (State & Hot)
         DrawEdge(DC.Get(), &Area, BDR_RAISEDINNER, BF_RECT);
 
-    std::wstring Text(GetWindowTextLengthW(Window) + 1, L'\0');
-    Text.resize(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size())));
+    const std::wstring Text = WideWindowText(Window);
     const TSelection Font(DC.Get(), FontOf(Window));
     SetBkMode(DC.Get(), TRANSPARENT);
     SetTextColor(DC.Get(), GetSysColor(IsWindowEnabled(Window) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
@@ -292,7 +282,16 @@ LRESULT CALLBACK SpeedButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARA
     });
 }
 
-void RegisterWindowClass(const wchar_t *Name, WNDPROC Procedure, UINT Style)
+// Checking a radio button unchecks the others of its group.
+void CheckInGroup(HWND Radio)
+{
+    for (HWND Member : RadioGroup(Radio))
+        SendMessageW(Member, BM_SETCHECK, Member == Radio ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+} // namespace
+
+ATOM RegisterWindowClass(const wchar_t *Name, WNDPROC Procedure, UINT Style, int ExtraBytes)
 {
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;
@@ -303,25 +302,33 @@ void RegisterWindowClass(const wchar_t *Name, WNDPROC Procedure, UINT Style)
     Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     Class.lpszClassName = Name;
-    RegisterClassExW(&Class);
+    return RegisterClassExW(&Class);
 }
 
-// Checking a radio button unchecks the others of its parent.
-void CheckInGroup(HWND Radio)
+// A parent's children run from the first created to the last.
+std::vector<HWND> RadioGroup(HWND Radio)
 {
+    std::vector<HWND> Group;
     for (HWND Sibling = GetWindow(GetParent(Radio), GW_CHILD); Sibling;
          Sibling = GetWindow(Sibling, GW_HWNDNEXT))
         if (dynamic_cast<TRadioButton *>(ControlOf(Sibling)))
-            SendMessageW(Sibling, BM_SETCHECK, Sibling == Radio ? BST_CHECKED : BST_UNCHECKED, 0);
+            Group.push_back(Sibling);
+    return Group;
 }
 
-} // namespace
+HICON ResourceIcon(std::string_view Name, int SizeMetric)
+{
+    const int Size = GetSystemMetrics(SizeMetric);
+    return static_cast<HICON>(
+        LoadImageW(Instance(), Wide(Name).c_str(), IMAGE_ICON, Size, Size, LR_SHARED));
+}
 
 void RegisterControlClasses()
 {
-    RegisterWindowClass(SpeedButtonClass, SpeedButtonProc, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
-    RegisterWindowClass(PanelClass, PanelProc, CS_HREDRAW | CS_VREDRAW);
-    RegisterWindowClass(ImageClass, ImageProc, 0);
+    RegisterWindowClass(SpeedButtonClass, SpeedButtonProc, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
+                        ExtraBytes);
+    RegisterWindowClass(PanelClass, PanelProc, CS_HREDRAW | CS_VREDRAW, ExtraBytes);
+    RegisterWindowClass(ImageClass, ImageProc, 0, ExtraBytes);
 }
 
 void UnregisterControlClasses()
@@ -372,7 +379,7 @@ void TControl::SetEnabled(bool Enabled)
 TButton::TButton(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
     : TControl(Owner, Description,
                HandleOf(NewWindow(L"BUTTON", BS_PUSHBUTTON | TabStop(Description), 0, Description,
-                                  Parent)))
+                                  Description.Caption, Parent)))
 {}
 
 TEdit::TEdit(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
@@ -380,7 +387,7 @@ TEdit::TEdit(TComponent *Owner, const TControlDescription &Description, TNativeW
                HandleOf(NewWindow(L"EDIT",
                                   ES_AUTOHSCROLL | (Description.ReadOnly ? ES_READONLY : 0) |
                                       TabStop(Description),
-                                  WS_EX_CLIENTEDGE, Description, Parent)))
+                                  WS_EX_CLIENTEDGE, Description, Description.Caption, Parent)))
 {}
 
 std::string TEdit::Text() const
@@ -408,7 +415,7 @@ TRadioButton::TRadioButton(TComponent *Owner, const TControlDescription &Descrip
                            TNativeWindow *Parent)
     : TControl(Owner, Description,
                HandleOf(NewWindow(L"BUTTON", BS_RADIOBUTTON | TabStop(Description), 0, Description,
-                                  Parent)))
+                                  Description.Caption, Parent)))
 {
     SendMessageW(Hwnd(Handle()), BM_SETCHECK, Description.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
@@ -420,7 +427,9 @@ bool TRadioButton::Checked() const
 
 TSpeedButton::TSpeedButton(TComponent *Owner, const TControlDescription &Description,
                            TNativeWindow *Parent)
-    : TControl(Owner, Description, HandleOf(NewWindow(SpeedButtonClass, 0, 0, Description, Parent)))
+    : TControl(
+          Owner, Description,
+          HandleOf(NewWindow(SpeedButtonClass, 0, 0, Description, Description.Caption, Parent)))
 {}
 
 TPanel::TPanel(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)

@@ -31,19 +31,25 @@ TFrameStyle FrameOf(TBorderStyle Border)
     return {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0};
 }
 
+// Index moved around a ring of Count places.
+int Wrapped(int Index, int Count)
+{
+    return (Index % Count + Count) % Count;
+}
+
+// The radio button beside Radio within its group, Step -1 the one before; wraps around.
+HWND NextInGroup(HWND Radio, int Step)
+{
+    const std::vector<HWND> Group = RadioGroup(Radio);
+    const auto At = static_cast<int>(std::ranges::find(Group, Radio) - Group.begin());
+    return Group[Wrapped(At + Step, static_cast<int>(Group.size()))];
+}
+
 HFONT NewFont(const TFontDescription &Font)
 {
     return CreateFontW(-Font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, Wide(Font.Name).c_str());
-}
-
-// A shared icon from the program's resources: the system keeps it, so nothing releases it.
-HICON ResourceIcon(std::string_view Name, int SizeMetric)
-{
-    const int Size = GetSystemMetrics(SizeMetric);
-    return static_cast<HICON>(
-        LoadImageW(Instance(), Wide(Name).c_str(), IMAGE_ICON, Size, Size, LR_SHARED));
 }
 
 } // namespace
@@ -74,8 +80,6 @@ class TFormWindow
     TControl *NextTabStop(int From, int Step) const;
     // The tab chain's position of the control that holds the focus, or -1.
     int FocusedTabStop() const;
-    // The radio button beside Radio within its group, Step -1 the one before; wraps around.
-    TControl *NextInGroup(TControl *Radio, int Step) const;
     void Focus(TControl *Control);
 
     TForm &Form;
@@ -173,7 +177,7 @@ TControl *TFormWindow::NextTabStop(int From, int Step) const
 {
     const int Count = static_cast<int>(Form.TabChain.size());
     for (int I = 1; I <= Count; ++I) {
-        TControl *Control = Form.TabChain[((From + Step * I) % Count + Count) % Count];
+        TControl *Control = Form.TabChain[Wrapped(From + Step * I, Count)];
         const HWND Native = Hwnd(Control->Handle());
         // A radio button is a tab stop while it is checked: the group's one stop.
         const auto *Radio = dynamic_cast<TRadioButton *>(Control);
@@ -192,20 +196,6 @@ int TFormWindow::FocusedTabStop() const
             return static_cast<int>(I);
     }
     return -1;
-}
-
-TControl *TFormWindow::NextInGroup(TControl *Radio, int Step) const
-{
-    std::vector<TControl *> Group;
-    const HWND Parent = GetParent(Hwnd(Radio->Handle()));
-    for (const TControlDescription &Row : Form.Description.Controls)
-        if (Row.Kind == TControlKind::RadioButton)
-            if (auto *Control = dynamic_cast<TControl *>(Form.FindComponent(Row.Name));
-                Control && GetParent(Hwnd(Control->Handle())) == Parent)
-                Group.push_back(Control);
-    const auto At = std::ranges::find(Group, Radio) - Group.begin();
-    const auto Count = static_cast<std::ptrdiff_t>(Group.size());
-    return Group[((At + Step) % Count + Count) % Count];
 }
 
 void TFormWindow::Focus(TControl *Control)
@@ -290,12 +280,15 @@ bool TFormWindow::TranslateKey(const MSG &Message)
     const bool Shift = GetKeyState(VK_SHIFT) < 0;
 
     switch (Message.wParam) {
-    case VK_TAB:
+    case VK_TAB: {
         if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
             return false;
-        if (TControl *Next = Window.NextTabStop(At >= 0 ? At : (Shift ? 0 : -1), Shift ? -1 : 1))
+        // With nothing of the chain focused, the search starts from the end it walks away from.
+        const int End = Shift ? static_cast<int>(Window.Form.TabChain.size()) : -1;
+        if (TControl *Next = Window.NextTabStop(At >= 0 ? At : End, Shift ? -1 : 1))
             Window.Focus(Next);
         return true;
+    }
     case VK_LEFT:
     case VK_UP:
     case VK_RIGHT:
@@ -304,7 +297,7 @@ bool TFormWindow::TranslateKey(const MSG &Message)
             return false;
         {
             const int Step = Message.wParam == VK_LEFT || Message.wParam == VK_UP ? -1 : 1;
-            const HWND Next = Hwnd(Window.NextInGroup(Focused, Step)->Handle());
+            const HWND Next = NextInGroup(Hwnd(Focused->Handle()), Step);
             SetFocus(Next);
             SendMessageW(Next, BM_CLICK, 0, 0);
         }
@@ -426,14 +419,7 @@ class TNativeApplication
   public:
     TNativeApplication()
     {
-        WNDCLASSEXW Class{};
-        Class.cbSize = sizeof Class;
-        Class.lpfnWndProc = TFormWindow::Procedure;
-        Class.hInstance = Instance();
-        Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        Class.lpszClassName = FormClass;
-        FormAtom = RegisterClassExW(&Class);
+        FormAtom = RegisterWindowClass(FormClass, TFormWindow::Procedure, 0, 0);
         RegisterControlClasses();
     }
     // The classes go with the application, so that another one in the same process (as in

@@ -27,9 +27,22 @@ inline std::string Utf8(std::wstring_view Text)
 }
 
 // A window's text.
-inline std::string WindowText(HWND Window)
+inline std::wstring WideWindowText(HWND Window)
 {
     std::wstring Text(GetWindowTextLengthW(Window) + 1, L'\0');
     Text.resize(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size())));
-    return Utf8(Text);
+    return Text;
+}
+
+inline std::string WindowText(HWND Window)
+{
+    return Utf8(WideWindowText(Window));
+}
+
+// The text of a combo box's item at that position.
+inline std::wstring ItemText(HWND Combo, int Position)
+{
+    std::wstring Text(SendMessageW(Combo, CB_GETLBTEXTLEN, Position, 0) + 1, L'\0');
+    Text.resize(SendMessageW(Combo, CB_GETLBTEXT, Position, reinterpret_cast<LPARAM>(Text.data())));
+    return Text;
 }
