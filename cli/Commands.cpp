@@ -6,8 +6,10 @@
 #include "cli/Output.h"
 #include "cli/Printable.h"
 #include "cli/Records.h"
-#include "validation/IdCheck.h"
+#include "kinds/Kinds.h"
+#include "validation/NumberCheck.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -39,17 +41,28 @@ int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
 // A text that cannot be shown back is named on the error stream instead, in its place among the
 // results.
 void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, const char *Kind,
-                  std::size_t Index, const TIdCheck &Check)
+                  std::size_t Index, const TNumberCheck &Check)
 {
     Output.Flush();
     ReportError(Err, std::string(Command) + ": " + Kind + " " + std::to_string(Index) + " " +
                          DescribeFault(Check));
 }
 
-std::string DescribeFilter(const TDrawFilter &Filter)
+// "national, resident, ... and donation-code".
+std::string KindNames()
 {
-    return std::string(Filter.Position ? "one region" : "any region") + " and " +
-           (Filter.Male ? "one sex" : "either sex");
+    std::string Names;
+    for (std::size_t I = 0; I < Kinds.size(); ++I) {
+        Names += I == 0 ? "" : I + 1 == Kinds.size() ? " and " : ", ";
+        Names += Kinds[I]->Name;
+    }
+    return Names;
+}
+
+int NoSuchKind(std::FILE *Err, const char *Command, const std::string &Name)
+{
+    return UsageError(Err, std::string(Command) + ": --kind: no kind " + Quoted(Name) +
+                               "; the kinds are " + KindNames());
 }
 
 } // namespace
@@ -62,15 +75,60 @@ void ReportError(std::FILE *Err, const std::string &Message)
 
 int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err)
 {
-    const auto Region = ParseRegion(Arguments.Region);
-    if (!Region)
-        return UsageError(Err, "generate: --region: no region " + Quoted(Arguments.Region) +
-                                   "; give a letter A to V, a list text such as 台中市(B), a "
-                                   "position 0 to 21, or any");
-    const auto Sex = ParseSex(Arguments.Sex);
-    if (!Sex)
-        return UsageError(Err, "generate: --sex must be male, female or any, not " +
-                                   Quoted(Arguments.Sex));
+    const TKind *Kind = FindKind(Arguments.Kind);
+    if (!Kind)
+        return NoSuchKind(Err, "generate", Arguments.Kind);
+    const struct
+    {
+        const std::optional<std::string> &Given;
+        TKindOption Option;
+        const char *Name;
+    } Options[] = {
+        {Arguments.Region, TakesRegion, "--region"},
+        {Arguments.Sex, TakesSex, "--sex"},
+        {Arguments.Category, TakesCategory, "--category"},
+        {Arguments.Rule, TakesRule, "--rule"},
+    };
+    for (const auto &Option : Options)
+        if (Option.Given && !Kind->Takes(Option.Option))
+            return UsageError(Err, std::string("generate: ") + Option.Name + " does not apply to " +
+                                       std::string(Kind->Name) + " numbers");
+
+    TDrawFilter Filter;
+    const std::string Region = Arguments.Region.value_or("any");
+    if (Kind->Takes(TakesRegion)) {
+        const auto Letters = ParseRegion(Region, Kind->DefaultLetters);
+        if (!Letters)
+            return UsageError(Err, "generate: --region: no region " + Quoted(Region) +
+                                       "; give a letter A to Z, a list text such as 台中市(B), a "
+                                       "position 0 to 21, all, issued or any");
+        Filter.Letters = *Letters;
+    }
+    const std::string Sex = Arguments.Sex.value_or("any");
+    if (Kind->Takes(TakesSex)) {
+        const auto Male = ParseSex(Sex);
+        if (!Male)
+            return UsageError(Err,
+                              "generate: --sex must be male, female or any, not " + Quoted(Sex));
+        Filter.Male = *Male;
+    }
+    const std::string Category = Arguments.Category.value_or("any");
+    if (Kind->Takes(TakesCategory)) {
+        const auto Categories = ParseCategory(Category);
+        if (!Categories)
+            return UsageError(Err, "generate: --category must be a digit 0 to 9, foreign, "
+                                   "unregistered-national, hong-kong-macao, mainland-china or "
+                                   "any, not " +
+                                       Quoted(Category));
+        Filter.Categories = *Categories;
+    }
+    const std::string Rule = Arguments.Rule.value_or("both");
+    if (Kind->Takes(TakesRule)) {
+        const auto Current = ParseRule(Rule);
+        if (!Current)
+            return UsageError(Err, "generate: --rule must be both or current, not " + Quoted(Rule));
+        Filter.CurrentRule = *Current;
+    }
     const auto Count = ParseCount(Arguments.Count);
     if (!Count)
         return UsageError(Err, "generate: --count must be a whole number from 1 to "
@@ -85,41 +143,60 @@ int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *
     if (!Format)
         return UsageError(Err, "generate: --format must be text, csv or jsonl, not " +
                                    Quoted(Arguments.Format));
-    const TDrawFilter Filter{*Region, *Sex};
-    if (Arguments.Unique && *Count > Filter.Capacity())
-        return UsageError(Err, "generate: --unique: " + DescribeFilter(Filter) + " allow " +
-                                   std::to_string(Filter.Capacity()) +
-                                   " distinct numbers, fewer than --count " + Arguments.Count);
+    const std::uint64_t Capacity = Kind->Capacity(Filter);
+    if (Arguments.Unique && *Count > Capacity)
+        return UsageError(Err, "generate: --unique: the filters allow " + std::to_string(Capacity) +
+                                   " distinct " + std::string(Kind->Name) +
+                                   " numbers, fewer than --count " + Arguments.Count);
 
     TOutput Output(Out);
-    TNumberStream Numbers(Filter, *Seed, Arguments.Unique);
-    WriteGeneratedHeader(Output, *Format);
-    for (std::uint64_t I = 0; I < *Count && !Output.Failed(); ++I)
-        WriteGenerated(Output, *Format, Numbers.Next());
+    TNumberStream Numbers(*Kind, Filter, *Seed, Arguments.Unique);
+    TNumberText Number;
+    Numbers.Next(Number);
+    WriteGeneratedHeader(Output, *Format, *Kind, Number.View());
+    for (std::uint64_t I = 0; I < *Count && !Output.Failed(); ++I) {
+        if (I > 0)
+            Numbers.Next(Number);
+        WriteGenerated(Output, *Format, *Kind, Number.View());
+    }
     return Finish(Output, Err, "generate", ExitSuccess);
 }
 
-int RunValidate(const std::vector<std::string> &Numbers, std::FILE *In, std::FILE *Out,
-                std::FILE *Err)
+int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
 {
+    std::vector<const TKind *> Accepted;
+    for (const std::string &Name : Arguments.Kinds) {
+        const TKind *Kind = FindKind(Name);
+        if (!Kind)
+            return NoSuchKind(Err, "validate", Name);
+        if (std::find(Accepted.begin(), Accepted.end(), Kind) == Accepted.end())
+            Accepted.push_back(Kind);
+    }
+    if (Accepted.empty())
+        Accepted.assign(Kinds.begin(), Kinds.end());
+    const auto Format = ParseFormat(Arguments.Format, false);
+    if (!Format)
+        return UsageError(Err, "validate: --format must be text or jsonl, not " +
+                                   Quoted(Arguments.Format));
+
     TOutput Output(Out);
     bool AllValid = true;
-    const auto Judge = [&](const TIdCheck &Check, const char *Kind, std::size_t Index) {
+    const auto Judge = [&](const TNumberCheck &Check, const char *Kind, std::size_t Index) {
         AllValid &= !Check.Fault;
         if (CanShowBack(Check))
-            WriteValidated(Output, Check);
+            WriteValidated(Output, *Format, Check);
         else
             ReportHidden(Output, Err, "validate", Kind, Index, Check);
     };
 
     std::size_t Index = 0;
-    for (const std::string &Number : Numbers)
-        Judge(CheckIdNumber(Number), "argument", ++Index);
-    if (Numbers.empty()) {
-        TLineReader Lines(In, MaxIdTextBytes);
+    for (const std::string &Number : Arguments.Numbers)
+        Judge(CheckNumber(Number, Accepted), "argument", ++Index);
+    if (Arguments.Numbers.empty()) {
+        TLineReader Lines(In, MaxNumberTextBytes);
         while (const auto Line = Lines.Next())
-            Judge(Line->Length > MaxIdTextBytes ? TooLongText(Line->Length)
-                                                : CheckIdNumber(Line->Text),
+            Judge(Line->Length > MaxNumberTextBytes ? TooLongText(Line->Length)
+                                                    : CheckNumber(Line->Text, Accepted),
                   "line", ++Index);
         if (Lines.Failed()) {
             Output.Flush();
@@ -144,7 +221,7 @@ int RunDecode(const std::vector<std::string> &Numbers, const std::string &Format
     bool AllValid = true;
     std::size_t Index = 0;
     for (const std::string &Number : Numbers) {
-        const TIdCheck Check = CheckIdNumber(Number);
+        const TNumberCheck Check = CheckNumber(Number);
         AllValid &= !Check.Fault;
         ++Index;
         if (CanShowBack(Check))
@@ -160,4 +237,11 @@ int RunRegions(std::FILE *Out, std::FILE *Err)
     TOutput Output(Out);
     WriteRegions(Output);
     return Finish(Output, Err, "regions", ExitSuccess);
+}
+
+int RunKinds(std::FILE *Out, std::FILE *Err)
+{
+    TOutput Output(Out);
+    WriteKinds(Output);
+    return Finish(Output, Err, "kinds", ExitSuccess);
 }

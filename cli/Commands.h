@@ -18,8 +18,12 @@ enum TExitStatus : int
 // value gets a message of its own.
 struct TGenerateArguments
 {
-    std::string Region = "any";
-    std::string Sex = "any";
+    std::string Kind = "national";
+    // Unset where not given, so that an option a kind does not take can be refused.
+    std::optional<std::string> Region;
+    std::optional<std::string> Sex;
+    std::optional<std::string> Category;
+    std::optional<std::string> Rule;
     std::string Count = "1";
     std::optional<std::string> Seed;
     bool Unique = false;
@@ -28,14 +32,23 @@ struct TGenerateArguments
 
 int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err);
 
+struct TValidateArguments
+{
+    std::vector<std::string> Numbers;
+    // None for every kind.
+    std::vector<std::string> Kinds;
+    std::string Format = "text";
+};
+
 // Judges the numbers given, or, with none, every line of In.
-int RunValidate(const std::vector<std::string> &Numbers, std::FILE *In, std::FILE *Out,
-                std::FILE *Err);
+int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
 
 int RunDecode(const std::vector<std::string> &Numbers, const std::string &Format, std::FILE *Out,
               std::FILE *Err);
 
 int RunRegions(std::FILE *Out, std::FILE *Err);
+
+int RunKinds(std::FILE *Out, std::FILE *Err);
 
 // "nadrevo-cli: <what>" on Err; a message that quotes the user's text passes it through Printable.
 void ReportError(std::FILE *Err, const std::string &Message);

@@ -1,7 +1,8 @@
 #include "cli/OptionValues.h"
 
-#include "generation/RegionCode.h"
-#include "generation/RegionListText.h"
+#include "kinds/CharClass.h"
+#include "kinds/PlaceLetters.h"
+#include "kinds/ResidentCategories.h"
 
 #include <charconv>
 
@@ -23,22 +24,25 @@ template <class T> std::optional<T> ParseDecimal(std::string_view Text)
 
 } // namespace
 
-std::optional<std::optional<std::int32_t>> ParseRegion(std::string_view Text)
+std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_view AnyLetters)
 {
     if (Text == "any")
-        return std::optional<std::int32_t>{};
+        return AnyLetters;
+    if (Text == "all")
+        return AllLetters;
+    if (Text == "issued")
+        return IssuedLetters;
     if (Text.size() == 1) {
         const char Letter = static_cast<char>(Text[0] & ~0x20); // a-z to A-Z
-        for (const TRegionCode &Row : RegionCodes)
-            if (Row.Letter == Letter)
-                return Row.ListPosition;
+        if (CapitalLetters.Contains(Letter))
+            return AllLetters.substr(static_cast<std::size_t>(Letter - 'A'), 1);
     }
-    for (std::size_t I = 0; I < RegionListTexts.size(); ++I)
-        if (RegionListTexts[I] == Text)
-            return static_cast<std::int32_t>(I);
-    if (const auto Position = ParseDecimal<std::int32_t>(Text);
-        Position && FindRegionCode(*Position))
-        return *Position;
+    for (const TPlaceLetter &Row : PlaceLetters)
+        if (Row.Name == Text)
+            return AllLetters.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
+    if (const auto Position = ParseDecimal<std::size_t>(Text);
+        Position && *Position < RegionListLetters.size())
+        return RegionListLetters.substr(*Position, 1);
     return std::nullopt;
 }
 
@@ -50,6 +54,27 @@ std::optional<std::optional<bool>> ParseSex(std::string_view Text)
         return false;
     if (Text == "any")
         return std::optional<bool>{};
+    return std::nullopt;
+}
+
+std::optional<std::string_view> ParseCategory(std::string_view Text)
+{
+    if (Text == "any")
+        return AllCategories;
+    if (Text.size() == 1 && Digits.Contains(Text[0]))
+        return AllCategories.substr(static_cast<std::size_t>(Text[0] - '0'), 1);
+    for (const TResidentCategory &Category : ResidentCategories)
+        if (Category.Name == Text)
+            return Category.Digits;
+    return std::nullopt;
+}
+
+std::optional<bool> ParseRule(std::string_view Text)
+{
+    if (Text == "current")
+        return true;
+    if (Text == "both")
+        return false;
     return std::nullopt;
 }
 

@@ -3,22 +3,15 @@
 #include <cerrno>
 #include <cstring>
 
-void TOutput::Write(std::string_view Text)
+void TOutput::WriteLong(std::string_view Text)
 {
-    if (Text.size() > Buffer.size() - Used) {
-        Flush();
-        if (Text.size() > Buffer.size()) {
-            Check(std::fwrite(Text.data(), 1, Text.size(), Stream) == Text.size());
-            return;
-        }
+    Flush();
+    if (Text.size() > Buffer.size()) {
+        Check(std::fwrite(Text.data(), 1, Text.size(), Stream) == Text.size());
+        return;
     }
-    std::memcpy(Buffer.data() + Used, Text.data(), Text.size());
-    Used += Text.size();
-}
-
-void TOutput::Write(char Character)
-{
-    Write(std::string_view(&Character, 1));
+    std::memcpy(Buffer.data(), Text.data(), Text.size());
+    Used = Text.size();
 }
 
 bool TOutput::Flush()

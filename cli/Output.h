@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 // Buffered writing to a stream that remembers whether any write failed, so that a full disk or a
@@ -15,8 +16,18 @@ class TOutput
     TOutput &operator=(const TOutput &) = delete;
     ~TOutput() { Flush(); }
 
-    void Write(std::string_view Text);
-    void Write(char Character);
+    // Inline for the common case, a short text that fits: most lines are written a few bytes
+    // at a time.
+    void Write(std::string_view Text)
+    {
+        if (Text.size() > Buffer.size() - Used) {
+            WriteLong(Text);
+            return;
+        }
+        std::memcpy(Buffer.data() + Used, Text.data(), Text.size());
+        Used += Text.size();
+    }
+    void Write(char Character) { Write(std::string_view(&Character, 1)); }
 
     // Writes out what is buffered; false once any write has failed.
     bool Flush();
@@ -25,6 +36,8 @@ class TOutput
     int Error() const { return FirstError; }
 
   private:
+    void WriteLong(std::string_view Text);
+
     std::FILE *Stream;
     std::array<char, 1 << 16> Buffer;
     std::size_t Used = 0;

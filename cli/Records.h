@@ -1,21 +1,30 @@
 #pragma once
 
-#include "cli/NumberStream.h"
 #include "cli/OptionValues.h"
 #include "cli/Output.h"
-#include "validation/IdCheck.h"
+#include "kinds/Kind.h"
+#include "validation/NumberCheck.h"
+
+#include <string_view>
 
 // The lines each command prints, in each of its formats.
 
-// CSV's header line; the other formats have none.
-void WriteGeneratedHeader(TOutput &Out, TFormat Format);
-void WriteGenerated(TOutput &Out, TFormat Format, const TDrawnNumber &Number);
+// CSV's header line for numbers of Kind; the other formats have none.
+void WriteGeneratedHeader(TOutput &Out, TFormat Format, const TKind &Kind,
+                          std::string_view FirstNumber);
+// A generated number, with what it tells of its holder in CSV and JSON.
+void WriteGenerated(TOutput &Out, TFormat Format, const TKind &Kind, std::string_view Number);
 
-// "<number> valid" or "<number> invalid: <reason>", for a text that can be shown back.
-void WriteValidated(TOutput &Out, const TIdCheck &Check);
+// "<number> valid <kind>" or "<number> invalid[ <kind>]: <reason>", for a text that can be shown
+// back; in JSON, its number, validity, kind, reason code and message.
+void WriteValidated(TOutput &Out, TFormat Format, const TNumberCheck &Check);
 
-// The parts of a number that can be shown back, or why it cannot be decoded.
-void WriteDecoded(TOutput &Out, TFormat Format, const TIdCheck &Check);
+// The facts of a number that can be shown back, or why it cannot be decoded.
+void WriteDecoded(TOutput &Out, TFormat Format, const TNumberCheck &Check);
 
-// The region table: position, letter, code and list text.
+// The letters of places: position in the region list, letter, code, whether still issued, and
+// the place's name.
 void WriteRegions(TOutput &Out);
+
+// Each kind's name and what it is.
+void WriteKinds(TOutput &Out);

@@ -1,15 +1,20 @@
-// Feeds one arbitrary line through validation and decoding, and through each way it is printed.
-// Any crash, sanitizer report or broken promise below aborts the run.
+// Feeds one arbitrary line through validation and decoding, as every kind and as each kind alone,
+// and through each way it is printed; and composes, from the same bytes, a number of each kind,
+// which must come back valid as that kind. Any crash, sanitizer report or broken promise below
+// aborts the run.
 #include "cli/Output.h"
 #include "cli/Printable.h"
 #include "cli/Records.h"
-#include "validation/IdCheck.h"
-#include "validation/IdDecoding.h"
+#include "kinds/Kinds.h"
+#include "kinds/ResidentCategories.h"
+#include "validation/NumberCheck.h"
 #include "validation/Utf8.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <span>
 
 namespace {
 
@@ -32,30 +37,52 @@ void Require(bool Condition)
         std::abort();
 }
 
+void Judge(const TNumberCheck &Check, std::FILE *Sink)
+{
+    Require(Check.Fault.has_value() == !DescribeFault(Check).empty());
+    const auto Facts = DecodeNumber(Check);
+    if (!Check.Fault)
+        Require(Facts && Check.Kind && Check.Number.size() >= Check.Kind->MinLength &&
+                Check.Number.size() <= Check.Kind->MaxLength());
+    if (Facts && Facts->CheckDigit)
+        Require(*Facts->CheckDigit == Check.Number.back() - '0');
+    if (CanShowBack(Check)) {
+        Require(IsShowable(Check.Number) && IsShowable(DescribeFault(Check)));
+        TOutput Out(Sink);
+        WriteValidated(Out, TFormat::Text, Check);
+        WriteValidated(Out, TFormat::Jsonl, Check); // the JSON writer throws on bad UTF-8
+        WriteDecoded(Out, TFormat::Text, Check);
+        WriteDecoded(Out, TFormat::Jsonl, Check);
+    }
+}
+
+// A number of Kind at an index taken from the input's first bytes.
+void ComposeFrom(std::string_view Line, const TKind &Kind)
+{
+    std::uint64_t Key = 0;
+    std::memcpy(&Key, Line.data(), std::min(Line.size(), sizeof Key));
+    const TDrawFilter Filter{.Letters = Kind.DefaultLetters,
+                             .Male = Key % 3 == 0 ? std::nullopt : std::optional(Key % 3 == 1),
+                             .Categories = AllCategories,
+                             .CurrentRule = Key % 2 == 0};
+    TNumberText Text;
+    Kind.Compose(Filter, Key % Kind.Capacity(Filter), Text);
+    const TNumberCheck Check = CheckNumber(Text.View());
+    Require(!Check.Fault && Check.Kind == &Kind);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
 {
     static std::FILE *const Sink = std::fopen("/dev/null", "w");
     const std::string_view Line(reinterpret_cast<const char *>(Data), Size);
-
-    const TIdCheck Check = CheckIdNumber(Line);
-    Require(Check.Fault.has_value() == !DescribeFault(Check).empty());
     Require(IsShowable(Printable(Line)));
 
-    const auto Decoded = DecodeIdNumber(Check);
-    if (!Check.Fault)
-        Require(Decoded && Decoded->Valid() && Check.Number.size() == 10);
-    if (Decoded)
-        Require(!Decoded->Region.empty() && Decoded->Serial.size() == 7 &&
-                Decoded->Valid() == !Check.Fault);
-
-    if (CanShowBack(Check)) {
-        Require(IsShowable(Check.Number) && IsShowable(DescribeFault(Check)));
-        TOutput Out(Sink);
-        WriteValidated(Out, Check);
-        WriteDecoded(Out, TFormat::Text, Check);
-        WriteDecoded(Out, TFormat::Jsonl, Check); // the JSON writer throws on bad UTF-8
+    Judge(CheckNumber(Line), Sink);
+    for (const TKind *Kind : Kinds) {
+        Judge(CheckNumber(Line, std::span(&Kind, 1)), Sink);
+        ComposeFrom(Line, *Kind);
     }
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include "generation/IdNumber.h"
 #include "generation/RegionCode.h"
-#include "validation/IdCheck.h"
+#include "kinds/Kinds.h"
+#include "kinds/PlaceLetters.h"
+#include "validation/NumberCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +35,34 @@ TEST(Shuffle, DependsOnTheKey)
     EXPECT_LT(Same, 5);
 }
 
+namespace {
+
+std::string NextNumber(TNumberStream &Numbers)
+{
+    TNumberText Text;
+    Numbers.Next(Text);
+    return std::string(Text.View());
+}
+
+TDrawFilter National(std::string_view Letters, std::optional<bool> Male)
+{
+    return {.Letters = Letters, .Male = Male};
+}
+
+} // namespace
+
 TEST(NumberStream, StartsWithTheWindowsNumberForTheSeed)
 {
     for (const std::uint32_t Seed : {0u, 1u, 1000000000u, 4294967295u})
         for (const bool Unique : {false, true})
             for (const std::int32_t Position : {0, 8, 21})
                 for (const bool Male : {true, false}) {
-                    TNumberStream Numbers({Position, Male}, Seed, Unique);
-                    EXPECT_EQ(Numbers.Next().Text, ComposeIdNumber(Position, Male, Seed))
+                    TNumberStream Numbers(
+                        NationalKind,
+                        National(RegionListLetters.substr(static_cast<std::size_t>(Position), 1),
+                                 Male),
+                        Seed, Unique);
+                    EXPECT_EQ(NextNumber(Numbers), ComposeIdNumber(Position, Male, Seed))
                         << Seed << " " << Unique;
                 }
 }
@@ -48,25 +70,24 @@ TEST(NumberStream, StartsWithTheWindowsNumberForTheSeed)
 TEST(NumberStream, AnyRegionOrSexKeepsTheSerialDigitsOfTheSeed)
 {
     for (const bool Unique : {false, true}) {
-        TNumberStream Numbers({std::nullopt, std::nullopt}, 1000000000, Unique);
-        const TDrawnNumber First = Numbers.Next();
-        EXPECT_EQ(First.Text, ComposeIdNumber(First.Position, First.Male, 1000000000));
+        TNumberStream Numbers(NationalKind, National(RegionListLetters, std::nullopt), 1000000000,
+                              Unique);
+        const std::string First = NextNumber(Numbers);
+        const auto Position = static_cast<std::int32_t>(RegionListLetters.find(First[0]));
+        EXPECT_EQ(First, ComposeIdNumber(Position, First[1] == '1', 1000000000));
     }
 }
 
 TEST(NumberStream, KeepsToTheFilter)
 {
     for (const bool Unique : {false, true}) {
-        TNumberStream Numbers({std::nullopt, false}, 42, Unique);
+        TNumberStream Numbers(NationalKind, National(RegionListLetters, false), 42, Unique);
         std::set<char> Letters;
         for (int I = 0; I < 5000; ++I) {
-            const TDrawnNumber Number = Numbers.Next();
-            EXPECT_FALSE(Number.Male);
-            EXPECT_EQ(Number.Text[1], '2');
-            EXPECT_EQ(Number.Text[0],
-                      RegionCodes[static_cast<std::size_t>(Number.Position)].Letter);
-            EXPECT_FALSE(CheckIdNumber(Number.Text).Fault) << Number.Text;
-            Letters.insert(Number.Text[0]);
+            const std::string Number = NextNumber(Numbers);
+            EXPECT_EQ(Number[1], '2');
+            EXPECT_FALSE(CheckNumber(Number).Fault) << Number;
+            Letters.insert(Number[0]);
         }
         EXPECT_EQ(Letters.size(), RegionCodes.size());
     }
@@ -74,22 +95,28 @@ TEST(NumberStream, KeepsToTheFilter)
 
 TEST(NumberStream, UniqueVisitsEveryNumberOfOneRegionAndSexOnce)
 {
-    TNumberStream Numbers({8, true}, 7, true);
+    TNumberStream Numbers(NationalKind, National("I", true), 7, true);
     std::vector<bool> Seen(10'000'000);
     for (int I = 0; I < 10'000'000; ++I) {
-        const TDrawnNumber Number = Numbers.Next();
-        int Serial = 0;
-        for (std::size_t D = 2; D < 9; ++D)
-            Serial = Serial * 10 + (Number.Text[D] - '0');
-        ASSERT_FALSE(Seen[static_cast<std::size_t>(Serial)]) << Number.Text << " at " << I;
-        Seen[static_cast<std::size_t>(Serial)] = true;
+        const std::string Number = NextNumber(Numbers);
+        const auto Serial = static_cast<std::size_t>(std::stoul(Number.substr(2, 7)));
+        ASSERT_FALSE(Seen[Serial]) << Number << " at " << I;
+        Seen[Serial] = true;
     }
 }
 
-TEST(DrawFilter, CountsTheDistinctNumbers)
+// Every kind: the first number is the one drawn for the seed, and a unique stream shows no number
+// twice.
+TEST(NumberStream, UniqueStartsAsTheDrawForEveryKind)
 {
-    EXPECT_EQ((TDrawFilter{3, true}.Capacity()), 10'000'000u);
-    EXPECT_EQ((TDrawFilter{3, std::nullopt}.Capacity()), 20'000'000u);
-    EXPECT_EQ((TDrawFilter{std::nullopt, false}.Capacity()), 220'000'000u);
-    EXPECT_EQ((TDrawFilter{std::nullopt, std::nullopt}.Capacity()), 440'000'000u);
+    for (const TKind *Kind : Kinds) {
+        const TDrawFilter Filter{.Letters = "K", .Male = false, .Categories = "8"};
+        TNumberStream Drawn(*Kind, Filter, 99, false), Unique(*Kind, Filter, 99, true);
+        const std::string First = NextNumber(Drawn);
+        EXPECT_EQ(NextNumber(Unique), First) << Kind->Name;
+        std::set<std::string> Seen{First};
+        for (int I = 0; I < 20'000; ++I)
+            ASSERT_TRUE(Seen.insert(NextNumber(Unique)).second) << Kind->Name << " at " << I;
+        EXPECT_NE(NextNumber(Drawn), First) << Kind->Name;
+    }
 }

@@ -47,14 +47,15 @@ TEST(Cli, PrintsItsVersionAndHelp)
     EXPECT_EQ(Version.Out, "nadrevo-cli 1.21\n");
     const TCliRun Help = RunCli({"--help"});
     EXPECT_EQ(Help.Status, 0);
-    for (const char *Command : {"generate", "validate", "decode", "regions"})
+    for (const char *Command : {"generate", "validate", "decode", "regions", "kinds"})
         EXPECT_TRUE(Help.Out.contains(Command)) << Command;
-    for (const char *Command : {"generate", "validate", "decode", "regions"}) {
+    for (const char *Command : {"generate", "validate", "decode", "regions", "kinds"}) {
         const TCliRun CommandHelp = RunCli({Command, "--help"});
         EXPECT_EQ(CommandHelp.Status, 0) << Command;
         EXPECT_TRUE(CommandHelp.Out.contains(QByteArray("nadrevo-cli ") + Command)) << Command;
     }
-    EXPECT_TRUE(RunCli({"generate", "--help"}).Out.contains("--unique"));
+    for (const char *Option : {"--unique", "--kind", "--category", "--rule"})
+        EXPECT_TRUE(RunCli({"generate", "--help"}).Out.contains(Option)) << Option;
 }
 
 // The first number for a region, a sex and a seed is the window's number for that clock second,
@@ -126,9 +127,14 @@ TEST(CliGenerate, UniqueRefusesMoreNumbersThanTheFiltersAllow)
         QStringList Filter;
         const char *Allowed;
     };
-    for (const Limit &Case : {Limit{{"--region", "A", "--sex", "male"}, "10000000"},
-                              Limit{{"--region", "A"}, "20000000"},
-                              Limit{{"--sex", "female"}, "220000000"}, Limit{{}, "440000000"}}) {
+    for (const Limit &Case :
+         {Limit{{"--region", "A", "--sex", "male"}, "10000000"},
+          Limit{{"--region", "A"}, "20000000"}, Limit{{"--sex", "female"}, "220000000"},
+          Limit{{}, "440000000"}, Limit{{"--region", "all"}, "520000000"},
+          Limit{{"--kind", "resident", "--region", "Z", "--sex", "male", "--category", "8"},
+                "1000000"},
+          Limit{{"--kind", "business", "--rule", "current"}, "22000000"},
+          Limit{{"--kind", "donation-code"}, "11111000"}}) {
         const QStringList Base = QStringList{"generate", "--unique"} + Case.Filter;
         ExpectUsageError(
             RunCli(Base + QStringList{"--count",
@@ -189,7 +195,17 @@ TEST(Cli, RefusesBadArgumentsWithOneLine)
         {{"frobnicate"}, "\"frobnicate\""},
         {{"--frobnicate"}, "--frobnicate"},
         {{"generate", "--colour"}, "--colour"},
-        {{"generate", "--region", "W"}, "\"W\""},
+        {{"generate", "--region", "AB"}, "\"AB\""},
+        {{"generate", "--kind", "passport"}, "\"passport\""},
+        {{"generate", "--kind", "business", "--sex", "male"}, "--sex does not apply to business"},
+        {{"generate", "--kind", "business", "--region", "A"}, "--region does not apply"},
+        {{"generate", "--kind", "national", "--category", "7"}, "--category does not apply"},
+        {{"generate", "--kind", "resident", "--rule", "both"}, "--rule does not apply"},
+        {{"generate", "--kind", "certificate", "--sex", "any"}, "--sex does not apply"},
+        {{"generate", "--kind", "resident", "--category", "10"}, "\"10\""},
+        {{"generate", "--kind", "business", "--rule", "legacy"}, "\"legacy\""},
+        {{"validate", "--kind", "passport", "A123456789"}, "\"passport\""},
+        {{"validate", "--format", "csv", "A123456789"}, "\"csv\""},
         {{"generate", "--region", "22"}, "\"22\""},
         {{"generate", "--region", ""}, "--region"},
         {{"generate", "--region"}, "--region"},
@@ -213,28 +229,69 @@ TEST(Cli, RefusesBadArgumentsWithOneLine)
     }
 }
 
-TEST(CliValidate, JudgesEachArgument)
+TEST(CliValidate, JudgesEachArgumentByItsKind)
 {
-    const TCliRun Run = RunCli({"validate", "A123456789", " W123456789\t", "A123456788",
-                                "a123456789", "A12345678", "A323456789", "A12x456789"});
+    const TCliRun Run =
+        RunCli({"validate", "A123456789", " W123456789\t", "A123456788", "a123456789", "A12345678",
+                "A323456789", "A12x456789", "A800000014", "AA00000009", "04595252", "04595253",
+                "AB12345678901234", "/U.5+A33", "001", "12"});
     EXPECT_EQ(Run.Status, 1);
-    EXPECT_EQ(Run.Out, "A123456789 valid\n"
-                       "W123456789 valid\n"
-                       "A123456788 invalid: check digit 8 should be 9\n"
-                       "a123456789 invalid: first character 'a' is not a capital letter A to Z\n"
-                       "A12345678 invalid: 9 characters long, not 10\n"
-                       "A323456789 invalid: second character '3' is not 1 or 2\n"
-                       "A12x456789 invalid: character 4 'x' is not a digit\n");
+    EXPECT_EQ(Run.Out,
+              "A123456789 valid national\n"
+              "W123456789 valid national\n"
+              "A123456788 invalid national: check digit 8 should be 9\n"
+              "a123456789 invalid: character 1 'a' is not a capital letter, a digit or '/'\n"
+              "A12345678 invalid national: 9 characters long, not 10\n"
+              "A323456789 invalid: character 2 '3' is not 1, 2, 8, 9 or a capital letter\n"
+              "A12x456789 invalid national: character 4 'x' is not a digit\n"
+              "A800000014 valid resident\n"
+              "AA00000009 valid resident-old\n"
+              "04595252 valid business\n"
+              "04595253 invalid business: check digit 3 should be 2 or 7\n"
+              "AB12345678901234 valid certificate\n"
+              "/U.5+A33 valid mobile-barcode\n"
+              "001 valid donation-code\n"
+              "12 invalid: 2 characters long, which fits no kind\n");
     EXPECT_TRUE(Run.Err.isEmpty());
-    EXPECT_EQ(RunCli({"validate", "A123456789", "Z100000002"}).Status, 0);
+    EXPECT_EQ(RunCli({"validate", "A123456789", "Z100000002", "10458574"}).Status, 0);
+}
+
+TEST(CliValidate, AcceptsOnlyTheKindsAskedFor)
+{
+    const TCliRun Run = RunCli({"validate", "--kind", "resident", "--kind", "resident-old",
+                                "A800000014", "AA00000009", "A123456789"});
+    EXPECT_EQ(Run.Status, 1);
+    EXPECT_EQ(Run.Out, "A800000014 valid resident\n"
+                       "AA00000009 valid resident-old\n"
+                       "A123456789 invalid: a national number, not a kind asked for\n");
+    EXPECT_EQ(RunCli({"validate", "--kind", "business", "A123456789"}).Out,
+              "A123456789 invalid business: 10 characters long, not 8\n");
+}
+
+TEST(CliValidate, WritesJsonLinesForScripts)
+{
+    const TCliRun Run = RunCli({"validate", "--format", "jsonl"}, "F981234560\nA123456788\n12\n");
+    EXPECT_EQ(Run.Status, 1);
+    const auto Records = Lines(Run.Out);
+    ASSERT_EQ(Records.size(), 3);
+    EXPECT_EQ(nlohmann::json::parse(Records[0].toStdString()),
+              nlohmann::json::parse(R"json({"number": "F981234560", "valid": true,
+                  "kind": "resident", "reason": null, "message": null})json"));
+    EXPECT_EQ(nlohmann::json::parse(Records[1].toStdString()),
+              nlohmann::json::parse(R"json({"number": "A123456788", "valid": false,
+                  "kind": "national", "reason": "check-digit",
+                  "message": "check digit 8 should be 9"})json"));
+    const auto Unknown = nlohmann::json::parse(Records[2].toStdString());
+    EXPECT_TRUE(Unknown["kind"].is_null());
+    EXPECT_EQ(Unknown["reason"], "length");
 }
 
 TEST(CliValidate, ReadsStandardInputLineByLine)
 {
     const TCliRun Run = RunCli({"validate"}, "A123456789\r\nB131459231\nB131459232");
     EXPECT_EQ(Run.Status, 1);
-    EXPECT_EQ(Run.Out, "A123456789 valid\nB131459231 valid\n"
-                       "B131459232 invalid: check digit 2 should be 1\n");
+    EXPECT_EQ(Run.Out, "A123456789 valid national\nB131459231 valid national\n"
+                       "B131459232 invalid national: check digit 2 should be 1\n");
 }
 
 TEST(CliValidate, KnowsTheTwentySixLetters)
@@ -262,7 +319,7 @@ TEST(CliValidate, ReportsBadLinesOnTheErrorStream)
     Input += QByteArray(3 * 1024 * 1024, 'A') + "\nB131459231\n";
     const TCliRun Run = RunCli({"validate"}, Input);
     EXPECT_EQ(Run.Status, 1);
-    EXPECT_EQ(Run.Out, "A123456789 valid\nB131459231 valid\n");
+    EXPECT_EQ(Run.Out, "A123456789 valid national\nB131459231 valid national\n");
     EXPECT_EQ(Run.Err, "nadrevo-cli: validate: line 2 is blank\n"
                        "nadrevo-cli: validate: line 3 is blank\n"
                        "nadrevo-cli: validate: line 4 contains a NUL byte\n"
@@ -274,23 +331,99 @@ TEST(CliValidate, ReportsBadLinesOnTheErrorStream)
               "nadrevo-cli: validate: argument 2 contains the control character 0x1B\n");
 }
 
-TEST(CliValidate, AcceptsEveryGeneratedNumber)
+TEST(CliValidate, AcceptsEveryGeneratedNumberAsItsKind)
 {
-    const TCliRun Generated = RunCli({"generate", "--count", "200000"});
-    ASSERT_EQ(Generated.Status, 0);
-    const TCliRun Run = RunCli({"validate"}, Generated.Out);
-    EXPECT_EQ(Run.Status, 0) << Run.Err.constData();
-    const auto Results = Lines(Run.Out);
-    ASSERT_EQ(Results.size(), 200000);
-    for (const QByteArray &Result : Results)
-        ASSERT_TRUE(Result.endsWith(" valid")) << Result.constData();
+    for (const char *Kind : {"national", "resident", "resident-old", "business", "certificate",
+                             "mobile-barcode", "donation-code"}) {
+        const TCliRun Generated = RunCli({"generate", "--kind", Kind, "--count", "50000"});
+        ASSERT_EQ(Generated.Status, 0) << Generated.Err.constData();
+        const TCliRun Run = RunCli({"validate"}, Generated.Out);
+        EXPECT_EQ(Run.Status, 0) << Run.Err.constData();
+        const auto Results = Lines(Run.Out);
+        ASSERT_EQ(Results.size(), 50000);
+        const QByteArray Valid = QByteArray(" valid ") + Kind;
+        for (const QByteArray &Result : Results)
+            ASSERT_TRUE(Result.endsWith(Valid)) << Result.constData();
+    }
 }
 
-TEST(CliDecode, ShowsThePartsOfEachNumber)
+TEST(CliGenerate, KeepsToEachKindsOptions)
 {
-    const TCliRun Run = RunCli({"decode", "I231459234", "Y100000001", "Z1"});
+    const auto Generated = [](const QStringList &Options) {
+        const TCliRun Run = RunCli(QStringList{"generate", "--count", "5000"} + Options);
+        EXPECT_EQ(Run.Status, 0) << Run.Err.constData();
+        return Lines(Run.Out);
+    };
+    for (const QByteArray &Number :
+         Generated({"--kind", "resident", "--sex", "female", "--category", "foreign"}))
+        ASSERT_TRUE(Number[1] == '9' && Number[2] >= '0' && Number[2] <= '6') << Number.data();
+    for (const QByteArray &Number : Generated({"--kind", "resident-old", "--sex", "male"}))
+        ASSERT_TRUE(Number[1] == 'A' || Number[1] == 'C') << Number.data();
+    QSet<char> Letters;
+    for (const QByteArray &Number : Generated({"--region", "issued"}))
+        Letters.insert(Number[0]);
+    EXPECT_EQ(Letters.size(), 22);
+    for (const char Gone : {'L', 'R', 'S', 'Y'})
+        EXPECT_FALSE(Letters.contains(Gone)) << Gone;
+    for (const QByteArray &Number : Generated({"--region", "金門縣(W)"}))
+        ASSERT_TRUE(Number.startsWith('W')) << Number.data();
+
+    // Both rules by default; the current rule alone also gives numbers the legacy rule refuses.
+    const auto Rules = [&](const QStringList &Options) {
+        QSet<QByteArray> Seen;
+        const TCliRun Decoded =
+            RunCli(QStringList{"decode", "--format", "jsonl"} +
+                   QString::fromLatin1(Generated(Options).join(' ')).split(' '));
+        for (const QByteArray &Record : Lines(Decoded.Out))
+            Seen.insert(QByteArray::fromStdString(
+                nlohmann::json::parse(Record.toStdString())["rules"].get<std::string>()));
+        return Seen;
+    };
+    EXPECT_EQ(Rules({"--kind", "business"}), QSet<QByteArray>{"current and legacy"});
+    EXPECT_EQ(Rules({"--kind", "business", "--rule", "current"}),
+              (QSet<QByteArray>{"current and legacy", "current only (since 2023-04-01)"}));
+}
+
+TEST(CliGenerate, PinsTheNumbersOfASeedForEveryKind)
+{
+    const auto First = [](const char *Kind) {
+        return RunCli({"generate", "--kind", Kind, "--seed", "5", "--count", "2"}).Out;
+    };
+    EXPECT_EQ(First("resident"), "Q959840461\nZ991069231\n");
+    EXPECT_EQ(First("resident-old"), "IB59840464\nMD91069238\n");
+    EXPECT_EQ(First("business"), "99840462\n91069230\n");
+    EXPECT_EQ(First("certificate"), "AA03715215984046\nFC45448839106923\n");
+    EXPECT_EQ(First("mobile-barcode"), "/2WNFS7Y\n/OM6FTE+\n");
+    EXPECT_EQ(First("donation-code"), "7581046\n5238923\n");
+}
+
+TEST(CliGenerate, WritesWhatEachKindTellsInCsv)
+{
+    const TCliRun Old = RunCli({"generate", "--kind", "resident-old", "--sex", "female", "--format",
+                                "csv", "--count", "200", "--seed", "1"});
+    const auto Rows = Lines(Old.Out);
+    ASSERT_EQ(Rows.size(), 201);
+    EXPECT_EQ(Rows[0], "id,letter,region,sex,category");
+    for (qsizetype I = 1; I < Rows.size(); ++I) {
+        const bool Foreign = Rows[I][1] == 'D';
+        EXPECT_TRUE(Rows[I].endsWith(
+            Foreign ? ",female,foreign national"
+                    : ",female,\"national without household registration, or resident of "
+                      "mainland China, Hong Kong or Macao\""))
+            << Rows[I].constData();
+    }
+    EXPECT_EQ(Lines(RunCli({"generate", "--kind", "business", "--format", "csv"}).Out)[0],
+              "id,rules");
+    EXPECT_EQ(Lines(RunCli({"generate", "--kind", "certificate", "--format", "csv"}).Out)[0], "id");
+}
+
+TEST(CliDecode, ShowsWhatEachNumberTells)
+{
+    const TCliRun Run = RunCli({"decode", "I231459234", "Y100000001", "Z1", "HB12345674",
+                                "F981234560", "04595252", "001"});
     EXPECT_EQ(Run.Status, 1);
     EXPECT_EQ(Run.Out, "I231459234\n"
+                       "  kind         national\n"
                        "  letter       I\n"
                        "  region       嘉義市(I)\n"
                        "  sex          female\n"
@@ -298,6 +431,7 @@ TEST(CliDecode, ShowsThePartsOfEachNumber)
                        "  check digit  4\n"
                        "  valid        yes\n"
                        "Y100000001\n"
+                       "  kind         national\n"
                        "  letter       Y\n"
                        "  region       陽明山管理局(Y)\n"
                        "  sex          male\n"
@@ -305,7 +439,36 @@ TEST(CliDecode, ShowsThePartsOfEachNumber)
                        "  check digit  1\n"
                        "  valid        no: check digit 1 should be 0\n"
                        "Z1\n"
-                       "  invalid: 2 characters long, not 10\n");
+                       "  invalid: 2 characters long, not 10\n"
+                       "HB12345674\n"
+                       "  kind         resident-old\n"
+                       "  format       earlier, valid until 2030-12-31\n"
+                       "  letter       H\n"
+                       "  region       桃園縣(H)\n"
+                       "  sex          female\n"
+                       "  category     national without household registration, or resident of "
+                       "mainland China, Hong Kong or Macao\n"
+                       "  serial       1234567\n"
+                       "  check digit  4\n"
+                       "  valid        yes\n"
+                       "F981234560\n"
+                       "  kind         resident\n"
+                       "  format       current, issued since 2021-01-02\n"
+                       "  letter       F\n"
+                       "  region       台北縣(F)\n"
+                       "  sex          female\n"
+                       "  category     resident of Hong Kong or Macao\n"
+                       "  serial       123456\n"
+                       "  check digit  0\n"
+                       "  valid        yes\n"
+                       "04595252\n"
+                       "  kind         business\n"
+                       "  rules        current only (since 2023-04-01)\n"
+                       "  check digit  2\n"
+                       "  valid        yes\n"
+                       "001\n"
+                       "  kind         donation-code\n"
+                       "  valid        yes\n");
 }
 
 TEST(CliDecode, WritesJsonLines)
@@ -316,30 +479,49 @@ TEST(CliDecode, WritesJsonLines)
     const auto Records = Lines(Run.Out);
     ASSERT_EQ(Records.size(), 3);
     const auto Expected = nlohmann::json::parse(
-        R"json({"id": "W100000001", "letter": "W", "region": "金門縣(W)", "sex": "male",
-            "serial": "0000000", "check_digit": 1, "valid": true})json");
+        R"json({"id": "W100000001", "kind": "national", "letter": "W", "region": "金門縣(W)",
+            "sex": "male", "serial": "0000000", "check_digit": 1, "valid": true, "reason": null,
+            "message": null})json");
     EXPECT_EQ(nlohmann::json::parse(Records[0].toStdString()), Expected);
     const auto Wrong = nlohmann::json::parse(Records[1].toStdString());
     EXPECT_EQ(Wrong["region"], "澎湖縣(X)");
     EXPECT_EQ(Wrong["valid"], false);
-    EXPECT_EQ(Wrong["reason"], "check digit 8 should be 9");
+    EXPECT_EQ(Wrong["reason"], "check-digit");
+    EXPECT_EQ(Wrong["message"], "check digit 8 should be 9");
     const auto Broken = nlohmann::json::parse(Records[2].toStdString());
     EXPECT_FALSE(Broken.contains("region"));
+    EXPECT_TRUE(Broken["kind"].is_null());
     EXPECT_EQ(Broken["valid"], false);
 }
 
-TEST(CliRegions, ListsTheRegionTable)
+TEST(CliRegions, ListsTheTwentySixLetters)
 {
     const TCliRun Run = RunCli({"regions"});
     EXPECT_EQ(Run.Status, 0);
     const auto Rows = Lines(Run.Out);
-    ASSERT_EQ(Rows.size(), 1 + static_cast<qsizetype>(RegionCodes.size()));
+    ASSERT_EQ(Rows.size(), 27);
+    EXPECT_EQ(Rows[0].simplified(), "position letter code issued region");
     for (const TRegionCode &Row : RegionCodes) {
         const auto Fields = Rows[Row.ListPosition + 1].simplified().split(' ');
-        ASSERT_EQ(Fields.size(), 4);
+        ASSERT_EQ(Fields.size(), 5);
         EXPECT_EQ(Fields[0].toInt(), Row.ListPosition);
         EXPECT_EQ(Fields[1], QByteArray(1, Row.Letter));
         EXPECT_EQ(Fields[2].toInt(), Row.FirstDigit * 10 + Row.SecondDigit);
-        EXPECT_EQ(Fields[3], Utf8(RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]));
+        EXPECT_EQ(Fields[3], QByteArrayView("LRS").contains(Row.Letter) ? "no" : "yes");
+        EXPECT_EQ(Fields[4], Utf8(RegionListTexts[static_cast<std::size_t>(Row.ListPosition)]));
     }
+    EXPECT_EQ(Rows[23].simplified(), "- W 32 yes 金門縣(W)");
+    EXPECT_EQ(Rows[25].simplified(), "- Y 31 no 陽明山管理局(Y)");
+}
+
+TEST(CliKinds, ListsEveryKindWithWhatItIs)
+{
+    const TCliRun Run = RunCli({"kinds"});
+    EXPECT_EQ(Run.Status, 0);
+    const auto Rows = Lines(Run.Out);
+    ASSERT_EQ(Rows.size(), 7);
+    const char *Names[] = {"national ",    "resident ",       "resident-old ", "business ",
+                           "certificate ", "mobile-barcode ", "donation-code "};
+    for (qsizetype I = 0; I < Rows.size(); ++I)
+        EXPECT_TRUE(Rows[I].startsWith(Names[I]) && Rows[I].size() > 40) << Rows[I].constData();
 }

@@ -1,0 +1,118 @@
+// 營利事業統一編號: eight digits weighted 1, 2, 1, 2, 1, 2, 4, 1, each product counted by the sum
+// of its digits. The sum must be divisible by 5 (the rule since 2023-04-01) or, under the legacy
+// rule, by 10. When the seventh digit is 7 its product 28 may count as 1 as well as 10, so the sum
+// plus 1 may be divisible instead.
+#include "kinds/Kinds.h"
+
+namespace {
+
+constexpr std::uint64_t Prefixes = 10'000'000;
+
+constexpr std::array<TCharClass, 8> Shape{
+    Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits,
+};
+
+constexpr std::array<int, 7> Weights{1, 2, 1, 2, 1, 2, 4};
+
+// The weighted sum of the first seven digits.
+int PrefixSum(const std::array<int, 7> &Prefix)
+{
+    int Sum = 0;
+    for (std::size_t I = 0; I < Prefix.size(); ++I) {
+        const int Product = Prefix[I] * Weights[I];
+        Sum += Product / 10 + Product % 10;
+    }
+    return Sum;
+}
+
+bool Accepts(const std::array<int, 7> &Prefix, int Check, int Divisor)
+{
+    const int Sum = PrefixSum(Prefix) + Check;
+    return Sum % Divisor == 0 || (Prefix[6] == 7 && (Sum + 1) % Divisor == 0);
+}
+
+std::array<int, 7> PrefixOf(std::string_view Number)
+{
+    std::array<int, 7> Prefix;
+    for (std::size_t I = 0; I < Prefix.size(); ++I)
+        Prefix[I] = Number[I] - '0';
+    return Prefix;
+}
+
+std::uint16_t CheckDigits(std::string_view Number)
+{
+    const std::array<int, 7> Prefix = PrefixOf(Number);
+    std::uint16_t Bits = 0;
+    for (int Check = 0; Check < 10; ++Check)
+        if (Accepts(Prefix, Check, 5))
+            Bits |= CheckDigitBit(Check);
+    return Bits;
+}
+
+// The check digit below Divisor that brings Sum to a multiple of it; a constant divisor makes
+// this a multiplication.
+template <int Divisor> constexpr int Completing(int Sum)
+{
+    return (Divisor - Sum % Divisor) % Divisor;
+}
+
+// The current rule allows two check digits where the legacy rule allows one; the choice takes a
+// bit of the index.
+unsigned CheckBits(const TDrawFilter &Filter)
+{
+    return Filter.CurrentRule ? 1 : 0;
+}
+
+// Every prefix with each check digit that makes its sum divisible, and then every prefix whose
+// seventh digit is 7 with each check digit that only the sum plus 1 allows.
+std::uint64_t Capacity(const TDrawFilter &Filter)
+{
+    return (Prefixes + Prefixes / 10) << CheckBits(Filter);
+}
+
+void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
+{
+    const std::uint64_t PlainNumbers = Prefixes << CheckBits(Filter);
+    const bool PlusOne = Index >= PlainNumbers;
+    const std::uint64_t Within = PlusOne ? Index - PlainNumbers : Index;
+    const auto Rest = static_cast<std::uint32_t>(Within >> CheckBits(Filter));
+    const std::uint32_t PrefixValue = PlusOne ? Rest * 10 + 7 : Rest;
+    std::array<int, 7> Prefix;
+    std::uint32_t Power = 1;
+    for (std::size_t I = Prefix.size(); I > 0; --I, Power *= 10)
+        Prefix[I - 1] = static_cast<int>(PrefixValue / Power % 10);
+    const int Sum = PrefixSum(Prefix) + (PlusOne ? 1 : 0);
+    const int Check = Filter.CurrentRule ? Completing<5>(Sum) + static_cast<int>(Within & 1) * 5
+                                         : Completing<10>(Sum);
+    Text.Size = Shape.size();
+    for (std::size_t I = 0; I < Prefix.size(); ++I)
+        Text.Chars[I] = static_cast<char>('0' + Prefix[I]);
+    Text.Chars[7] = static_cast<char>('0' + Check);
+}
+
+TFacts Describe(std::string_view Number)
+{
+    const std::array<int, 7> Prefix = PrefixOf(Number);
+    const int Check = Number[7] - '0';
+    return {.Rules = Accepts(Prefix, Check, 10)  ? "current and legacy"
+                     : Accepts(Prefix, Check, 5) ? "current only (since 2023-04-01)"
+                                                 : "none",
+            .CheckDigit = Check};
+}
+
+} // namespace
+
+extern const TKind BusinessKind{
+    .Name = "business",
+    .Summary = "營利事業統一編號, the business administration number: eight digits, the last a "
+               "check digit",
+    .Options = TakesRule,
+    .DefaultLetters = {},
+    .MinLength = Shape.size(),
+    .Shape = Shape,
+    .CheckDigits = CheckDigits,
+    .Capacity = Capacity,
+    .Compose = Compose,
+    .Draw = nullptr,
+    .Describe = Describe,
+};

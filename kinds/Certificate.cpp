@@ -1,0 +1,47 @@
+// 自然人憑證: the citizen digital certificate's number, two capital letters and fourteen digits.
+// No check digit is published for it.
+#include "kinds/Kinds.h"
+
+namespace {
+
+constexpr std::uint64_t Serials = 100'000'000'000'000;
+
+constexpr std::array<TCharClass, 16> Shape{
+    CapitalLetters, CapitalLetters, Digits, Digits, Digits, Digits, Digits, Digits,
+    Digits,         Digits,         Digits, Digits, Digits, Digits, Digits, Digits,
+};
+
+constexpr std::uint64_t Letters = 26;
+
+std::uint64_t Capacity(const TDrawFilter &)
+{
+    return Letters * Letters * Serials;
+}
+
+void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
+{
+    const std::uint64_t Pair = Index / Serials;
+    Text.Size = Shape.size();
+    Text.Chars[0] = static_cast<char>('A' + Pair / Letters);
+    Text.Chars[1] = static_cast<char>('A' + Pair % Letters);
+    std::uint64_t Serial = Index % Serials;
+    for (std::size_t I = Text.Size; I > 2; --I, Serial /= 10)
+        Text.Chars[I - 1] = static_cast<char>('0' + Serial % 10);
+}
+
+} // namespace
+
+extern const TKind CertificateKind{
+    .Name = "certificate",
+    .Summary = "自然人憑證, the citizen digital certificate's number: two capital letters and "
+               "fourteen digits",
+    .Options = 0,
+    .DefaultLetters = {},
+    .MinLength = Shape.size(),
+    .Shape = Shape,
+    .CheckDigits = nullptr,
+    .Capacity = Capacity,
+    .Compose = Compose,
+    .Draw = nullptr,
+    .Describe = [](std::string_view) { return TFacts{}; },
+};

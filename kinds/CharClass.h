@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The characters allowed in one place of a number, and how a message names them. Membership is
+// a table of the ASCII characters, since validating a line asks it once a character.
+class TCharClass
+{
+  public:
+    constexpr TCharClass(std::string_view Members, std::string_view Name)
+        : Members(Members), Name(Name)
+    {
+        for (const char Member : Members)
+            Table[static_cast<unsigned char>(Member)] = true;
+    }
+
+    constexpr bool Contains(char Character) const
+    {
+        const auto Byte = static_cast<unsigned char>(Character);
+        return Byte < Table.size() && Table[Byte];
+    }
+
+    // In the order numbers are composed from.
+    std::string_view Members;
+    std::string_view Name;
+
+  private:
+    std::array<bool, 128> Table{};
+};
+
+inline constexpr TCharClass Digits{"0123456789", "a digit"};
+inline constexpr TCharClass CapitalLetters{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "a capital letter A to Z"};

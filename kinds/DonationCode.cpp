@@ -1,0 +1,45 @@
+// 電子發票捐贈碼: the code of a charity that an e-invoice is donated to, three to seven digits.
+#include "kinds/Kinds.h"
+
+namespace {
+
+constexpr std::size_t Shortest = 3;
+
+constexpr std::array<TCharClass, 7> Shape{
+    Digits, Digits, Digits, Digits, Digits, Digits, Digits,
+};
+
+// Every code of three digits, then of four, and so on.
+std::uint64_t Capacity(const TDrawFilter &)
+{
+    std::uint64_t Count = 0, OfLength = 1000;
+    for (std::size_t Length = Shortest; Length <= Shape.size(); ++Length, OfLength *= 10)
+        Count += OfLength;
+    return Count;
+}
+
+void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
+{
+    std::size_t Length = Shortest;
+    for (std::uint64_t OfLength = 1000; Index >= OfLength; OfLength *= 10, ++Length)
+        Index -= OfLength;
+    Text.Size = Length;
+    for (std::size_t I = Length; I > 0; --I, Index /= 10)
+        Text.Chars[I - 1] = static_cast<char>('0' + Index % 10);
+}
+
+} // namespace
+
+extern const TKind DonationCodeKind{
+    .Name = "donation-code",
+    .Summary = "電子發票捐贈碼, the e-invoice donation code: three to seven digits",
+    .Options = 0,
+    .DefaultLetters = {},
+    .MinLength = Shortest,
+    .Shape = Shape,
+    .CheckDigits = nullptr,
+    .Capacity = Capacity,
+    .Compose = Compose,
+    .Draw = nullptr,
+    .Describe = [](std::string_view) { return TFacts{}; },
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "generation/DigitSource.h"
+#include "kinds/CharClass.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// What one run of generate draws from. Each list holds the characters allowed, in the order
+// numbers are composed from; a kind reads only those it takes.
+struct TDrawFilter
+{
+    // Places of registration or issue.
+    std::string_view Letters{};
+    // None for either sex.
+    std::optional<bool> Male{};
+    // Category digits of the current resident number.
+    std::string_view Categories{};
+    // Business numbers: also those that only the current check rule accepts.
+    bool CurrentRule = false;
+
+    // Where both sexes are drawn, an index gives them a bit of their own, so that splitting an
+    // index takes a shift rather than a division.
+    unsigned SexBits() const { return Male ? 0 : 1; }
+    // The sex of an index's bit, and the index without it.
+    bool MaleOf(std::uint32_t Rest) const { return Male.value_or((Rest & SexBits()) == 0); }
+    std::uint32_t WithoutSex(std::uint32_t Rest) const { return Rest >> SexBits(); }
+};
+
+// A number's characters, built without allocating.
+struct TNumberText
+{
+    std::array<char, 16> Chars{};
+    std::size_t Size = 0;
+
+    std::string_view View() const { return {Chars.data(), Size}; }
+};
+
+// What a number tells, for decoding and for generate's records; empty where its kind tells
+// nothing of the sort.
+struct TFacts
+{
+    // Which of a kind's formats the number is in.
+    std::string_view Format{};
+    std::string_view Letter{};
+    std::string_view Place{};
+    std::optional<bool> Male{};
+    std::string_view Category{};
+    // Business numbers: the check rules that accept it.
+    std::string_view Rules{};
+    std::string_view Serial{};
+    std::optional<int> CheckDigit{};
+};
+
+// The generate options a kind takes.
+enum TKindOption : unsigned
+{
+    TakesRegion = 1,
+    TakesSex = 2,
+    TakesCategory = 4,
+    TakesRule = 8,
+};
+
+// One kind of number: its shape and check rule, how its numbers are counted and composed, and
+// what they tell. Every command works from this description alone.
+struct TKind
+{
+    std::string_view Name;
+    std::string_view Summary;
+    unsigned Options;
+    // The places drawn from when no region is asked for.
+    std::string_view DefaultLetters;
+    // In characters; the longest is the shape's length.
+    std::size_t MinLength;
+    // The characters allowed in each place.
+    std::span<const TCharClass> Shape;
+    // The digits that may end a number whose characters fit the shape, one bit each (bit 0 for
+    // 0); null for a kind without a check digit.
+    std::uint16_t (*CheckDigits)(std::string_view Number);
+    // How many distinct numbers the filter allows: the indexes Compose takes.
+    std::uint64_t (*Capacity)(const TDrawFilter &Filter);
+    // Sets Text to the number at an index below the capacity; distinct indexes give distinct
+    // numbers. Texts are filled in place, not returned: copying one just after it was written
+    // byte by byte stalls the processor, and took a fifth of the time of generating a number.
+    void (*Compose)(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text);
+    // Sets Text to a number drawn from Source, and returns its index; null for every index
+    // equally likely.
+    std::uint64_t (*Draw)(const TDrawFilter &Filter, TDigitSource &Source, TNumberText &Text);
+    // The facts of a number whose characters fit the shape, its check digit right or not.
+    TFacts (*Describe)(std::string_view Number);
+
+    bool Takes(TKindOption Option) const { return (Options & Option) != 0; }
+    std::size_t MaxLength() const { return Shape.size(); }
+};
+
+// Sets Text to a number of Kind drawn from Source, and returns its index.
+std::uint64_t DrawNumber(const TKind &Kind, const TDrawFilter &Filter, TDigitSource &Source,
+                         TNumberText &Text);
+
+// The bit of one check digit, as CheckDigits returns it.
+constexpr std::uint16_t CheckDigitBit(int Digit)
+{
+    return static_cast<std::uint16_t>(1u << Digit);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kinds/Kind.h"
+
+#include <array>
+#include <string_view>
+
+extern const TKind NationalKind;
+extern const TKind ResidentKind;
+extern const TKind ResidentOldKind;
+extern const TKind BusinessKind;
+extern const TKind CertificateKind;
+extern const TKind MobileBarcodeKind;
+extern const TKind DonationCodeKind;
+
+// Every kind, in the order they are listed.
+inline constexpr std::array<const TKind *, 7> Kinds{
+    &NationalKind,    &ResidentKind,      &ResidentOldKind,  &BusinessKind,
+    &CertificateKind, &MobileBarcodeKind, &DonationCodeKind,
+};
+
+// The kind of that name, or null.
+const TKind *FindKind(std::string_view Name);

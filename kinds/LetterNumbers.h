@@ -1,0 +1,43 @@
+#pragma once
+
+#include "generation/IdNumber.h"
+#include "kinds/Kind.h"
+#include "kinds/PlaceLetters.h"
+
+#include <string_view>
+
+// The ten-character numbers that open with a place letter: national and resident. Their second
+// character counts at weight 8 by SecondValue, the seven characters after it are the "serial" of
+// the national check rule, and the tenth is its check digit. Inline, since composing is most of
+// what generating a number costs.
+
+inline std::uint16_t LetterNumberCheckDigits(std::string_view Number, int SecondValue)
+{
+    const TPlaceLetter &Letter = PlaceLetter(Number[0]);
+    TSerialDigits Serial;
+    for (std::size_t I = 0; I < Serial.size(); ++I)
+        Serial[I] = Number[2 + I] - '0';
+    return CheckDigitBit(CheckDigit(Letter.FirstDigit, Letter.SecondDigit, SecondValue, Serial));
+}
+
+inline void ComposeLetterNumber(const TPlaceLetter &Letter, char Second, int SecondValue,
+                                const TSerialDigits &Serial, TNumberText &Text)
+{
+    Text.Size = 10;
+    Text.Chars[0] = Letter.Letter;
+    Text.Chars[1] = Second;
+    for (std::size_t I = 0; I < Serial.size(); ++I)
+        Text.Chars[2 + I] = static_cast<char>('0' + Serial[I]);
+    Text.Chars[9] = static_cast<char>(
+        '0' + CheckDigit(Letter.FirstDigit, Letter.SecondDigit, SecondValue, Serial));
+}
+
+// The last Count serial digits set to the decimal digits of Value, below 10^Count. Each digit is
+// divided out of Value on its own, rather than one after the other, so that they are worked out
+// side by side.
+inline void SetLastDigits(TSerialDigits &Serial, std::size_t Count, std::uint32_t Value)
+{
+    std::uint32_t Power = 1;
+    for (std::size_t I = Serial.size(); I > Serial.size() - Count; --I, Power *= 10)
+        Serial[I - 1] = static_cast<int>(Value / Power % 10);
+}

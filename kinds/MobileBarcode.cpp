@@ -1,0 +1,53 @@
+// 電子發票手機條碼: the e-invoice mobile barcode, "/" and seven characters of a 39-character set.
+#include "kinds/Kinds.h"
+
+namespace {
+
+constexpr TCharClass Slash{"/", "'/'"};
+constexpr TCharClass BarcodeCharacters{"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+-.",
+                                       "a digit, a capital letter, '+', '-' or '.'"};
+
+constexpr std::array<TCharClass, 8> Shape{
+    Slash,
+    BarcodeCharacters,
+    BarcodeCharacters,
+    BarcodeCharacters,
+    BarcodeCharacters,
+    BarcodeCharacters,
+    BarcodeCharacters,
+    BarcodeCharacters,
+};
+
+std::uint64_t Capacity(const TDrawFilter &)
+{
+    std::uint64_t Count = 1;
+    for (std::size_t I = 1; I < Shape.size(); ++I)
+        Count *= BarcodeCharacters.Members.size();
+    return Count;
+}
+
+void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
+{
+    const std::uint64_t Base = BarcodeCharacters.Members.size();
+    Text.Size = Shape.size();
+    Text.Chars[0] = '/';
+    for (std::size_t I = Text.Size; I > 1; --I, Index /= Base)
+        Text.Chars[I - 1] = BarcodeCharacters.Members[Index % Base];
+}
+
+} // namespace
+
+extern const TKind MobileBarcodeKind{
+    .Name = "mobile-barcode",
+    .Summary = "電子發票手機條碼, the e-invoice mobile barcode: '/' and seven of 0-9, A-Z, '+', "
+               "'-' and '.'",
+    .Options = 0,
+    .DefaultLetters = {},
+    .MinLength = Shape.size(),
+    .Shape = Shape,
+    .CheckDigits = nullptr,
+    .Capacity = Capacity,
+    .Compose = Compose,
+    .Draw = nullptr,
+    .Describe = [](std::string_view) { return TFacts{}; },
+};

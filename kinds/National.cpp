@@ -1,0 +1,81 @@
+// 國民身分證統一編號: the window's numbers, over all 26 letters.
+#include "kinds/Kinds.h"
+#include "kinds/LetterNumbers.h"
+
+namespace {
+
+constexpr std::uint64_t Serials = 10'000'000;
+
+constexpr TCharClass SexDigits{"12", "1 or 2"};
+
+constexpr std::array<TCharClass, 10> Shape{
+    CapitalLetters, SexDigits, Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits,
+};
+
+std::uint16_t CheckDigits(std::string_view Number)
+{
+    return LetterNumberCheckDigits(Number, Number[1] - '0');
+}
+
+// An index counts serials fastest, then sexes, then letters.
+std::uint64_t Capacity(const TDrawFilter &Filter)
+{
+    return Serials * Filter.Letters.size() << Filter.SexBits();
+}
+
+void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
+{
+    // Below 2^32: 32-bit division is the faster.
+    const auto Rest = static_cast<std::uint32_t>(Index / Serials);
+    const TPlaceLetter &Letter = PlaceLetter(Filter.Letters[Filter.WithoutSex(Rest)]);
+    const int SexDigit = Filter.MaleOf(Rest) ? 1 : 2;
+    TSerialDigits Serial;
+    SetLastDigits(Serial, Serial.size(), static_cast<std::uint32_t>(Index % Serials));
+    ComposeLetterNumber(Letter, static_cast<char>('0' + SexDigit), SexDigit, Serial, Text);
+}
+
+// As the window draws for a Generate: the seven serial digits, and then, where the filter leaves
+// them open, the letter and the sex.
+std::uint64_t Draw(const TDrawFilter &Filter, TDigitSource &Source, TNumberText &Text)
+{
+    TSerialDigits Serial;
+    std::uint64_t SerialValue = 0;
+    for (int &Digit : Serial) {
+        Digit = Source.Draw(10);
+        SerialValue = SerialValue * 10 + static_cast<std::uint64_t>(Digit);
+    }
+    const auto Letters = static_cast<std::int32_t>(Filter.Letters.size());
+    const std::uint64_t Letter = Letters > 1 ? static_cast<std::uint64_t>(Source.Draw(Letters)) : 0;
+    const bool Male = Filter.Male ? *Filter.Male : Source.Draw(2) == 0;
+    const std::uint64_t Sex = Filter.Male || Male ? 0 : 1;
+    const int SexDigit = Male ? 1 : 2;
+    ComposeLetterNumber(PlaceLetter(Filter.Letters[Letter]), static_cast<char>('0' + SexDigit),
+                        SexDigit, Serial, Text);
+    return ((Letter << Filter.SexBits()) + Sex) * Serials + SerialValue;
+}
+
+TFacts Describe(std::string_view Number)
+{
+    return {.Letter = Number.substr(0, 1),
+            .Place = PlaceLetter(Number[0]).Name,
+            .Male = Number[1] == '1',
+            .Serial = Number.substr(2, 7),
+            .CheckDigit = Number[9] - '0'};
+}
+
+} // namespace
+
+extern const TKind NationalKind{
+    .Name = "national",
+    .Summary = "國民身分證統一編號, the national identification number: a letter, 1 (male) or 2 "
+               "(female), seven digits and a check digit",
+    .Options = TakesRegion | TakesSex,
+    .DefaultLetters = RegionListLetters,
+    .MinLength = Shape.size(),
+    .Shape = Shape,
+    .CheckDigits = CheckDigits,
+    .Capacity = Capacity,
+    .Compose = Compose,
+    .Draw = Draw,
+    .Describe = Describe,
+};

@@ -1,0 +1,69 @@
+// 外來人口統一證號, the current format (issued since 2021-01-02): the national number's letters
+// and check rule, 8 or 9 for the sex and a category digit.
+#include "kinds/Kinds.h"
+#include "kinds/LetterNumbers.h"
+#include "kinds/ResidentCategories.h"
+
+namespace {
+
+constexpr std::uint64_t Serials = 1'000'000;
+
+constexpr TCharClass SexDigits{"89", "8 or 9"};
+
+constexpr std::array<TCharClass, 10> Shape{
+    CapitalLetters, SexDigits, Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits,
+};
+
+std::uint16_t CheckDigits(std::string_view Number)
+{
+    return LetterNumberCheckDigits(Number, Number[1] - '0');
+}
+
+// An index counts serials fastest, then categories, sexes and letters.
+std::uint64_t Capacity(const TDrawFilter &Filter)
+{
+    return Serials * Filter.Categories.size() * Filter.Letters.size() << Filter.SexBits();
+}
+
+void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
+{
+    // Below 2^32: 32-bit division is the faster.
+    auto Rest = static_cast<std::uint32_t>(Index / Serials);
+    const auto Categories = static_cast<std::uint32_t>(Filter.Categories.size());
+    const char Category = Filter.Categories[Rest % Categories];
+    Rest /= Categories;
+    const TPlaceLetter &Letter = PlaceLetter(Filter.Letters[Filter.WithoutSex(Rest)]);
+    const int SexDigit = Filter.MaleOf(Rest) ? 8 : 9;
+    TSerialDigits Serial;
+    Serial[0] = Category - '0';
+    SetLastDigits(Serial, 6, static_cast<std::uint32_t>(Index % Serials));
+    ComposeLetterNumber(Letter, static_cast<char>('0' + SexDigit), SexDigit, Serial, Text);
+}
+
+TFacts Describe(std::string_view Number)
+{
+    return {.Format = "current, issued since 2021-01-02",
+            .Letter = Number.substr(0, 1),
+            .Place = PlaceLetter(Number[0]).Name,
+            .Male = Number[1] == '8',
+            .Category = ResidentCategory(Number[2]).Meaning,
+            .Serial = Number.substr(3, 6),
+            .CheckDigit = Number[9] - '0'};
+}
+
+} // namespace
+
+extern const TKind ResidentKind{
+    .Name = "resident",
+    .Summary = "外來人口統一證號, the resident certificate number since 2021: a letter, 8 (male) "
+               "or 9 (female), a category digit, six digits and a check digit",
+    .Options = TakesRegion | TakesSex | TakesCategory,
+    .DefaultLetters = AllLetters,
+    .MinLength = Shape.size(),
+    .Shape = Shape,
+    .CheckDigits = CheckDigits,
+    .Capacity = Capacity,
+    .Compose = Compose,
+    .Draw = nullptr,
+    .Describe = Describe,
+};

@@ -1,0 +1,80 @@
+// 外來人口統一證號, the earlier format (valid until 2030-12-31): a second letter in place of the
+// sex digit, counted in the check sum by the last digit of its code (A 10, B 11, C 12, D 13).
+#include "kinds/Kinds.h"
+#include "kinds/LetterNumbers.h"
+
+namespace {
+
+constexpr std::uint64_t Serials = 10'000'000;
+
+constexpr TCharClass SecondLetters{"ABCD", "A, B, C or D"};
+
+constexpr std::array<TCharClass, 10> Shape{
+    CapitalLetters, SecondLetters, Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits,
+};
+
+// A and C are men, B and D women; A and B are nationals without household registration and
+// residents of mainland China, Hong Kong and Macao, C and D foreign nationals.
+std::string_view SecondLettersFor(const TDrawFilter &Filter)
+{
+    return Filter.Male ? (*Filter.Male ? "AC" : "BD") : SecondLetters.Members;
+}
+
+int SecondValue(char Second)
+{
+    return Second - 'A';
+}
+
+std::uint16_t CheckDigits(std::string_view Number)
+{
+    return LetterNumberCheckDigits(Number, SecondValue(Number[1]));
+}
+
+// An index counts serials fastest, then second letters, then letters.
+std::uint64_t Capacity(const TDrawFilter &Filter)
+{
+    return Serials * SecondLettersFor(Filter).size() * Filter.Letters.size();
+}
+
+void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
+{
+    const std::string_view Seconds = SecondLettersFor(Filter);
+    // Below 2^32: 32-bit division is the faster.
+    const auto Rest = static_cast<std::uint32_t>(Index / Serials);
+    const char Second = Seconds[Rest % Seconds.size()];
+    const TPlaceLetter &Letter = PlaceLetter(Filter.Letters[Rest / Seconds.size()]);
+    TSerialDigits Serial;
+    SetLastDigits(Serial, Serial.size(), static_cast<std::uint32_t>(Index % Serials));
+    ComposeLetterNumber(Letter, Second, SecondValue(Second), Serial, Text);
+}
+
+TFacts Describe(std::string_view Number)
+{
+    const bool Foreign = Number[1] >= 'C';
+    return {.Format = "earlier, valid until 2030-12-31",
+            .Letter = Number.substr(0, 1),
+            .Place = PlaceLetter(Number[0]).Name,
+            .Male = Number[1] == 'A' || Number[1] == 'C',
+            .Category = Foreign ? "foreign national"
+                                : "national without household registration, or resident of "
+                                  "mainland China, Hong Kong or Macao",
+            .Serial = Number.substr(2, 7),
+            .CheckDigit = Number[9] - '0'};
+}
+
+} // namespace
+
+extern const TKind ResidentOldKind{
+    .Name = "resident-old",
+    .Summary = "外來人口統一證號, the resident certificate number before 2021 (valid until "
+               "2030-12-31): a letter, A, B, C or D, seven digits and a check digit",
+    .Options = TakesRegion | TakesSex,
+    .DefaultLetters = AllLetters,
+    .MinLength = Shape.size(),
+    .Shape = Shape,
+    .CheckDigits = CheckDigits,
+    .Capacity = Capacity,
+    .Compose = Compose,
+    .Draw = nullptr,
+    .Describe = Describe,
+};

@@ -1,0 +1,157 @@
+#include "kinds/Kinds.h"
+#include "kinds/PlaceLetters.h"
+#include "kinds/ResidentCategories.h"
+#include "validation/NumberCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Composed(const TKind &Kind, const TDrawFilter &Filter, std::uint64_t Index)
+{
+    TNumberText Text;
+    Kind.Compose(Filter, Index, Text);
+    return std::string(Text.View());
+}
+
+// The first and last indexes and a spread between them.
+std::vector<std::uint64_t> SampleIndexes(std::uint64_t Capacity)
+{
+    std::vector<std::uint64_t> Indexes{0, Capacity - 1};
+    for (std::uint64_t I = 1; I < 2000; ++I)
+        Indexes.push_back(Capacity / 2000 * I + I * 7919 % 1000);
+    return Indexes;
+}
+
+TDrawFilter DefaultFilter(const TKind &Kind)
+{
+    return {.Letters = Kind.DefaultLetters, .Categories = AllCategories};
+}
+
+} // namespace
+
+TEST(Kinds, AreFoundByName)
+{
+    for (const TKind *Kind : Kinds)
+        EXPECT_EQ(FindKind(Kind->Name), Kind);
+    EXPECT_EQ(FindKind("National"), nullptr);
+    EXPECT_EQ(FindKind(""), nullptr);
+}
+
+TEST(Kinds, ComposeValidNumbersThatAreRecognisedAsTheirKind)
+{
+    for (const TKind *Kind : Kinds) {
+        const TDrawFilter Filter = DefaultFilter(*Kind);
+        for (const std::uint64_t Index : SampleIndexes(Kind->Capacity(Filter))) {
+            const std::string Number = Composed(*Kind, Filter, Index);
+            const TNumberCheck Check = CheckNumber(Number);
+            ASSERT_FALSE(Check.Fault)
+                << Kind->Name << " " << Index << " " << Number << ": " << DescribeFault(Check);
+            ASSERT_EQ(Check.Kind, Kind) << Number;
+        }
+    }
+}
+
+TEST(Kinds, CountTheNumbersTheFiltersAllow)
+{
+    const TDrawFilter OneOfEach{.Letters = "B", .Male = true, .Categories = "7"};
+    EXPECT_EQ(NationalKind.Capacity(DefaultFilter(NationalKind)), 440'000'000u);
+    EXPECT_EQ(NationalKind.Capacity(OneOfEach), 10'000'000u);
+    EXPECT_EQ(NationalKind.Capacity({.Letters = AllLetters}), 520'000'000u);
+    EXPECT_EQ(ResidentKind.Capacity(DefaultFilter(ResidentKind)), 520'000'000u);
+    EXPECT_EQ(ResidentKind.Capacity(OneOfEach), 1'000'000u);
+    EXPECT_EQ(ResidentOldKind.Capacity(DefaultFilter(ResidentOldKind)), 1'040'000'000u);
+    EXPECT_EQ(ResidentOldKind.Capacity(OneOfEach), 20'000'000u);
+    EXPECT_EQ(CertificateKind.Capacity({}), 67'600'000'000'000'000u);
+    EXPECT_EQ(MobileBarcodeKind.Capacity({}), 137'231'006'679u);
+    EXPECT_EQ(DonationCodeKind.Capacity({}), 11'111'000u);
+}
+
+TEST(Kinds, KeepToTheFilter)
+{
+    const struct
+    {
+        const TKind *Kind;
+        TDrawFilter Filter;
+    } Cases[] = {
+        {&NationalKind, {.Letters = "W", .Male = false}},
+        {&NationalKind, {.Letters = IssuedLetters, .Male = true}},
+        {&ResidentKind, {.Letters = "Z", .Male = false, .Categories = "0123456"}},
+        {&ResidentKind, {.Letters = IssuedLetters, .Male = true, .Categories = "9"}},
+        {&ResidentOldKind, {.Letters = "L", .Male = false}},
+        {&ResidentOldKind, {.Letters = AllLetters, .Male = true}},
+    };
+    for (const auto &Case : Cases)
+        for (const std::uint64_t Index : SampleIndexes(Case.Kind->Capacity(Case.Filter))) {
+            const std::string Number = Composed(*Case.Kind, Case.Filter, Index);
+            const auto Facts = DecodeNumber(CheckNumber(Number, std::span(&Case.Kind, 1)));
+            ASSERT_TRUE(Facts) << Number;
+            EXPECT_NE(Case.Filter.Letters.find(Number[0]), std::string_view::npos) << Number;
+            EXPECT_EQ(Facts->Male, Case.Filter.Male) << Number;
+            if (Case.Kind == &ResidentKind) {
+                EXPECT_NE(Case.Filter.Categories.find(Number[2]), std::string_view::npos) << Number;
+            }
+        }
+}
+
+// A prefix of seven digits is completed by one check digit under the legacy rule and two under
+// the current one, and by as many again when its seventh digit is 7; composing yields each of
+// them once.
+TEST(Kinds, ComposeEveryBusinessNumberOfTheRuleOnce)
+{
+    for (const bool Current : {false, true}) {
+        const TDrawFilter Filter{.CurrentRule = Current};
+        std::string Prefix = "0000000";
+        for (int Value = 0; Value < 10'000'000; Value += 997) {
+            for (int I = 6, Rest = Value; I >= 0; --I, Rest /= 10)
+                Prefix[static_cast<std::size_t>(I)] = static_cast<char>('0' + Rest % 10);
+            int Accepted = 0;
+            for (char Check = '0'; Check <= '9'; ++Check) {
+                const std::string_view Rules = DecodeNumber(CheckNumber(Prefix + Check))->Rules;
+                Accepted += Rules == "current and legacy" || (Current && Rules != "none");
+            }
+            EXPECT_EQ(Accepted, (Current ? 2 : 1) * (Prefix[6] == '7' ? 2 : 1)) << Prefix;
+        }
+        EXPECT_EQ(BusinessKind.Capacity(Filter), (Current ? 22'000'000u : 11'000'000u));
+
+        std::vector<bool> Seen(100'000'000);
+        for (std::uint64_t Index = 0; Index < BusinessKind.Capacity(Filter); ++Index) {
+            const std::string Number = Composed(BusinessKind, Filter, Index);
+            const auto Facts = DecodeNumber(CheckNumber(Number));
+            ASSERT_TRUE(Facts &&
+                        (Current ? Facts->Rules != "none" : Facts->Rules == "current and legacy"))
+                << Number;
+            const auto Value = static_cast<std::size_t>(std::stoul(Number));
+            ASSERT_FALSE(Seen[Value]) << Number << " twice";
+            Seen[Value] = true;
+        }
+    }
+}
+
+TEST(Kinds, ComposeEachLengthOfDonationCode)
+{
+    const TDrawFilter Filter;
+    EXPECT_EQ(Composed(DonationCodeKind, Filter, 0), "000");
+    EXPECT_EQ(Composed(DonationCodeKind, Filter, 999), "999");
+    EXPECT_EQ(Composed(DonationCodeKind, Filter, 1000), "0000");
+    EXPECT_EQ(Composed(DonationCodeKind, Filter, 11'110'999), "9999999");
+    EXPECT_EQ(Composed(MobileBarcodeKind, Filter, 0), "/0000000");
+    EXPECT_EQ(Composed(MobileBarcodeKind, Filter, 137'231'006'678u), "/.......");
+    EXPECT_EQ(Composed(CertificateKind, Filter, 0), "AA00000000000000");
+    EXPECT_EQ(Composed(CertificateKind, Filter, 67'599'999'999'999'999u), "ZZ99999999999999");
+}
+
+TEST(PlaceLetters, MarkTheLettersNoLongerIssued)
+{
+    std::string NotIssued;
+    for (const TPlaceLetter &Row : PlaceLetters)
+        if (!Row.Issued)
+            NotIssued += Row.Letter;
+    EXPECT_EQ(NotIssued, "LRSY");
+    EXPECT_EQ(PlaceLetter('W').Name, "金門縣(W)");
+    EXPECT_EQ(PlaceLetter('Y').Name, "陽明山管理局(Y)");
+    EXPECT_EQ(PlaceLetter('B').Name, "台中市(B)");
+}

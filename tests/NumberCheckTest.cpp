@@ -1,0 +1,290 @@
+#include "validation/NumberCheck.h"
+
+#include "kinds/PlaceLetters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+struct CheckCase
+{
+    std::string Text;
+    // The kind it is judged as; empty for none.
+    std::string_view Kind;
+    std::optional<TFault> Fault;
+    const char *Reason;
+    // Empty for every kind.
+    std::vector<const TKind *> Accepted{};
+};
+
+class CheckNumberCase : public testing::TestWithParam<CheckCase>
+{};
+
+INSTANTIATE_TEST_SUITE_P(
+    National, CheckNumberCase,
+    testing::Values(
+        CheckCase{"A123456789", "national", std::nullopt, ""},
+        CheckCase{" \tA123456789  \r", "national", std::nullopt, ""},
+        CheckCase{"O168064820", "national", std::nullopt, ""}, // a sum of 200 needs 0, not 10
+        CheckCase{"Y100000000", "national", std::nullopt, ""},
+        CheckCase{"A123456788", "national", TFault::CheckDigit, "check digit 8 should be 9"},
+        CheckCase{"A12345678", "national", TFault::Length, "9 characters long, not 10"},
+        CheckCase{"A1234567890", "national", TFault::Length, "11 characters long, not 10"},
+        CheckCase{"A1234 6789", "national", TFault::Character, "character 6 ' ' is not a digit"},
+        CheckCase{"A12345678x", "national", TFault::Character, "character 10 'x' is not a digit"},
+        CheckCase{"A1234５6789", "national", TFault::Character, "character 6 '５' is not a digit"},
+        CheckCase{"A", "", TFault::Length, "1 character long, which fits no kind"},
+        CheckCase{"a123456789", "", TFault::Character,
+                  "character 1 'a' is not a capital letter, a digit or '/'"},
+        CheckCase{"台123456789", "", TFault::Character,
+                  "character 1 '台' is not a capital letter, a digit or '/'"},
+        CheckCase{"A323456789", "", TFault::Character,
+                  "character 2 '3' is not 1, 2, 8, 9 or a capital letter"},
+        CheckCase{"A323456789",
+                  "national",
+                  TFault::Character,
+                  "character 2 '3' is not 1 or 2",
+                  {&NationalKind}},
+        CheckCase{"a123456789",
+                  "national",
+                  TFault::Character,
+                  "character 1 'a' is not a capital letter A to Z",
+                  {&NationalKind}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Resident, CheckNumberCase,
+    testing::Values(
+        // One of each category, 0 to 9.
+        CheckCase{"F901234566", "resident", std::nullopt, ""},
+        CheckCase{"F911234569", "resident", std::nullopt, ""},
+        CheckCase{"F921234562", "resident", std::nullopt, ""},
+        CheckCase{"F931234565", "resident", std::nullopt, ""},
+        CheckCase{"F941234568", "resident", std::nullopt, ""},
+        CheckCase{"F951234561", "resident", std::nullopt, ""},
+        CheckCase{"F961234564", "resident", std::nullopt, ""},
+        CheckCase{"F971234567", "resident", std::nullopt, ""},
+        CheckCase{"F981234560", "resident", std::nullopt, ""},
+        CheckCase{"F991234563", "resident", std::nullopt, ""},
+        CheckCase{"A800000014", "resident", std::nullopt, ""},
+        CheckCase{"A800000015", "resident", TFault::CheckDigit, "check digit 5 should be 4"},
+        CheckCase{"A80000001", "resident", TFault::Length, "9 characters long, not 10"},
+        // The earlier format: the second letter counts by the last digit of its code.
+        CheckCase{"AA00000009", "resident-old", std::nullopt, ""},
+        CheckCase{"HA12345672", "resident-old", std::nullopt, ""},
+        CheckCase{"HB12345674", "resident-old", std::nullopt, ""},
+        CheckCase{"HC12345676", "resident-old", std::nullopt, ""},
+        CheckCase{"HD12345678", "resident-old", std::nullopt, ""},
+        CheckCase{"HD12345677", "resident-old", TFault::CheckDigit, "check digit 7 should be 8"},
+        CheckCase{"HD1234567", "resident-old", TFault::Length, "9 characters long, not 10"},
+        CheckCase{"HE12345678", "certificate", TFault::Length, "10 characters long, not 16"},
+        CheckCase{"HE12345678",
+                  "resident-old",
+                  TFault::Character,
+                  "character 2 'E' is not A, B, C or D",
+                  {&ResidentOldKind}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Business, CheckNumberCase,
+    testing::Values(
+        // Valid under the current rule only: the sums are 35 and 25.
+        CheckCase{"04595252", "business", std::nullopt, ""},
+        CheckCase{"10458570", "business", std::nullopt, ""},
+        // Valid under both; the last with a seventh digit 7, whose sum plus 1 is 30.
+        CheckCase{"04595257", "business", std::nullopt, ""},
+        CheckCase{"10458575", "business", std::nullopt, ""},
+        CheckCase{"10458574", "business", std::nullopt, ""},
+        CheckCase{"22099131", "business", std::nullopt, ""},
+        CheckCase{"04595253", "business", TFault::CheckDigit, "check digit 3 should be 2 or 7"},
+        CheckCase{"10458573", "business", TFault::CheckDigit,
+                  "check digit 3 should be 0, 4, 5 or 9"},
+        CheckCase{"0459525x",
+                  "business",
+                  TFault::Character,
+                  "character 8 'x' is not a digit",
+                  {&BusinessKind}},
+        CheckCase{
+            "0459525", "business", TFault::Length, "7 characters long, not 8", {&BusinessKind}},
+        CheckCase{"045952521", "", TFault::Length, "9 characters long, which fits no kind"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CodesWithoutCheckDigits, CheckNumberCase,
+    testing::Values(
+        CheckCase{"AB12345678901234", "certificate", std::nullopt, ""},
+        CheckCase{"ZZ00000000000000", "certificate", std::nullopt, ""},
+        CheckCase{"AB1234567890123", "certificate", TFault::Length, "15 characters long, not 16"},
+        CheckCase{"AB123456789012X4", "certificate", TFault::Character,
+                  "character 15 'X' is not a digit"},
+        CheckCase{"/U.5+A33", "mobile-barcode", std::nullopt, ""},
+        CheckCase{"/-------", "mobile-barcode", std::nullopt, ""},
+        CheckCase{"/U.5+a33", "mobile-barcode", TFault::Character,
+                  "character 6 'a' is not a digit, a capital letter, '+', '-' or '.'"},
+        CheckCase{"/U.5+A3", "mobile-barcode", TFault::Length, "7 characters long, not 8"},
+        CheckCase{"U.5+A33/",
+                  "mobile-barcode",
+                  TFault::Character,
+                  "character 1 'U' is not '/'",
+                  {&MobileBarcodeKind}},
+        CheckCase{"001", "donation-code", std::nullopt, ""},
+        CheckCase{"1234567", "donation-code", std::nullopt, ""},
+        CheckCase{"12", "", TFault::Length, "2 characters long, which fits no kind"},
+        CheckCase{"12",
+                  "donation-code",
+                  TFault::Length,
+                  "2 characters long, not 3 to 7",
+                  {&DonationCodeKind}},
+        CheckCase{"12a4", "donation-code", TFault::Character, "character 3 'a' is not a digit"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    AcceptedKinds, CheckNumberCase,
+    testing::Values(
+        CheckCase{"A123456789",
+                  "national",
+                  TFault::Kind,
+                  "a national number, not a kind asked for",
+                  {&ResidentKind, &ResidentOldKind}},
+        CheckCase{"A800000014", "resident", std::nullopt, "", {&ResidentKind, &ResidentOldKind}},
+        // Judged as the one kind asked for, whatever its shape.
+        CheckCase{"A800000014",
+                  "national",
+                  TFault::Character,
+                  "character 2 '8' is not 1 or 2",
+                  {&NationalKind}},
+        CheckCase{"04595252",
+                  "donation-code",
+                  TFault::Length,
+                  "8 characters long, not 3 to 7",
+                  {&DonationCodeKind}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Unreadable, CheckNumberCase,
+    testing::Values(CheckCase{"", "", TFault::Blank, "is blank"},
+                    CheckCase{" \t ", "", TFault::Blank, "is blank"},
+                    CheckCase{"A12\0"
+                              "456789"s,
+                              "", TFault::NulByte, "contains a NUL byte"},
+                    CheckCase{"A12\xff"
+                              "456789",
+                              "", TFault::NotUtf8, "is not UTF-8 text"},
+                    CheckCase{"A12\xc0\xb1"
+                              "456789",
+                              "", TFault::NotUtf8, "is not UTF-8 text"}, // overlong
+                    CheckCase{"A12\xed\xa0\x80"
+                              "456789",
+                              "", TFault::NotUtf8, "is not UTF-8 text"}, // surrogate
+                    CheckCase{"A12\xe5\x8f"
+                              "456789",
+                              "", TFault::NotUtf8, "is not UTF-8 text"}, // cut short
+                    CheckCase{"\x1b[31mA123456789", "", TFault::ControlCharacter,
+                              "contains the control character 0x1B"},
+                    CheckCase{"A1234\r56789", "", TFault::ControlCharacter,
+                              "contains the control character 0x0D"},
+                    CheckCase{std::string(257, '1'), "", TFault::TooLong, "is 257 bytes long"}));
+
+TEST_P(CheckNumberCase, NamesTheKindAndTheFirstFault)
+{
+    const CheckCase &Case = GetParam();
+    const TNumberCheck Check =
+        Case.Accepted.empty() ? CheckNumber(Case.Text) : CheckNumber(Case.Text, Case.Accepted);
+    EXPECT_EQ(Check.Kind ? Check.Kind->Name : "", Case.Kind);
+    EXPECT_EQ(Check.Fault, Case.Fault);
+    EXPECT_EQ(DescribeFault(Check), Case.Reason);
+}
+
+TEST(CheckNumber, ShowsBackOnlySafeText)
+{
+    EXPECT_TRUE(CanShowBack(CheckNumber("A123456789")));
+    EXPECT_TRUE(CanShowBack(CheckNumber("台北市")));
+    EXPECT_FALSE(CanShowBack(CheckNumber("\x1b]0;title\x07")));
+    EXPECT_FALSE(CanShowBack(CheckNumber("\xfe")));
+    EXPECT_FALSE(CanShowBack(TooLongText(5'000'000)));
+    EXPECT_EQ(DescribeFault(TooLongText(5'000'000)), "is 5000000 bytes long");
+}
+
+// Codes from the national scheme, independent of the region table.
+constexpr std::pair<char, int> NationalCodes[] = {
+    {'A', 10}, {'B', 11}, {'C', 12}, {'D', 13}, {'E', 14}, {'F', 15}, {'G', 16},
+    {'H', 17}, {'I', 34}, {'J', 18}, {'K', 19}, {'L', 20}, {'M', 21}, {'N', 22},
+    {'O', 35}, {'P', 23}, {'Q', 24}, {'R', 25}, {'S', 26}, {'T', 27}, {'U', 28},
+    {'V', 29}, {'W', 32}, {'X', 30}, {'Y', 31}, {'Z', 33},
+};
+
+TEST(CheckNumber, KnowsAllTwentySixLettersInEveryLetterKind)
+{
+    for (const auto &[Letter, Code] : NationalCodes) {
+        EXPECT_EQ(PlaceLetter(Letter).FirstDigit * 10 + PlaceLetter(Letter).SecondDigit, Code);
+        // The second character's weight-8 value: the sex digit, or the last digit of the code of
+        // the resident's second letter.
+        for (const auto &[Second, Value] :
+             {std::pair{'1', 1}, {'2', 2}, {'8', 8}, {'9', 9}, {'A', 0}, {'D', 3}}) {
+            const std::string Digits = "1234567";
+            int Sum = Code / 10 + Code % 10 * 9 + Value * 8;
+            for (std::size_t I = 0; I < Digits.size(); ++I)
+                Sum += (Digits[I] - '0') * static_cast<int>(7 - I);
+            const char Check = static_cast<char>('0' + (10 - Sum % 10) % 10);
+            const std::string Number = std::string{Letter, Second} + Digits + Check;
+            EXPECT_FALSE(CheckNumber(Number).Fault) << Number;
+            const char Wrong = static_cast<char>('0' + (Check - '0' + 1) % 10);
+            EXPECT_EQ(CheckNumber(Number.substr(0, 9) + Wrong).Fault, TFault::CheckDigit) << Number;
+        }
+    }
+}
+
+TEST(CheckNumber, GivesStableCodesForScripts)
+{
+    EXPECT_EQ(FaultCode(TFault::Length), "length");
+    EXPECT_EQ(FaultCode(TFault::Character), "character");
+    EXPECT_EQ(FaultCode(TFault::CheckDigit), "check-digit");
+    EXPECT_EQ(FaultCode(TFault::Kind), "kind");
+    EXPECT_EQ(FaultCode(TFault::NotUtf8), "not-utf8");
+}
+
+TEST(DecodeNumber, TellsWhatEachKindTells)
+{
+    const auto National = DecodeNumber(CheckNumber("I231459234"));
+    ASSERT_TRUE(National);
+    EXPECT_EQ(National->Letter, "I");
+    EXPECT_EQ(National->Place, "嘉義市(I)");
+    EXPECT_EQ(National->Male, false);
+    EXPECT_EQ(National->Serial, "3145923");
+    EXPECT_EQ(National->CheckDigit, 4);
+
+    const auto Resident = DecodeNumber(CheckNumber("F981234560"));
+    ASSERT_TRUE(Resident);
+    EXPECT_EQ(Resident->Format, "current, issued since 2021-01-02");
+    EXPECT_EQ(Resident->Male, false);
+    EXPECT_EQ(Resident->Category, "resident of Hong Kong or Macao");
+    EXPECT_EQ(Resident->Serial, "123456");
+    EXPECT_EQ(DecodeNumber(CheckNumber("F901234566"))->Category, "foreign national or stateless");
+    EXPECT_EQ(DecodeNumber(CheckNumber("F971234567"))->Category,
+              "national without household registration");
+    EXPECT_EQ(DecodeNumber(CheckNumber("F991234563"))->Category, "resident of mainland China");
+
+    const auto Old = DecodeNumber(CheckNumber("HC12345676"));
+    ASSERT_TRUE(Old);
+    EXPECT_EQ(Old->Format, "earlier, valid until 2030-12-31");
+    EXPECT_EQ(Old->Place, "桃園縣(H)");
+    EXPECT_EQ(Old->Male, true);
+    EXPECT_EQ(Old->Category, "foreign national");
+    EXPECT_EQ(DecodeNumber(CheckNumber("HB12345674"))->Male, false);
+    EXPECT_EQ(DecodeNumber(CheckNumber("HB12345674"))->Category,
+              "national without household registration, or resident of mainland China, Hong "
+              "Kong or Macao");
+
+    EXPECT_EQ(DecodeNumber(CheckNumber("04595252"))->Rules, "current only (since 2023-04-01)");
+    EXPECT_EQ(DecodeNumber(CheckNumber("10458574"))->Rules, "current and legacy");
+    EXPECT_EQ(DecodeNumber(CheckNumber("04595253"))->Rules, "none");
+    EXPECT_TRUE(DecodeNumber(CheckNumber("/U.5+A33")));
+}
+
+TEST(DecodeNumber, DecodesAWrongCheckDigitButNothingBroken)
+{
+    const auto Decoded = DecodeNumber(CheckNumber("Z100000009"));
+    ASSERT_TRUE(Decoded);
+    EXPECT_EQ(Decoded->Place, "連江縣(Z)");
+    EXPECT_EQ(Decoded->CheckDigit, 9);
+    for (const char *Broken : {"Z10000000", "Z300000007", "z100000007", "Z1000000x7", "12"})
+        EXPECT_FALSE(DecodeNumber(CheckNumber(Broken))) << Broken;
+}

@@ -1,0 +1,296 @@
+#include "validation/NumberCheck.h"
+
+#include "validation/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdio>
+
+namespace {
+
+// The longest number of any kind.
+constexpr std::size_t MaxCharacters = 16;
+
+// What the first two places take when they fit no kind, for the message.
+constexpr TCharClass FirstCharacters{"", "a capital letter, a digit or '/'"};
+constexpr TCharClass AfterALetter{"", "1, 2, 8, 9 or a capital letter"};
+
+constexpr bool IsBlank(char Character)
+{
+    return Character == ' ' || Character == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view Text)
+{
+    if (!Text.empty() && Text.back() == '\r')
+        Text.remove_suffix(1);
+    if (Text.empty() || (!IsBlank(Text.front()) && !IsBlank(Text.back())))
+        return Text;
+    const auto First = Text.find_first_not_of(" \t");
+    if (First == std::string_view::npos)
+        return {};
+    return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
+}
+
+constexpr bool IsControl(char Character)
+{
+    const auto Byte = static_cast<unsigned char>(Character);
+    return (Byte < 0x20 && Byte != '\t') || Byte == 0x7F;
+}
+
+// How many characters a text has, and where each of the first ones starts. Plain ASCII, where
+// bytes are characters, needs no table; no other text this long has an offset past 16 bits.
+struct TCharacters
+{
+    static_assert(MaxNumberTextBytes < 65536);
+    std::size_t Count = 0;
+    bool PlainAscii = false;
+    // Up to the character after the last, where there is one.
+    std::array<std::uint16_t, MaxCharacters + 1> Starts;
+
+    std::size_t Start(std::size_t I) const { return PlainAscii ? I : Starts[I]; }
+};
+
+class TJudge
+{
+  public:
+    TJudge(std::string_view Number, const TCharacters &Characters, TNumberCheck &Check)
+        : Number(Number), Characters(Characters), Check(Check)
+    {}
+
+    // The kind the first characters and the length call for, or none after a fault.
+    const TKind *Recognise() const
+    {
+        const char First = Number[0];
+        if (First == '/')
+            return &MobileBarcodeKind;
+        if (Digits.Contains(First)) {
+            if (Characters.Count == BusinessKind.MaxLength())
+                return &BusinessKind;
+            if (Characters.Count >= DonationCodeKind.MinLength &&
+                Characters.Count <= DonationCodeKind.MaxLength())
+                return &DonationCodeKind;
+            return Fail(TFault::Length, Characters.Count);
+        }
+        if (!IsAscii(0) || !CapitalLetters.Contains(First))
+            return Fail(TFault::Character, 1, &FirstCharacters);
+        if (Characters.Count < 2)
+            return Fail(TFault::Length, Characters.Count);
+        const char Second = IsAscii(1) ? Number[1] : '\0';
+        if (Second == '1' || Second == '2')
+            return &NationalKind;
+        if (Second == '8' || Second == '9')
+            return &ResidentKind;
+        if (!CapitalLetters.Contains(Second))
+            return Fail(TFault::Character, 2, &AfterALetter);
+        // Two letters: a resident number of the earlier format when nearer its ten characters
+        // than a certificate's sixteen.
+        const bool Old = Second <= 'D' && Characters.Count * 2 < ResidentOldKind.MaxLength() +
+                                                                     CertificateKind.MaxLength();
+        return Old ? &ResidentOldKind : &CertificateKind;
+    }
+
+    void Judge(const TKind &Kind) const
+    {
+        Check.Kind = &Kind;
+        if (Characters.Count < Kind.MinLength || Characters.Count > Kind.MaxLength()) {
+            Fail(TFault::Length, Characters.Count);
+            return;
+        }
+        // Plain ASCII, nearly every line, needs no look at where characters start.
+        const auto Misplaced = [&](std::size_t I) {
+            return Characters.PlainAscii
+                       ? !Kind.Shape[I].Contains(Number[I])
+                       : !IsAscii(I) || !Kind.Shape[I].Contains(Number[Characters.Start(I)]);
+        };
+        for (std::size_t I = 0; I < Characters.Count; ++I)
+            if (Misplaced(I)) {
+                Fail(TFault::Character, I + 1, &Kind.Shape[I]);
+                return;
+            }
+        if (!Kind.CheckDigits)
+            return;
+        Check.Expected = Kind.CheckDigits(Number);
+        if ((Check.Expected & CheckDigitBit(Number.back() - '0')) == 0)
+            Fail(TFault::CheckDigit, Characters.Count);
+    }
+
+  private:
+    bool IsAscii(std::size_t I) const { return Characters.Start(I + 1) - Characters.Start(I) == 1; }
+
+    const TKind *Fail(TFault Fault, std::size_t Where, const TCharClass *Wanted = nullptr) const
+    {
+        Check.Fault = Fault;
+        Check.Where = Where;
+        Check.Wanted = Wanted;
+        if (Fault == TFault::Character || Fault == TFault::CheckDigit)
+            Check.Offender = Number.substr(Characters.Start(Where - 1),
+                                           Characters.Start(Where) - Characters.Start(Where - 1));
+        return nullptr;
+    }
+
+    std::string_view Number;
+    const TCharacters &Characters;
+    TNumberCheck &Check;
+};
+
+std::string DigitList(std::uint16_t Bits)
+{
+    std::string List;
+    int Left = std::popcount(Bits);
+    for (int Digit = 0; Digit < 10; ++Digit)
+        if ((Bits & CheckDigitBit(Digit)) != 0) {
+            List.push_back(static_cast<char>('0' + Digit));
+            --Left;
+            List += Left > 1 ? ", " : Left == 1 ? " or " : "";
+        }
+    return List;
+}
+
+} // namespace
+
+// Every return gives back the one TNumberCheck, so that it is built in the caller's place:
+// copying it just after its fields were written one by one stalled the processor.
+TNumberCheck CheckNumber(std::string_view Text, std::span<const TKind *const> Accepted)
+{
+    TNumberCheck Check{.Number = TrimBlanks(Text)};
+    const std::string_view Number = Check.Number;
+    const auto Fail = [&](TFault Fault, std::size_t Where = 0) {
+        Check.Fault = Fault;
+        Check.Where = Where;
+    };
+    if (Number.empty()) {
+        Fail(TFault::Blank);
+        return Check;
+    }
+    if (Number.size() > MaxNumberTextBytes) {
+        Fail(TFault::TooLong, Number.size());
+        return Check;
+    }
+
+    // Nearly every line is plain ASCII, where bytes are characters; others are decoded.
+    TCharacters Characters;
+    Characters.PlainAscii = std::all_of(Number.begin(), Number.end(), [](char Character) {
+        return static_cast<unsigned char>(Character) < 0x80 && !IsControl(Character);
+    });
+    if (Characters.PlainAscii) {
+        Characters.Count = Number.size();
+    } else {
+        if (Number.find('\0') != std::string_view::npos) {
+            Fail(TFault::NulByte);
+            return Check;
+        }
+        std::optional<unsigned char> Control;
+        for (std::size_t At = 0; At < Number.size(); ++Characters.Count) {
+            const auto Byte = static_cast<unsigned char>(Number[At]);
+            const std::size_t Length = Byte < 0x80 ? 1 : Utf8SequenceLength(Number.substr(At));
+            if (Length == 0) {
+                Fail(TFault::NotUtf8);
+                return Check;
+            }
+            if (!Control && IsControl(Number[At]))
+                Control = Byte;
+            if (Characters.Count < Characters.Starts.size())
+                Characters.Starts[Characters.Count] = static_cast<std::uint16_t>(At);
+            At += Length;
+        }
+        if (Control) {
+            Fail(TFault::ControlCharacter, *Control);
+            return Check;
+        }
+        if (Characters.Count < Characters.Starts.size())
+            Characters.Starts[Characters.Count] = static_cast<std::uint16_t>(Number.size());
+    }
+
+    const TJudge Judge(Number, Characters, Check);
+    const TKind *Kind = Accepted.size() == 1 ? Accepted.front() : Judge.Recognise();
+    if (!Kind)
+        return Check;
+    if (Accepted.size() < Kinds.size() &&
+        std::find(Accepted.begin(), Accepted.end(), Kind) == Accepted.end()) {
+        Check.Kind = Kind;
+        Fail(TFault::Kind);
+        return Check;
+    }
+    Judge.Judge(*Kind);
+    return Check;
+}
+
+TNumberCheck TooLongText(std::size_t Bytes)
+{
+    return {.Fault = TFault::TooLong, .Where = Bytes};
+}
+
+std::string DescribeFault(const TNumberCheck &Check)
+{
+    if (!Check.Fault)
+        return {};
+    switch (*Check.Fault) {
+    case TFault::Blank:
+        return "is blank";
+    case TFault::TooLong:
+        return "is " + std::to_string(Check.Where) + " bytes long";
+    case TFault::NulByte:
+        return "contains a NUL byte";
+    case TFault::NotUtf8:
+        return "is not UTF-8 text";
+    case TFault::ControlCharacter: {
+        char Hex[8];
+        std::snprintf(Hex, sizeof Hex, "0x%02X", static_cast<unsigned>(Check.Where));
+        return std::string("contains the control character ") + Hex;
+    }
+    case TFault::Length: {
+        std::string Text = std::to_string(Check.Where) +
+                           (Check.Where == 1 ? " character long, " : " characters long, ");
+        if (!Check.Kind)
+            return Text + "which fits no kind";
+        const TKind &Kind = *Check.Kind;
+        Text += "not " + std::to_string(Kind.MinLength);
+        if (Kind.MinLength != Kind.MaxLength())
+            Text += " to " + std::to_string(Kind.MaxLength());
+        return Text;
+    }
+    case TFault::Character:
+        return "character " + std::to_string(Check.Where) + " '" + std::string(Check.Offender) +
+               "' is not " + std::string(Check.Wanted->Name);
+    case TFault::CheckDigit:
+        return "check digit " + std::string(Check.Offender) + " should be " +
+               DigitList(Check.Expected);
+    case TFault::Kind:
+        return "a " + std::string(Check.Kind->Name) + " number, not a kind asked for";
+    }
+    return {};
+}
+
+std::string_view FaultCode(TFault Fault)
+{
+    switch (Fault) {
+    case TFault::Blank:
+        return "blank";
+    case TFault::TooLong:
+        return "too-long";
+    case TFault::NulByte:
+        return "nul-byte";
+    case TFault::NotUtf8:
+        return "not-utf8";
+    case TFault::ControlCharacter:
+        return "control-character";
+    case TFault::Length:
+        return "length";
+    case TFault::Character:
+        return "character";
+    case TFault::CheckDigit:
+        return "check-digit";
+    case TFault::Kind:
+        return "kind";
+    }
+    return {};
+}
+
+std::optional<TFacts> DecodeNumber(const TNumberCheck &Check)
+{
+    if (!Check.Kind || (Check.Fault && *Check.Fault != TFault::CheckDigit))
+        return std::nullopt;
+    return Check.Kind->Describe(Check.Number);
+}
