@@ -1,5 +1,6 @@
-// Times nadrevo-cli on ten million numbers: generating them to /dev/null, and validating them from
-// a file. Peak memory is compared with a run a hundred times smaller, to show that it stays flat.
+// Times nadrevo-cli on ten million numbers: generating them to /dev/null, for each kind, and
+// validating them from a file, national numbers alone and all kinds mixed line by line. Peak
+// memory is compared with a run a hundred times smaller, to show that it stays flat.
 //   cli_bench NADREVO_CLI [RUNS]
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,9 +71,33 @@ Run Median(const std::vector<std::string> &Arguments, const char *Input, const c
     return {Times[Times.size() / 2], Peaks[Peaks.size() / 2]};
 }
 
-void Report(const char *Name, const Run &Large, const Run &Small)
+void Report(const std::string &Name, const Run &Large, const Run &Small)
 {
-    std::printf("%-34s %9.3f %12ld %12ld\n", Name, Large.Seconds, Large.PeakKiB, Small.PeakKiB);
+    std::printf("%-50s %9.3f %12ld %12ld\n", Name.c_str(), Large.Seconds, Large.PeakKiB,
+                Small.PeakKiB);
+}
+
+const char *const Kinds[] = {"national",    "resident",       "resident-old", "business",
+                             "certificate", "mobile-barcode", "donation-code"};
+
+// Count numbers of every kind, one kind after the other in turn, written to Path.
+void WriteMixed(const std::string &Cli, long Count, const std::string &Path)
+{
+    std::vector<std::unique_ptr<std::ifstream>> Sources;
+    for (const char *Kind : Kinds) {
+        const std::string Part = Path + "." + Kind;
+        RunOnce({Cli, "generate", "--kind", Kind, "--count", std::to_string(Count / 7 + 1),
+                 "--seed", "2"},
+                "/dev/null", Part.c_str());
+        Sources.push_back(std::make_unique<std::ifstream>(Part));
+        std::remove(Part.c_str()); // the open stream keeps reading it
+    }
+    std::ofstream Mixed(Path);
+    std::string Line;
+    for (long I = 0; I < Count; ++I) {
+        std::getline(*Sources[static_cast<std::size_t>(I % 7)], Line);
+        Mixed << Line << '\n';
+    }
 }
 
 } // namespace
@@ -86,19 +113,28 @@ int main(int argc, char *argv[])
     const std::string Dir = "/tmp/nadrevo-cli-bench." + std::to_string(getpid());
     const std::string Large = Dir + "-10M.txt", Small = Dir + "-100k.txt";
 
-    const auto Generate = [&](const char *Count) {
-        return std::vector<std::string>{Cli, "generate", "--count", Count, "--seed", "1"};
+    const std::string Mixed = Dir + "-mixed-10M.txt", MixedSmall = Dir + "-mixed-100k.txt";
+    const auto Generate = [&](const char *Kind, const char *Count) {
+        return std::vector<std::string>{Cli,       "generate", "--kind", Kind,
+                                        "--count", Count,      "--seed", "1"};
     };
-    RunOnce(Generate("10000000"), "/dev/null", Large.c_str());
-    RunOnce(Generate("100000"), "/dev/null", Small.c_str());
+    RunOnce(Generate("national", "10000000"), "/dev/null", Large.c_str());
+    RunOnce(Generate("national", "100000"), "/dev/null", Small.c_str());
+    WriteMixed(Cli, 10'000'000, Mixed);
+    WriteMixed(Cli, 100'000, MixedSmall);
 
-    std::printf("%-34s %9s %12s %12s\n", "", "time (s)", "peak (KiB)", "at 1/100");
-    Report("generate --count 10000000 --seed 1",
-           Median(Generate("10000000"), "/dev/null", "/dev/null", Runs),
-           Median(Generate("100000"), "/dev/null", "/dev/null", Runs));
-    Report("validate < 10000000 lines", Median({Cli, "validate"}, Large.c_str(), "/dev/null", Runs),
+    std::printf("%-50s %9s %12s %12s\n", "", "time (s)", "peak (KiB)", "at 1/100");
+    for (const char *Kind : Kinds)
+        Report(std::string("generate --kind ") + Kind + " --count 10000000",
+               Median(Generate(Kind, "10000000"), "/dev/null", "/dev/null", Runs),
+               Median(Generate(Kind, "100000"), "/dev/null", "/dev/null", Runs));
+    Report("validate < 10000000 national lines",
+           Median({Cli, "validate"}, Large.c_str(), "/dev/null", Runs),
            Median({Cli, "validate"}, Small.c_str(), "/dev/null", Runs));
+    Report("validate < 10000000 lines of all kinds",
+           Median({Cli, "validate"}, Mixed.c_str(), "/dev/null", Runs),
+           Median({Cli, "validate"}, MixedSmall.c_str(), "/dev/null", Runs));
     std::printf("median of %d runs each\n", Runs);
-    std::remove(Large.c_str());
-    std::remove(Small.c_str());
+    for (const std::string *Path : {&Large, &Small, &Mixed, &MixedSmall})
+        std::remove(Path->c_str());
 }

@@ -5,7 +5,7 @@ _nadrevo_cli()
     local command='' word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in
-        generate | validate | decode | regions)
+        generate | validate | decode | regions | kinds)
             command=$word
             break
             ;;
@@ -14,16 +14,20 @@ _nadrevo_cli()
 
     local words
     case $prev in
-    --region) words='A B C D E F G H I J K L M N O P Q R S T U V any' ;;
+    --kind) words='national resident resident-old business certificate mobile-barcode donation-code' ;;
+    --region) words='A B C D E F G H I J K L M N O P Q R S T U V W X Y Z all issued any' ;;
     --sex) words='male female any' ;;
-    --format) [ "$command" = decode ] && words='text jsonl' || words='text csv jsonl' ;;
+    --category) words='0 1 2 3 4 5 6 7 8 9 foreign unregistered-national hong-kong-macao mainland-china any' ;;
+    --rule) words='both current' ;;
+    --format) [ "$command" = generate ] && words='text csv jsonl' || words='text jsonl' ;;
     --count | --seed) words='' ;;
     *)
         case $command in
-        '') words='generate validate decode regions --help --version' ;;
-        generate) words='--region --sex --count --seed --unique --format --help' ;;
+        '') words='generate validate decode regions kinds --help --version' ;;
+        generate) words='--kind --region --sex --category --rule --count --seed --unique --format --help' ;;
+        validate) words='--kind --format --help' ;;
         decode) words='--format --help' ;;
-        validate | regions) words='--help' ;;
+        regions | kinds) words='--help' ;;
         esac
         # Numbers to validate or decode are the user's own: only options are offered for them.
         case $command in validate | decode) [[ $cur == -* ]] || words='' ;; esac

@@ -19,7 +19,7 @@ expect() # expect "WORDS TYPED" "EXPECTED REPLIES"
 }
 
 expect 'nadrevo-cli gen' 'generate'
-expect 'nadrevo-cli ' 'generate validate decode regions --help --version'
+expect 'nadrevo-cli ' 'generate validate decode regions kinds --help --version'
 expect 'nadrevo-cli --v' '--version'
 expect 'nadrevo-cli generate --fo' '--format'
 expect 'nadrevo-cli generate --s' '--sex --seed'
@@ -27,10 +27,17 @@ expect 'nadrevo-cli generate --format ' 'text csv jsonl'
 expect 'nadrevo-cli decode --format j' 'jsonl'
 expect 'nadrevo-cli decode --format ' 'text jsonl'
 expect 'nadrevo-cli generate --sex f' 'female'
-expect 'nadrevo-cli generate --region a' 'any'
+expect 'nadrevo-cli generate --region a' 'all any'
+expect 'nadrevo-cli generate --kind res' 'resident resident-old'
+expect 'nadrevo-cli validate --kind b' 'business'
+expect 'nadrevo-cli generate --category h' 'hong-kong-macao'
+expect 'nadrevo-cli generate --rule ' 'both current'
+expect 'nadrevo-cli generate --c' '--category --count'
+expect 'nadrevo-cli validate --format ' 'text jsonl'
+expect 'nadrevo-cli kinds --' '--help'
 expect 'nadrevo-cli generate --count ' ''
 expect 'nadrevo-cli validate A1234' ''
-expect 'nadrevo-cli validate --' '--help'
+expect 'nadrevo-cli validate --' '--kind --format --help'
 expect 'nadrevo-cli regions --' '--help'
 
 [ $failures -eq 0 ] && echo "completion: all cases pass"

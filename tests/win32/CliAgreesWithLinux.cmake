@@ -15,7 +15,18 @@ set(cases
     "decode --format jsonl W100000001 B131459231"
     "decode I231459234"
     "regions"
+    "kinds"
+    "generate --kind resident --region issued --category foreign --count 300 --seed 5 --format csv"
+    "generate --kind resident-old --sex female --count 300 --seed 6 --format jsonl"
+    "generate --kind business --rule current --count 300 --unique --seed 7"
+    "generate --kind certificate --count 100 --seed 8"
+    "generate --kind mobile-barcode --count 100 --seed 9"
+    "generate --kind donation-code --count 100 --unique --seed 10"
+    "validate --format jsonl F981234560 HB12345674 04595252 AB12345678901234 /U.5+A33 001 12"
+    "validate --kind business A123456789 10458574"
+    "decode HC12345676 F901234566 10458570 --format jsonl"
     "generate --count 0"
+    "generate --kind business --sex male"
     "generate --region Q9")
 set(input "A123456789\r\nB131459231\n\nX\n")
 file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/cli-input.txt" "${input}")
