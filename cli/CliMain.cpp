@@ -15,6 +15,8 @@ int CliMain(int argc, char **argv)
                  "numbers, citizen certificate numbers and e-invoice codes.",
                  "nadrevo-cli"};
     App.set_version_flag("--version", "nadrevo-cli 1.21");
+    // Mobile barcodes begin with "/": never an option, on Windows either.
+    App.allow_windows_style_options(false);
     App.require_subcommand(1);
     App.footer("Kinds: national, resident, resident-old, business, certificate, mobile-barcode, "
                "donation-code (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a "
