@@ -1,13 +1,11 @@
 #include "cli/Commands.h"
 
 #include "cli/LineReader.h"
-#include "cli/NumberStream.h"
 #include "cli/OptionValues.h"
 #include "cli/Output.h"
 #include "cli/Printable.h"
 #include "cli/Records.h"
-#include "kinds/Kinds.h"
-#include "validation/NumberCheck.h"
+#include <nadrevo/nadrevo.h>
 
 #include <algorithm>
 #include <cstring>
@@ -41,20 +39,21 @@ int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
 // A text that cannot be shown back is named on the error stream instead, in its place among the
 // results.
 void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, const char *Kind,
-                  std::size_t Index, const TNumberCheck &Check)
+                  std::size_t Index, const nadrevo::Validation &Check)
 {
     Output.Flush();
     ReportError(Err, std::string(Command) + ": " + Kind + " " + std::to_string(Index) + " " +
-                         DescribeFault(Check));
+                         Check.Message);
 }
 
 // "national, resident, ... and donation-code".
 std::string KindNames()
 {
+    const auto &Kinds = nadrevo::AllKinds;
     std::string Names;
     for (std::size_t I = 0; I < Kinds.size(); ++I) {
         Names += I == 0 ? "" : I + 1 == Kinds.size() ? " and " : ", ";
-        Names += Kinds[I]->Name;
+        Names += nadrevo::KindName(Kinds[I]);
     }
     return Names;
 }
@@ -75,59 +74,60 @@ void ReportError(std::FILE *Err, const std::string &Message)
 
 int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err)
 {
-    const TKind *Kind = FindKind(Arguments.Kind);
+    const auto Kind = nadrevo::FindKind(Arguments.Kind);
     if (!Kind)
         return NoSuchKind(Err, "generate", Arguments.Kind);
     const struct
     {
         const std::optional<std::string> &Given;
-        TKindOption Option;
+        nadrevo::DrawOption Option;
         const char *Name;
     } Options[] = {
-        {Arguments.Region, TakesRegion, "--region"},
-        {Arguments.Sex, TakesSex, "--sex"},
-        {Arguments.Category, TakesCategory, "--category"},
-        {Arguments.Rule, TakesRule, "--rule"},
+        {Arguments.Region, nadrevo::DrawOption::Letters, "--region"},
+        {Arguments.Sex, nadrevo::DrawOption::Sex, "--sex"},
+        {Arguments.Category, nadrevo::DrawOption::Category, "--category"},
+        {Arguments.Rule, nadrevo::DrawOption::Rule, "--rule"},
     };
+    const std::string KindName(nadrevo::KindName(*Kind));
     for (const auto &Option : Options)
-        if (Option.Given && !Kind->Takes(Option.Option))
+        if (Option.Given && !nadrevo::Takes(*Kind, Option.Option))
             return UsageError(Err, std::string("generate: ") + Option.Name + " does not apply to " +
-                                       std::string(Kind->Name) + " numbers");
+                                       KindName + " numbers");
 
-    TDrawFilter Filter;
+    nadrevo::DrawOptions Draw;
     const std::string Region = Arguments.Region.value_or("any");
-    if (Kind->Takes(TakesRegion)) {
-        const auto Letters = ParseRegion(Region, Kind->DefaultLetters);
+    if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Letters)) {
+        const auto Letters = ParseRegion(Region, nadrevo::DefaultLetters(*Kind));
         if (!Letters)
             return UsageError(Err, "generate: --region: no region " + Quoted(Region) +
                                        "; give a letter A to Z, a list text such as 台中市(B), a "
                                        "position 0 to 21, all, issued or any");
-        Filter.Letters = *Letters;
+        Draw.Letters = *Letters;
     }
     const std::string Sex = Arguments.Sex.value_or("any");
-    if (Kind->Takes(TakesSex)) {
+    if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Sex)) {
         const auto Male = ParseSex(Sex);
         if (!Male)
             return UsageError(Err,
                               "generate: --sex must be male, female or any, not " + Quoted(Sex));
-        Filter.Male = *Male;
+        Draw.Male = *Male;
     }
     const std::string Category = Arguments.Category.value_or("any");
-    if (Kind->Takes(TakesCategory)) {
+    if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Category)) {
         const auto Categories = ParseCategory(Category);
         if (!Categories)
             return UsageError(Err, "generate: --category must be a digit 0 to 9, foreign, "
                                    "unregistered-national, hong-kong-macao, mainland-china or "
                                    "any, not " +
                                        Quoted(Category));
-        Filter.Categories = *Categories;
+        Draw.Categories = *Categories;
     }
     const std::string Rule = Arguments.Rule.value_or("both");
-    if (Kind->Takes(TakesRule)) {
+    if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Rule)) {
         const auto Current = ParseRule(Rule);
         if (!Current)
             return UsageError(Err, "generate: --rule must be both or current, not " + Quoted(Rule));
-        Filter.CurrentRule = *Current;
+        Draw.CurrentRule = *Current;
     }
     const auto Count = ParseCount(Arguments.Count);
     if (!Count)
@@ -143,37 +143,37 @@ int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *
     if (!Format)
         return UsageError(Err, "generate: --format must be text, csv or jsonl, not " +
                                    Quoted(Arguments.Format));
-    const std::uint64_t Capacity = Kind->Capacity(Filter);
-    if (Arguments.Unique && *Count > Capacity)
-        return UsageError(Err, "generate: --unique: the filters allow " + std::to_string(Capacity) +
-                                   " distinct " + std::string(Kind->Name) +
+    auto Made = nadrevo::MakeGenerator(*Kind, Draw, *Seed, Arguments.Unique);
+    if (!Made.Numbers)
+        return UsageError(Err, "generate: " + Made.Problem);
+    nadrevo::Generator &Numbers = *Made.Numbers;
+    if (Arguments.Unique && *Count > Numbers.Capacity())
+        return UsageError(Err, "generate: --unique: the filters allow " +
+                                   std::to_string(Numbers.Capacity()) + " distinct " + KindName +
                                    " numbers, fewer than --count " + Arguments.Count);
 
     TOutput Output(Out);
-    TNumberStream Numbers(*Kind, Filter, *Seed, Arguments.Unique);
-    TNumberText Number;
-    Numbers.Next(Number);
-    WriteGeneratedHeader(Output, *Format, *Kind, Number.View());
+    std::string_view Number = Numbers.Next();
+    WriteGeneratedHeader(Output, *Format, Number);
     for (std::uint64_t I = 0; I < *Count && !Output.Failed(); ++I) {
         if (I > 0)
-            Numbers.Next(Number);
-        WriteGenerated(Output, *Format, *Kind, Number.View());
+            Number = Numbers.Next();
+        WriteGenerated(Output, *Format, Number);
     }
     return Finish(Output, Err, "generate", ExitSuccess);
 }
 
 int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
 {
-    std::vector<const TKind *> Accepted;
+    nadrevo::KindSet Accepted;
     for (const std::string &Name : Arguments.Kinds) {
-        const TKind *Kind = FindKind(Name);
+        const auto Kind = nadrevo::FindKind(Name);
         if (!Kind)
             return NoSuchKind(Err, "validate", Name);
-        if (std::find(Accepted.begin(), Accepted.end(), Kind) == Accepted.end())
-            Accepted.push_back(Kind);
+        Accepted.Add(*Kind);
     }
-    if (Accepted.empty())
-        Accepted.assign(Kinds.begin(), Kinds.end());
+    if (Accepted.Empty())
+        Accepted = nadrevo::KindSet::All();
     const auto Format = ParseFormat(Arguments.Format, false);
     if (!Format)
         return UsageError(Err, "validate: --format must be text or jsonl, not " +
@@ -181,9 +181,9 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
 
     TOutput Output(Out);
     bool AllValid = true;
-    const auto Judge = [&](const TNumberCheck &Check, const char *Kind, std::size_t Index) {
-        AllValid &= !Check.Fault;
-        if (CanShowBack(Check))
+    const auto Judge = [&](const nadrevo::Validation &Check, const char *Kind, std::size_t Index) {
+        AllValid &= Check.Valid();
+        if (Check.Showable())
             WriteValidated(Output, *Format, Check);
         else
             ReportHidden(Output, Err, "validate", Kind, Index, Check);
@@ -191,12 +191,12 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
 
     std::size_t Index = 0;
     for (const std::string &Number : Arguments.Numbers)
-        Judge(CheckNumber(Number, Accepted), "argument", ++Index);
+        Judge(nadrevo::Validate(Number, Accepted), "argument", ++Index);
     if (Arguments.Numbers.empty()) {
-        TLineReader Lines(In, MaxNumberTextBytes);
+        TLineReader Lines(In, nadrevo::MaxTextBytes);
         while (const auto Line = Lines.Next())
-            Judge(Line->Length > MaxNumberTextBytes ? TooLongText(Line->Length)
-                                                    : CheckNumber(Line->Text, Accepted),
+            Judge(Line->Length > nadrevo::MaxTextBytes ? nadrevo::TooLongText(Line->Length)
+                                                       : nadrevo::Validate(Line->Text, Accepted),
                   "line", ++Index);
         if (Lines.Failed()) {
             Output.Flush();
@@ -221,13 +221,13 @@ int RunDecode(const std::vector<std::string> &Numbers, const std::string &Format
     bool AllValid = true;
     std::size_t Index = 0;
     for (const std::string &Number : Numbers) {
-        const TNumberCheck Check = CheckNumber(Number);
-        AllValid &= !Check.Fault;
+        const nadrevo::Decoding Decoded = nadrevo::Decode(Number);
+        AllValid &= Decoded.Check.Valid();
         ++Index;
-        if (CanShowBack(Check))
-            WriteDecoded(Output, *Chosen, Check);
+        if (Decoded.Check.Showable())
+            WriteDecoded(Output, *Chosen, Decoded);
         else
-            ReportHidden(Output, Err, "decode", "argument", Index, Check);
+            ReportHidden(Output, Err, "decode", "argument", Index, Decoded.Check);
     }
     return Finish(Output, Err, "decode", AllValid ? ExitSuccess : ExitInvalid);
 }

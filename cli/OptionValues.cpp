@@ -1,8 +1,6 @@
 #include "cli/OptionValues.h"
 
-#include "kinds/CharClass.h"
-#include "kinds/PlaceLetters.h"
-#include "kinds/ResidentCategories.h"
+#include <nadrevo/kind.h>
 
 #include <charconv>
 
@@ -26,23 +24,25 @@ template <class T> std::optional<T> ParseDecimal(std::string_view Text)
 
 std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_view AnyLetters)
 {
+    const std::string_view All = nadrevo::AllLetters();
     if (Text == "any")
         return AnyLetters;
     if (Text == "all")
-        return AllLetters;
+        return All;
     if (Text == "issued")
-        return IssuedLetters;
+        return nadrevo::IssuedLetters();
     if (Text.size() == 1) {
         const char Letter = static_cast<char>(Text[0] & ~0x20); // a-z to A-Z
-        if (CapitalLetters.Contains(Letter))
-            return AllLetters.substr(static_cast<std::size_t>(Letter - 'A'), 1);
+        if (const auto At = All.find(Letter); At != std::string_view::npos)
+            return All.substr(At, 1);
     }
-    for (const TPlaceLetter &Row : PlaceLetters)
+    for (const nadrevo::Place &Row : nadrevo::Places())
         if (Row.Name == Text)
-            return AllLetters.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
-    if (const auto Position = ParseDecimal<std::size_t>(Text);
-        Position && *Position < RegionListLetters.size())
-        return RegionListLetters.substr(*Position, 1);
+            return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
+    if (const auto Position = ParseDecimal<int>(Text))
+        for (const nadrevo::Place &Row : nadrevo::Places())
+            if (Row.ListPosition == *Position)
+                return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
     return std::nullopt;
 }
 
@@ -59,11 +59,12 @@ std::optional<std::optional<bool>> ParseSex(std::string_view Text)
 
 std::optional<std::string_view> ParseCategory(std::string_view Text)
 {
+    constexpr std::string_view AllCategories = "0123456789";
     if (Text == "any")
         return AllCategories;
-    if (Text.size() == 1 && Digits.Contains(Text[0]))
-        return AllCategories.substr(static_cast<std::size_t>(Text[0] - '0'), 1);
-    for (const TResidentCategory &Category : ResidentCategories)
+    if (const auto At = AllCategories.find(Text); Text.size() == 1 && At != std::string_view::npos)
+        return AllCategories.substr(At, 1);
+    for (const nadrevo::ResidentCategory &Category : nadrevo::ResidentCategories())
         if (Category.Name == Text)
             return Category.Digits;
     return std::nullopt;

@@ -1,8 +1,5 @@
 #include "cli/Records.h"
 
-#include "kinds/Kinds.h"
-#include "kinds/PlaceLetters.h"
-
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -24,7 +21,7 @@ struct TFact
 
 // The facts a number tells, in the order they are shown; only those of its holder for a
 // generated number, every one but the check digit for a decoded one.
-template <class TVisit> void ForEachFact(const TFacts &Facts, bool HolderOnly, TVisit Visit)
+template <class TVisit> void ForEachFact(const nadrevo::Facts &Facts, bool HolderOnly, TVisit Visit)
 {
     const TFact All[] = {
         {"format", "format", HolderOnly ? std::string_view{} : Facts.Format},
@@ -67,13 +64,18 @@ nlohmann::ordered_json NullOr(std::string_view Text)
     return Text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(Text);
 }
 
-void WriteDecodedText(TOutput &Out, const TNumberCheck &Check)
+nlohmann::ordered_json KindOf(const nadrevo::Validation &Check)
 {
+    return Check.Kind ? nlohmann::ordered_json(nadrevo::KindName(*Check.Kind)) : nullptr;
+}
+
+void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
+{
+    const nadrevo::Validation &Check = Decoded.Check;
     Out.Write(Check.Number);
     Out.Write('\n');
-    const auto Facts = DecodeNumber(Check);
-    if (!Facts) {
-        Out.Write("  invalid: " + DescribeFault(Check) + "\n");
+    if (!Decoded.Facts) {
+        Out.Write("  invalid: " + Check.Message + "\n");
         return;
     }
     const auto Field = [&](std::string_view Name, std::string_view Value) {
@@ -83,44 +85,50 @@ void WriteDecodedText(TOutput &Out, const TNumberCheck &Check)
         Out.Write(Value);
         Out.Write('\n');
     };
-    Field("kind", Check.Kind->Name);
-    ForEachFact(*Facts, false, [&](const TFact &Fact) { Field(Fact.Name, Fact.Value); });
-    if (Facts->CheckDigit)
-        Field("check digit", std::to_string(*Facts->CheckDigit));
-    Field("valid", !Check.Fault ? "yes" : "no: " + DescribeFault(Check));
+    Field("kind", nadrevo::KindName(*Check.Kind));
+    ForEachFact(*Decoded.Facts, false, [&](const TFact &Fact) { Field(Fact.Name, Fact.Value); });
+    if (Decoded.Facts->CheckDigit)
+        Field("check digit", std::to_string(*Decoded.Facts->CheckDigit));
+    Field("valid", Check.Valid() ? "yes" : "no: " + Check.Message);
 }
 
-void WriteDecodedJson(TOutput &Out, const TNumberCheck &Check)
+void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded)
 {
-    nlohmann::ordered_json Record{{"id", Check.Number}};
-    Record["kind"] = Check.Kind ? NullOr(Check.Kind->Name) : nullptr;
-    if (const auto Facts = DecodeNumber(Check)) {
-        ForEachFact(*Facts, false, [&](const TFact &Fact) { Record[Fact.Key] = Fact.Value; });
-        if (Facts->CheckDigit)
-            Record["check_digit"] = *Facts->CheckDigit;
+    const nadrevo::Validation &Check = Decoded.Check;
+    nlohmann::ordered_json Record{{"id", Check.Number}, {"kind", KindOf(Check)}};
+    if (Decoded.Facts) {
+        ForEachFact(*Decoded.Facts, false,
+                    [&](const TFact &Fact) { Record[Fact.Key] = Fact.Value; });
+        if (Decoded.Facts->CheckDigit)
+            Record["check_digit"] = *Decoded.Facts->CheckDigit;
     }
-    Record["valid"] = !Check.Fault;
-    Record["reason"] = Check.Fault ? NullOr(FaultCode(*Check.Fault)) : nullptr;
-    Record["message"] = NullOr(DescribeFault(Check));
+    Record["valid"] = Check.Valid();
+    Record["reason"] = Check.Fault ? NullOr(nadrevo::FaultCode(*Check.Fault)) : nullptr;
+    Record["message"] = NullOr(Check.Message);
     WriteJsonLine(Out, Record);
+}
+
+// What a generated number tells; every generated number can be decoded.
+nadrevo::Facts FactsOf(std::string_view Number)
+{
+    return *nadrevo::Decode(Number).Facts;
 }
 
 } // namespace
 
-void WriteGeneratedHeader(TOutput &Out, TFormat Format, const TKind &Kind,
-                          std::string_view FirstNumber)
+void WriteGeneratedHeader(TOutput &Out, TFormat Format, std::string_view FirstNumber)
 {
     if (Format != TFormat::Csv)
         return;
     Out.Write("id");
-    ForEachFact(Kind.Describe(FirstNumber), true, [&](const TFact &Fact) {
+    ForEachFact(FactsOf(FirstNumber), true, [&](const TFact &Fact) {
         Out.Write(',');
         Out.Write(Fact.Key);
     });
     Out.Write('\n');
 }
 
-void WriteGenerated(TOutput &Out, TFormat Format, const TKind &Kind, std::string_view Number)
+void WriteGenerated(TOutput &Out, TFormat Format, std::string_view Number)
 {
     switch (Format) {
     case TFormat::Text:
@@ -129,7 +137,7 @@ void WriteGenerated(TOutput &Out, TFormat Format, const TKind &Kind, std::string
         return;
     case TFormat::Csv:
         Out.Write(Number);
-        ForEachFact(Kind.Describe(Number), true, [&](const TFact &Fact) {
+        ForEachFact(FactsOf(Number), true, [&](const TFact &Fact) {
             Out.Write(',');
             WriteCsvField(Out, Fact.Value);
         });
@@ -137,7 +145,7 @@ void WriteGenerated(TOutput &Out, TFormat Format, const TKind &Kind, std::string
         return;
     case TFormat::Jsonl: {
         nlohmann::ordered_json Record{{"id", Number}};
-        ForEachFact(Kind.Describe(Number), true,
+        ForEachFact(FactsOf(Number), true,
                     [&](const TFact &Fact) { Record[Fact.Key] = Fact.Value; });
         WriteJsonLine(Out, Record);
         return;
@@ -145,45 +153,46 @@ void WriteGenerated(TOutput &Out, TFormat Format, const TKind &Kind, std::string
     }
 }
 
-void WriteValidated(TOutput &Out, TFormat Format, const TNumberCheck &Check)
+void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check)
 {
-    const bool NamesKind = Check.Kind && Check.Fault != TFault::Kind;
     if (Format == TFormat::Jsonl) {
-        WriteJsonLine(Out, {{"number", Check.Number},
-                            {"valid", !Check.Fault},
-                            {"kind", Check.Kind ? NullOr(Check.Kind->Name) : nullptr},
-                            {"reason", Check.Fault ? NullOr(FaultCode(*Check.Fault)) : nullptr},
-                            {"message", NullOr(DescribeFault(Check))}});
+        WriteJsonLine(Out,
+                      {{"number", Check.Number},
+                       {"valid", Check.Valid()},
+                       {"kind", KindOf(Check)},
+                       {"reason", Check.Fault ? NullOr(nadrevo::FaultCode(*Check.Fault)) : nullptr},
+                       {"message", NullOr(Check.Message)}});
         return;
     }
     Out.Write(Check.Number);
     Out.Write(Check.Fault ? std::string_view(" invalid") : std::string_view(" valid"));
-    if (NamesKind) {
+    if (Check.Kind && Check.Fault != nadrevo::Fault::KindNotAccepted) {
         Out.Write(' ');
-        Out.Write(Check.Kind->Name);
+        Out.Write(nadrevo::KindName(*Check.Kind));
     }
-    if (Check.Fault)
-        Out.Write(": " + DescribeFault(Check));
+    if (Check.Fault) {
+        Out.Write(": ");
+        Out.Write(Check.Message);
+    }
     Out.Write('\n');
 }
 
-void WriteDecoded(TOutput &Out, TFormat Format, const TNumberCheck &Check)
+void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded)
 {
     if (Format == TFormat::Jsonl)
-        WriteDecodedJson(Out, Check);
+        WriteDecodedJson(Out, Decoded);
     else
-        WriteDecodedText(Out, Check);
+        WriteDecodedText(Out, Decoded);
 }
 
 void WriteRegions(TOutput &Out)
 {
     Out.Write("position  letter  code  issued  region\n");
-    for (const TPlaceLetter &Row : PlaceLetters) {
-        const auto Position = RegionListLetters.find(Row.Letter);
+    for (const nadrevo::Place &Row : nadrevo::Places()) {
         char Line[48];
         std::snprintf(Line, sizeof Line, "%8s  %6c  %4d  %6s  ",
-                      Position == std::string_view::npos ? "-" : std::to_string(Position).c_str(),
-                      Row.Letter, Row.FirstDigit * 10 + Row.SecondDigit, Row.Issued ? "yes" : "no");
+                      Row.ListPosition ? std::to_string(*Row.ListPosition).c_str() : "-",
+                      Row.Letter, Row.Code, Row.Issued ? "yes" : "no");
         Out.Write(Line);
         Out.Write(Row.Name);
         Out.Write('\n');
@@ -192,10 +201,11 @@ void WriteRegions(TOutput &Out)
 
 void WriteKinds(TOutput &Out)
 {
-    for (const TKind *Kind : Kinds) {
-        Out.Write(Kind->Name);
-        Out.Write(std::string(16 - Kind->Name.size(), ' '));
-        Out.Write(Kind->Summary);
+    for (const nadrevo::Kind Kind : nadrevo::AllKinds) {
+        const std::string_view Name = nadrevo::KindName(Kind);
+        Out.Write(Name);
+        Out.Write(std::string(16 - Name.size(), ' '));
+        Out.Write(nadrevo::KindSummary(Kind));
         Out.Write('\n');
     }
 }

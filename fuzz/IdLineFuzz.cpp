@@ -1,20 +1,19 @@
 // Feeds one arbitrary line through validation and decoding, as every kind and as each kind alone,
-// and through each way it is printed; and composes, from the same bytes, a number of each kind,
-// which must come back valid as that kind. Any crash, sanitizer report or broken promise below
-// aborts the run.
+// and through each way it is printed; and draws, seeded from the same bytes, a number of each
+// kind, which must come back valid as that kind. Any crash, sanitizer report or broken promise
+// below aborts the run.
 #include "cli/Output.h"
 #include "cli/Printable.h"
 #include "cli/Records.h"
-#include "kinds/Kinds.h"
-#include "kinds/ResidentCategories.h"
-#include "validation/NumberCheck.h"
 #include "validation/Utf8.h"
 
+#include <nadrevo/nadrevo.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 
 namespace {
 
@@ -37,38 +36,46 @@ void Require(bool Condition)
         std::abort();
 }
 
-void Judge(const TNumberCheck &Check, std::FILE *Sink)
+void Judge(const nadrevo::Validation &Check, std::FILE *Sink)
 {
-    Require(Check.Fault.has_value() == !DescribeFault(Check).empty());
-    const auto Facts = DecodeNumber(Check);
-    if (!Check.Fault)
-        Require(Facts && Check.Kind && Check.Number.size() >= Check.Kind->MinLength &&
-                Check.Number.size() <= Check.Kind->MaxLength());
-    if (Facts && Facts->CheckDigit)
-        Require(*Facts->CheckDigit == Check.Number.back() - '0');
-    if (CanShowBack(Check)) {
-        Require(IsShowable(Check.Number) && IsShowable(DescribeFault(Check)));
+    Require(Check.Valid() == Check.Message.empty());
+    Require(Check.Valid() ? Check.Kind.has_value() : !nadrevo::FaultCode(*Check.Fault).empty());
+    if (Check.Showable()) {
+        Require(IsShowable(Check.Number) && IsShowable(Check.Message));
         TOutput Out(Sink);
         WriteValidated(Out, TFormat::Text, Check);
         WriteValidated(Out, TFormat::Jsonl, Check); // the JSON writer throws on bad UTF-8
-        WriteDecoded(Out, TFormat::Text, Check);
-        WriteDecoded(Out, TFormat::Jsonl, Check);
     }
 }
 
-// A number of Kind at an index taken from the input's first bytes.
-void ComposeFrom(std::string_view Line, const TKind &Kind)
+void Decode(std::string_view Line, std::FILE *Sink)
 {
-    std::uint64_t Key = 0;
-    std::memcpy(&Key, Line.data(), std::min(Line.size(), sizeof Key));
-    const TDrawFilter Filter{.Letters = Kind.DefaultLetters,
-                             .Male = Key % 3 == 0 ? std::nullopt : std::optional(Key % 3 == 1),
-                             .Categories = AllCategories,
-                             .CurrentRule = Key % 2 == 0};
-    TNumberText Text;
-    Kind.Compose(Filter, Key % Kind.Capacity(Filter), Text);
-    const TNumberCheck Check = CheckNumber(Text.View());
-    Require(!Check.Fault && Check.Kind == &Kind);
+    const nadrevo::Decoding Decoded = nadrevo::Decode(Line);
+    Judge(Decoded.Check, Sink);
+    if (Decoded.Check.Valid())
+        Require(Decoded.Facts.has_value());
+    if (Decoded.Facts && Decoded.Facts->CheckDigit)
+        Require(*Decoded.Facts->CheckDigit == Decoded.Check.Number.back() - '0');
+    if (Decoded.Check.Showable()) {
+        TOutput Out(Sink);
+        WriteDecoded(Out, TFormat::Text, Decoded);
+        WriteDecoded(Out, TFormat::Jsonl, Decoded);
+    }
+}
+
+// A number of Kind drawn with a seed and a sex taken from the input's first bytes.
+void DrawFrom(std::string_view Line, nadrevo::Kind Kind)
+{
+    std::uint32_t Seed = 0;
+    std::memcpy(&Seed, Line.data(), std::min(Line.size(), sizeof Seed));
+    nadrevo::DrawOptions Options;
+    if (nadrevo::Takes(Kind, nadrevo::DrawOption::Sex) && Seed % 3 != 0)
+        Options.Male = Seed % 3 == 1;
+    Options.CurrentRule = nadrevo::Takes(Kind, nadrevo::DrawOption::Rule) && Seed % 2 == 0;
+    auto Made = nadrevo::MakeGenerator(Kind, Options, Seed, Seed % 5 == 0);
+    Require(Made.Numbers.has_value());
+    const nadrevo::Validation Check = nadrevo::Validate(Made.Numbers->Next());
+    Require(Check.Valid() && Check.Kind == Kind);
 }
 
 } // namespace
@@ -79,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     const std::string_view Line(reinterpret_cast<const char *>(Data), Size);
     Require(IsShowable(Printable(Line)));
 
-    Judge(CheckNumber(Line), Sink);
-    for (const TKind *Kind : Kinds) {
-        Judge(CheckNumber(Line, std::span(&Kind, 1)), Sink);
-        ComposeFrom(Line, *Kind);
+    Decode(Line, Sink);
+    for (const nadrevo::Kind Kind : nadrevo::AllKinds) {
+        Judge(nadrevo::Validate(Line, {Kind}), Sink);
+        DrawFrom(Line, Kind);
     }
     return 0;
 }

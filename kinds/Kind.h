@@ -3,6 +3,8 @@
 #include "generation/DigitSource.h"
 #include "kinds/CharClass.h"
 
+#include <nadrevo/decode.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -40,21 +42,8 @@ struct TNumberText
     std::string_view View() const { return {Chars.data(), Size}; }
 };
 
-// What a number tells, for decoding and for generate's records; empty where its kind tells
-// nothing of the sort.
-struct TFacts
-{
-    // Which of a kind's formats the number is in.
-    std::string_view Format{};
-    std::string_view Letter{};
-    std::string_view Place{};
-    std::optional<bool> Male{};
-    std::string_view Category{};
-    // Business numbers: the check rules that accept it.
-    std::string_view Rules{};
-    std::string_view Serial{};
-    std::optional<int> CheckDigit{};
-};
+// What a number tells, for decoding and for generate's records: the library's own record.
+using TFacts = nadrevo::Facts;
 
 // The generate options a kind takes.
 enum TKindOption : unsigned

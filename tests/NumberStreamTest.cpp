@@ -1,4 +1,4 @@
-#include "cli/NumberStream.h"
+#include "kinds/NumberStream.h"
 
 #include "generation/IdNumber.h"
 #include "generation/RegionCode.h"

@@ -210,7 +210,7 @@ TNumberCheck CheckNumber(std::string_view Text, std::span<const TKind *const> Ac
     if (Accepted.size() < Kinds.size() &&
         std::find(Accepted.begin(), Accepted.end(), Kind) == Accepted.end()) {
         Check.Kind = Kind;
-        Fail(TFault::Kind);
+        Fail(TFault::KindNotAccepted);
         return Check;
     }
     Judge.Judge(*Kind);
@@ -257,33 +257,8 @@ std::string DescribeFault(const TNumberCheck &Check)
     case TFault::CheckDigit:
         return "check digit " + std::string(Check.Offender) + " should be " +
                DigitList(Check.Expected);
-    case TFault::Kind:
+    case TFault::KindNotAccepted:
         return "a " + std::string(Check.Kind->Name) + " number, not a kind asked for";
-    }
-    return {};
-}
-
-std::string_view FaultCode(TFault Fault)
-{
-    switch (Fault) {
-    case TFault::Blank:
-        return "blank";
-    case TFault::TooLong:
-        return "too-long";
-    case TFault::NulByte:
-        return "nul-byte";
-    case TFault::NotUtf8:
-        return "not-utf8";
-    case TFault::ControlCharacter:
-        return "control-character";
-    case TFault::Length:
-        return "length";
-    case TFault::Character:
-        return "character";
-    case TFault::CheckDigit:
-        return "check-digit";
-    case TFault::Kind:
-        return "kind";
     }
     return {};
 }

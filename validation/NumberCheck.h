@@ -9,24 +9,11 @@
 #include <string>
 #include <string_view>
 
-// Why a text is not a valid number. The first five describe texts that cannot safely be shown
-// back to the user; the others are judged on the text itself.
-enum class TFault
-{
-    Blank,
-    TooLong,
-    NulByte,
-    NotUtf8,
-    ControlCharacter,
-    Length,
-    Character,
-    CheckDigit,
-    // A number of a kind that was not asked for.
-    Kind,
-};
+// Why a text is not a valid number: the library's own list.
+using TFault = nadrevo::Fault;
 
 // Texts longer than this are refused unread: the longest number has sixteen characters.
-inline constexpr std::size_t MaxNumberTextBytes = 256;
+inline constexpr std::size_t MaxNumberTextBytes = nadrevo::MaxTextBytes;
 
 struct TNumberCheck
 {
@@ -64,9 +51,6 @@ constexpr bool CanShowBack(const TNumberCheck &Check)
 // The reason, as a phrase to follow "invalid: " or, for a text not shown back, to follow the
 // text's name ("line 4 "). Never empty for a faulty text.
 std::string DescribeFault(const TNumberCheck &Check);
-
-// A stable name of the fault for scripts: "length", "character", "check-digit", ...
-std::string_view FaultCode(TFault Fault);
 
 // What a number tells, once its characters are all in place; its check digit right or not.
 std::optional<TFacts> DecodeNumber(const TNumberCheck &Check);

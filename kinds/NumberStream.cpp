@@ -1,4 +1,4 @@
-#include "cli/NumberStream.h"
+#include "kinds/NumberStream.h"
 
 TNumberStream::TNumberStream(const TKind &Kind, const TDrawFilter &Filter, std::uint32_t Seed,
                              bool Unique)

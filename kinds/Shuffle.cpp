@@ -1,4 +1,4 @@
-#include "cli/Shuffle.h"
+#include "kinds/Shuffle.h"
 
 TShuffle::TShuffle(std::uint64_t Size, std::uint64_t Key) : Size(Size)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cli/Shuffle.h"
 #include "generation/DigitSource.h"
 #include "kinds/Kind.h"
+#include "kinds/Shuffle.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,0 +1,134 @@
+#pragma once
+
+// The kinds of number libnadrevo knows, and the tables behind them.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace nadrevo {
+
+enum class Kind : std::uint8_t
+{
+    // 國民身分證統一編號: a letter, 1 or 2 for the sex, seven digits and a check digit.
+    National,
+    // 外來人口統一證號 since 2021-01-02: a letter, 8 or 9 for the sex, a category digit, six
+    // digits and a check digit.
+    Resident,
+    // 外來人口統一證號 before 2021 (valid until 2030-12-31): a letter, A to D, seven digits and a
+    // check digit.
+    ResidentOld,
+    // 營利事業統一編號: eight digits, the last a check digit.
+    Business,
+    // 自然人憑證: two capital letters and fourteen digits.
+    Certificate,
+    // 電子發票手機條碼: "/" and seven of 0-9, A-Z, "+", "-" and ".".
+    MobileBarcode,
+    // 電子發票捐贈碼: three to seven digits.
+    DonationCode,
+};
+
+inline constexpr std::array<Kind, 7> AllKinds{
+    Kind::National,    Kind::Resident,      Kind::ResidentOld,  Kind::Business,
+    Kind::Certificate, Kind::MobileBarcode, Kind::DonationCode,
+};
+
+// A set of kinds, such as those a validation accepts.
+class KindSet
+{
+  public:
+    constexpr KindSet() = default;
+    constexpr KindSet(std::initializer_list<Kind> Kinds)
+    {
+        for (const Kind Each : Kinds)
+            Add(Each);
+    }
+
+    static constexpr KindSet All()
+    {
+        KindSet Set;
+        for (const Kind Each : AllKinds)
+            Set.Add(Each);
+        return Set;
+    }
+
+    constexpr KindSet &Add(Kind Each)
+    {
+        Bits = static_cast<std::uint8_t>(Bits | Bit(Each));
+        return *this;
+    }
+    constexpr bool Contains(Kind Each) const { return (Bits & Bit(Each)) != 0; }
+    constexpr bool Empty() const { return Bits == 0; }
+    friend constexpr bool operator==(KindSet, KindSet) = default;
+
+  private:
+    static constexpr std::uint8_t Bit(Kind Each)
+    {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(Each));
+    }
+
+    std::uint8_t Bits = 0;
+};
+
+// The kind's name, as the command line spells it: "national", "resident-old", ...
+std::string_view KindName(Kind Each);
+
+// The kind of that name; none for a name no kind has.
+std::optional<Kind> FindKind(std::string_view Name);
+
+// One line on what the kind is, in its Chinese name and English.
+std::string_view KindSummary(Kind Each);
+
+// What a kind's numbers can be drawn by.
+enum class DrawOption : std::uint8_t
+{
+    Letters,
+    Sex,
+    Category,
+    Rule,
+};
+
+// Whether the kind's numbers can be drawn by that option.
+bool Takes(Kind Each, DrawOption Option);
+
+// A letter of the place of registration or issue that opens national and resident numbers.
+struct Place
+{
+    char Letter;
+    // The two-digit code that stands for the letter in the check sum.
+    int Code;
+    // Such as "台中市(B)", as the window's region list shows it.
+    std::string_view Name;
+    // Whether numbers are still issued under it: L, R, S and Y are not.
+    bool Issued;
+    // Its place in the window's region list of 22, A to V; none for W to Z.
+    std::optional<int> ListPosition;
+};
+
+// All 26, from A to Z.
+std::span<const Place> Places();
+
+// "ABC...Z", and the letters still issued, in that order.
+std::string_view AllLetters();
+std::string_view IssuedLetters();
+
+// The letters drawn from when none are asked for: A to V (the window's list) for national
+// numbers, A to Z for resident ones; empty for kinds without a letter.
+std::string_view DefaultLetters(Kind Each);
+
+// A group of the category digit of a current resident number.
+struct ResidentCategory
+{
+    // Such as "foreign" or "mainland-china".
+    std::string_view Name;
+    // Its digits, such as "0123456".
+    std::string_view Digits;
+    std::string_view Meaning;
+};
+
+std::span<const ResidentCategory> ResidentCategories();
+
+} // namespace nadrevo

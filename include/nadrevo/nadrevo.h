@@ -1,0 +1,10 @@
+#pragma once
+
+// libnadrevo: numbers of every kind a Taiwanese form asks for - national identification numbers,
+// resident certificate numbers, business numbers, citizen certificate numbers and e-invoice
+// codes - generated, validated and decoded. Nothing here throws for bad input: results say why.
+
+#include <nadrevo/decode.h>
+#include <nadrevo/generate.h>
+#include <nadrevo/kind.h>
+#include <nadrevo/validate.h>

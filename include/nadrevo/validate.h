@@ -1,0 +1,61 @@
+#pragma once
+
+// Validating numbers: the kind recognised or given, and the reason a number fails.
+
+#include <nadrevo/kind.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nadrevo {
+
+// Why a text is not a valid number. The first five describe texts that should not be shown back
+// to a user as they stand.
+enum class Fault : std::uint8_t
+{
+    Blank,
+    TooLong,
+    NulByte,
+    NotUtf8,
+    ControlCharacter,
+    Length,
+    Character,
+    CheckDigit,
+    // A number of a kind that was not accepted.
+    KindNotAccepted,
+};
+
+// Texts longer than this are refused unread.
+inline constexpr std::size_t MaxTextBytes = 256;
+
+struct Validation
+{
+    // The text without its surrounding blanks: a view into the text validated.
+    std::string_view Number{};
+    // The kind it was judged as; none when its first characters fit no kind.
+    std::optional<nadrevo::Kind> Kind{};
+    // None for a valid number.
+    std::optional<nadrevo::Fault> Fault{};
+    // Why, as a phrase such as "check digit 8 should be 9"; empty for a valid number.
+    std::string Message{};
+
+    bool Valid() const { return !Fault; }
+    // Whether Number is UTF-8 without control characters, and short: safe to show back.
+    bool Showable() const { return !Fault || *Fault > nadrevo::Fault::ControlCharacter; }
+};
+
+// A stable name of the fault for scripts: "length", "character", "check-digit", "kind", ...
+std::string_view FaultCode(Fault Of);
+
+// Judges one text, a line or an argument, as a number of one of the Accepted kinds. With one
+// kind it is judged as that kind; with more, its kind is recognised from its first characters
+// and its length. Blanks and tabs around it, and a carriage return at its end, are ignored.
+Validation Validate(std::string_view Text, KindSet Accepted = KindSet::All());
+
+// The validation of a text refused for its length, Bytes, before it was read whole, such as a
+// line too long to keep.
+Validation TooLongText(std::size_t Bytes);
+
+} // namespace nadrevo
