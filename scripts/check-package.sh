@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Checks the Debian package ./package.sh built: its files with Debian's validators, the package
-# with lintian, then an install into a clean Debian root, where both programs must start.
-#   scripts/check-package.sh DEB
+# Checks the Debian packages ./package.sh built: the programs' files with Debian's validators,
+# every package with lintian, then an install into a clean Debian root, where both programs must
+# start and the library's example must build, through its CMake package and through pkg-config.
+#   scripts/check-package.sh DEB...
 # Needs root (or sudo) for debootstrap and chroot.
 set -euo pipefail
-deb=$(realpath "$1")
+debs=()
+for each in "$@"; do debs+=("$(realpath "$each")"); done
+deb=$(printf '%s\n' "${debs[@]}" | grep '/nadrevo_')
 work=$(dirname "$deb")/check
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -19,15 +22,17 @@ for page in "$work"/files/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || { echo "$page: $warnings" >&2; exit 1; }
 done
-lintian --fail-on error,warning --display-info "$deb"
+lintian --fail-on error,warning --display-info "${debs[@]}"
 
 # Only what the package depends on: no recommended packages.
 root=$work/root
 "${sudo[@]}" debootstrap --variant=minbase bookworm "$root" \
     "${NADREVO_DEBIAN_MIRROR:-http://deb.debian.org/debian}" >/dev/null
-"${sudo[@]}" cp "$deb" "$root/tmp/"
+"${sudo[@]}" cp "${debs[@]}" "$root/tmp/"
 in_root() { "${sudo[@]}" chroot "$root" "$@"; }
-in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" >/dev/null
+# The programs alone first: they must bring the library with them.
+in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" \
+    "/tmp/$(basename "$(printf '%s\n' "${debs[@]}" | grep '/libnadrevo1_')")" >/dev/null
 
 in_root /usr/bin/nadrevo-cli --version
 [ "$(in_root /usr/bin/nadrevo-cli generate --region 1 --sex male --seed 1000000000)" = B131459231 ]
@@ -49,4 +54,18 @@ in_root sh -c 'Xvfb :42 >/dev/null 2>&1 & echo $! > /tmp/xvfb.pid'
 sleep 1
 still_running_after_start DISPLAY=:42
 in_root sh -c 'kill $(cat /tmp/xvfb.pid)'
-echo "The package checks passed: $deb"
+
+# The library's example, built as a user of libnadrevo-dev would: once with CMake, once with
+# pkg-config.
+in_root apt-get install -y -q --no-install-recommends \
+    "/tmp/$(basename "$(printf '%s\n' "${debs[@]}" | grep '/libnadrevo-dev_')")" \
+    g++ cmake make pkgconf >/dev/null
+"${sudo[@]}" cp -r "$(dirname "$0")/../examples/validate-ids" "$root/tmp/"
+input='A123456789\nA123456788\n04595252\n/U.5+A33\n'
+in_root sh -c "cd /tmp/validate-ids && cmake -S . -B build >/dev/null && cmake --build build >/dev/null"
+[ "$(in_root sh -c "printf '$input' | /tmp/validate-ids/build/validate-ids")" = \
+    "$(printf 'A123456789\n04595252\n/U.5+A33')" ]
+in_root sh -c 'cd /tmp/validate-ids && c++ -o validate-ids main.cpp $(pkg-config --cflags --libs nadrevo)'
+[ "$(in_root sh -c "printf '$input' | /tmp/validate-ids/validate-ids")" = \
+    "$(printf 'A123456789\n04595252\n/U.5+A33')" ]
+echo "The package checks passed: ${debs[*]}"

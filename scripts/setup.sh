@@ -3,7 +3,7 @@
 
 # Every Debian package the project needs, to build, test and run.
 NADREVO_PACKAGES=(
-    g++ cmake ninja-build
+    g++ cmake ninja-build pkgconf
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-noto-cjk xvfb openbox x11-utils
     libcli11-dev nlohmann-json3-dev
