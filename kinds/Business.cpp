@@ -103,7 +103,8 @@ TFacts Describe(std::string_view Number)
 } // namespace
 
 extern const TKind BusinessKind{
-    .Name = "business",
+    .Id = nadrevo::Kind::Business,
+    .Name = nadrevo::KindName(nadrevo::Kind::Business),
     .Summary = "營利事業統一編號, the business administration number: eight digits, the last a "
                "check digit",
     .Options = TakesRule,

@@ -32,7 +32,8 @@ void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
 } // namespace
 
 extern const TKind CertificateKind{
-    .Name = "certificate",
+    .Id = nadrevo::Kind::Certificate,
+    .Name = nadrevo::KindName(nadrevo::Kind::Certificate),
     .Summary = "自然人憑證, the citizen digital certificate's number: two capital letters and "
                "fourteen digits",
     .Options = 0,

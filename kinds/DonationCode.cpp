@@ -31,7 +31,8 @@ void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
 } // namespace
 
 extern const TKind DonationCodeKind{
-    .Name = "donation-code",
+    .Id = nadrevo::Kind::DonationCode,
+    .Name = nadrevo::KindName(nadrevo::Kind::DonationCode),
     .Summary = "電子發票捐贈碼, the e-invoice donation code: three to seven digits",
     .Options = 0,
     .DefaultLetters = {},

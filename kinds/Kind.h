@@ -58,6 +58,7 @@ enum TKindOption : unsigned
 // what they tell. Every command works from this description alone.
 struct TKind
 {
+    nadrevo::Kind Id;
     std::string_view Name;
     std::string_view Summary;
     unsigned Options;

@@ -38,7 +38,8 @@ void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
 } // namespace
 
 extern const TKind MobileBarcodeKind{
-    .Name = "mobile-barcode",
+    .Id = nadrevo::Kind::MobileBarcode,
+    .Name = nadrevo::KindName(nadrevo::Kind::MobileBarcode),
     .Summary = "電子發票手機條碼, the e-invoice mobile barcode: '/' and seven of 0-9, A-Z, '+', "
                "'-' and '.'",
     .Options = 0,

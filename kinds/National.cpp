@@ -66,7 +66,8 @@ TFacts Describe(std::string_view Number)
 } // namespace
 
 extern const TKind NationalKind{
-    .Name = "national",
+    .Id = nadrevo::Kind::National,
+    .Name = nadrevo::KindName(nadrevo::Kind::National),
     .Summary = "國民身分證統一編號, the national identification number: a letter, 1 (male) or 2 "
                "(female), seven digits and a check digit",
     .Options = TakesRegion | TakesSex,

@@ -54,7 +54,8 @@ TFacts Describe(std::string_view Number)
 } // namespace
 
 extern const TKind ResidentKind{
-    .Name = "resident",
+    .Id = nadrevo::Kind::Resident,
+    .Name = nadrevo::KindName(nadrevo::Kind::Resident),
     .Summary = "外來人口統一證號, the resident certificate number since 2021: a letter, 8 (male) "
                "or 9 (female), a category digit, six digits and a check digit",
     .Options = TakesRegion | TakesSex | TakesCategory,

@@ -65,7 +65,8 @@ TFacts Describe(std::string_view Number)
 } // namespace
 
 extern const TKind ResidentOldKind{
-    .Name = "resident-old",
+    .Id = nadrevo::Kind::ResidentOld,
+    .Name = nadrevo::KindName(nadrevo::Kind::ResidentOld),
     .Summary = "外來人口統一證號, the resident certificate number before 2021 (valid until "
                "2030-12-31): a letter, A, B, C or D, seven digits and a check digit",
     .Options = TakesRegion | TakesSex,

@@ -28,11 +28,6 @@ constexpr std::array<ResidentCategory, ::ResidentCategories.size()> CategoryRows
 
 } // namespace
 
-std::string_view KindName(Kind Each)
-{
-    return KindRow(Each).Name;
-}
-
 std::optional<Kind> FindKind(std::string_view Name)
 {
     const TKind *Row = ::FindKind(Name);

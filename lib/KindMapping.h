@@ -12,8 +12,5 @@ inline const TKind &KindRow(nadrevo::Kind Each)
 
 inline nadrevo::Kind PublicKind(const TKind &Row)
 {
-    std::size_t Index = 0;
-    while (Kinds[Index] != &Row)
-        ++Index;
-    return static_cast<nadrevo::Kind>(Index);
+    return Row.Id;
 }

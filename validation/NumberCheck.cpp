@@ -99,16 +99,18 @@ class TJudge
             return;
         }
         // Plain ASCII, nearly every line, needs no look at where characters start.
-        const auto Misplaced = [&](std::size_t I) {
-            return Characters.PlainAscii
-                       ? !Kind.Shape[I].Contains(Number[I])
-                       : !IsAscii(I) || !Kind.Shape[I].Contains(Number[Characters.Start(I)]);
-        };
-        for (std::size_t I = 0; I < Characters.Count; ++I)
-            if (Misplaced(I)) {
-                Fail(TFault::Character, I + 1, &Kind.Shape[I]);
-                return;
-            }
+        std::size_t I = 0;
+        if (Characters.PlainAscii)
+            while (I < Characters.Count && Kind.Shape[I].Contains(Number[I]))
+                ++I;
+        else
+            while (I < Characters.Count && IsAscii(I) &&
+                   Kind.Shape[I].Contains(Number[Characters.Start(I)]))
+                ++I;
+        if (I < Characters.Count) {
+            Fail(TFault::Character, I + 1, &Kind.Shape[I]);
+            return;
+        }
         if (!Kind.CheckDigits)
             return;
         Check.Expected = Kind.CheckDigits(Number);

@@ -73,8 +73,16 @@ class KindSet
     std::uint8_t Bits = 0;
 };
 
-// The kind's name, as the command line spells it: "national", "resident-old", ...
-std::string_view KindName(Kind Each);
+// The kinds' names, as the command line spells them, in the order of AllKinds.
+inline constexpr std::array<std::string_view, AllKinds.size()> KindNames{
+    "national",    "resident",       "resident-old",  "business",
+    "certificate", "mobile-barcode", "donation-code",
+};
+
+constexpr std::string_view KindName(Kind Each)
+{
+    return KindNames[static_cast<std::size_t>(Each)];
+}
 
 // The kind of that name; none for a name no kind has.
 std::optional<Kind> FindKind(std::string_view Name);
