@@ -9,14 +9,10 @@ namespace {
 
 Validation Published(const TNumberCheck &Check)
 {
-    Validation Result{.Number = Check.Number};
-    if (Check.Kind)
-        Result.Kind = PublicKind(*Check.Kind);
-    if (Check.Fault) {
-        Result.Fault = Check.Fault;
-        Result.Message = DescribeFault(Check);
-    }
-    return Result;
+    return {.Number = Check.Number,
+            .Kind = Check.Kind ? std::optional(PublicKind(*Check.Kind)) : std::nullopt,
+            .Fault = Check.Fault,
+            .Message = Check.Fault ? DescribeFault(Check) : std::string()};
 }
 
 } // namespace
