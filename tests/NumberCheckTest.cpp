@@ -193,16 +193,6 @@ TEST_P(CheckNumberCase, NamesTheKindAndTheFirstFault)
     EXPECT_EQ(DescribeFault(Check), Case.Reason);
 }
 
-TEST(CheckNumber, ShowsBackOnlySafeText)
-{
-    EXPECT_TRUE(CanShowBack(CheckNumber("A123456789")));
-    EXPECT_TRUE(CanShowBack(CheckNumber("台北市")));
-    EXPECT_FALSE(CanShowBack(CheckNumber("\x1b]0;title\x07")));
-    EXPECT_FALSE(CanShowBack(CheckNumber("\xfe")));
-    EXPECT_FALSE(CanShowBack(TooLongText(5'000'000)));
-    EXPECT_EQ(DescribeFault(TooLongText(5'000'000)), "is 5000000 bytes long");
-}
-
 // Codes from the national scheme, independent of the region table.
 constexpr std::pair<char, int> NationalCodes[] = {
     {'A', 10}, {'B', 11}, {'C', 12}, {'D', 13}, {'E', 14}, {'F', 15}, {'G', 16},

@@ -42,12 +42,6 @@ TNumberCheck CheckNumber(std::string_view Text, std::span<const TKind *const> Ac
 // The check of a text refused for its length before it was read whole.
 TNumberCheck TooLongText(std::size_t Bytes);
 
-// Whether the text may be echoed: it is UTF-8 without control characters, and short.
-constexpr bool CanShowBack(const TNumberCheck &Check)
-{
-    return !Check.Fault || *Check.Fault > TFault::ControlCharacter;
-}
-
 // The reason, as a phrase to follow "invalid: " or, for a text not shown back, to follow the
 // text's name ("line 4 "). Never empty for a faulty text.
 std::string DescribeFault(const TNumberCheck &Check);

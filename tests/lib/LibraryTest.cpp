@@ -125,6 +125,11 @@ TEST(Library, ValidatesWithTheKindAndTheReason)
     const auto Hidden = nadrevo::Validate("\x1b[2J");
     EXPECT_FALSE(Hidden.Showable());
     EXPECT_EQ(Hidden.Message, "contains the control character 0x1B");
+    EXPECT_TRUE(nadrevo::Validate("A123456789").Showable());
+    EXPECT_TRUE(nadrevo::Validate("台北市").Showable()); // invalid, but safe to show
+    EXPECT_FALSE(nadrevo::Validate("\x1b]0;title\x07").Showable());
+    EXPECT_FALSE(nadrevo::Validate("\xfe").Showable());
+    EXPECT_FALSE(nadrevo::TooLongText(1000).Showable());
     EXPECT_EQ(nadrevo::TooLongText(1000).Message, "is 1000 bytes long");
     EXPECT_EQ(nadrevo::Validate(std::string(nadrevo::MaxTextBytes + 1, '1')).Fault,
               nadrevo::Fault::TooLong);
