@@ -10,17 +10,18 @@
 
 namespace nadrevo {
 
-// The letters and categories are kept here, since the filter and the stream only view them.
+// The letters and categories are kept here, since the filter only views them.
 struct Generator::State
 {
     State(const TKind &Row, const DrawOptions &Options, std::uint32_t Seed, bool Unique)
         : Letters(Options.Letters.empty() ? Row.DefaultLetters : Options.Letters),
           Categories(Options.Categories.empty() ? ::AllCategories : Options.Categories),
-          Stream(Row, {Letters, Options.Male, Categories, Options.CurrentRule}, Seed, Unique),
-          Capacity(Row.Capacity({Letters, Options.Male, Categories, Options.CurrentRule}))
+          Filter{Letters, Options.Male, Categories, Options.CurrentRule},
+          Stream(Row, Filter, Seed, Unique), Capacity(Row.Capacity(Filter))
     {}
 
     const std::string Letters, Categories;
+    const TDrawFilter Filter;
     TNumberStream Stream;
     const std::uint64_t Capacity;
     TNumberText Text;
