@@ -104,16 +104,13 @@ TFacts Describe(std::string_view Number)
 
 extern const TKind BusinessKind{
     .Id = nadrevo::Kind::Business,
-    .Name = nadrevo::KindName(nadrevo::Kind::Business),
     .Summary = "營利事業統一編號, the business administration number: eight digits, the last a "
                "check digit",
     .Options = TakesRule,
-    .DefaultLetters = {},
     .MinLength = Shape.size(),
     .Shape = Shape,
     .CheckDigits = CheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,
-    .Draw = nullptr,
     .Describe = Describe,
 };

@@ -33,16 +33,10 @@ void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
 
 extern const TKind CertificateKind{
     .Id = nadrevo::Kind::Certificate,
-    .Name = nadrevo::KindName(nadrevo::Kind::Certificate),
     .Summary = "自然人憑證, the citizen digital certificate's number: two capital letters and "
                "fourteen digits",
-    .Options = 0,
-    .DefaultLetters = {},
     .MinLength = Shape.size(),
     .Shape = Shape,
-    .CheckDigits = nullptr,
     .Capacity = Capacity,
     .Compose = Compose,
-    .Draw = nullptr,
-    .Describe = [](std::string_view) { return TFacts{}; },
 };

@@ -32,15 +32,9 @@ void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
 
 extern const TKind DonationCodeKind{
     .Id = nadrevo::Kind::DonationCode,
-    .Name = nadrevo::KindName(nadrevo::Kind::DonationCode),
     .Summary = "電子發票捐贈碼, the e-invoice donation code: three to seven digits",
-    .Options = 0,
-    .DefaultLetters = {},
     .MinLength = Shortest,
     .Shape = Shape,
-    .CheckDigits = nullptr,
     .Capacity = Capacity,
     .Compose = Compose,
-    .Draw = nullptr,
-    .Describe = [](std::string_view) { return TFacts{}; },
 };

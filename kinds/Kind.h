@@ -54,23 +54,29 @@ enum TKindOption : unsigned
     TakesRule = 8,
 };
 
+// What a kind tells of a number it says nothing about: nothing.
+constexpr TFacts NoFacts(std::string_view)
+{
+    return {};
+}
+
 // One kind of number: its shape and check rule, how its numbers are counted and composed, and
-// what they tell. Every command works from this description alone.
+// what they tell. Every command works from this description alone; the defaults are those of a
+// kind without letters, options, check digit or facts.
 struct TKind
 {
     nadrevo::Kind Id;
-    std::string_view Name;
     std::string_view Summary;
-    unsigned Options;
+    unsigned Options = 0;
     // The places drawn from when no region is asked for.
-    std::string_view DefaultLetters;
+    std::string_view DefaultLetters{};
     // In characters; the longest is the shape's length.
     std::size_t MinLength;
     // The characters allowed in each place.
     std::span<const TCharClass> Shape;
     // The digits that may end a number whose characters fit the shape, one bit each (bit 0 for
     // 0); null for a kind without a check digit.
-    std::uint16_t (*CheckDigits)(std::string_view Number);
+    std::uint16_t (*CheckDigits)(std::string_view Number) = nullptr;
     // How many distinct numbers the filter allows: the indexes Compose takes.
     std::uint64_t (*Capacity)(const TDrawFilter &Filter);
     // Sets Text to the number at an index below the capacity; distinct indexes give distinct
@@ -79,10 +85,12 @@ struct TKind
     void (*Compose)(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text);
     // Sets Text to a number drawn from Source, and returns its index; null for every index
     // equally likely.
-    std::uint64_t (*Draw)(const TDrawFilter &Filter, TDigitSource &Source, TNumberText &Text);
+    std::uint64_t (*Draw)(const TDrawFilter &Filter, TDigitSource &Source,
+                          TNumberText &Text) = nullptr;
     // The facts of a number whose characters fit the shape, its check digit right or not.
-    TFacts (*Describe)(std::string_view Number);
+    TFacts (*Describe)(std::string_view Number) = NoFacts;
 
+    std::string_view Name() const { return nadrevo::KindName(Id); }
     bool Takes(TKindOption Option) const { return (Options & Option) != 0; }
     std::size_t MaxLength() const { return Shape.size(); }
 };

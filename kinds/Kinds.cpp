@@ -3,7 +3,7 @@
 const TKind *FindKind(std::string_view Name)
 {
     for (const TKind *Kind : Kinds)
-        if (Kind->Name == Name)
+        if (Kind->Name() == Name)
             return Kind;
     return nullptr;
 }

@@ -11,6 +11,12 @@
 // the national check rule, and the tenth is its check digit. Inline, since composing is most of
 // what generating a number costs.
 
+// A place letter, the second character, and eight digits.
+constexpr std::array<TCharClass, 10> LetterNumberShape(const TCharClass &Second)
+{
+    return {CapitalLetters, Second, Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits};
+}
+
 inline std::uint16_t LetterNumberCheckDigits(std::string_view Number, int SecondValue)
 {
     const TPlaceLetter &Letter = PlaceLetter(Number[0]);
@@ -18,6 +24,12 @@ inline std::uint16_t LetterNumberCheckDigits(std::string_view Number, int Second
     for (std::size_t I = 0; I < Serial.size(); ++I)
         Serial[I] = Number[2 + I] - '0';
     return CheckDigitBit(CheckDigit(Letter.FirstDigit, Letter.SecondDigit, SecondValue, Serial));
+}
+
+// The check digits of a number whose second character is a sex digit, counted as it stands.
+inline std::uint16_t SexDigitCheckDigits(std::string_view Number)
+{
+    return LetterNumberCheckDigits(Number, Number[1] - '0');
 }
 
 inline void ComposeLetterNumber(const TPlaceLetter &Letter, char Second, int SecondValue,

@@ -39,16 +39,10 @@ void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
 
 extern const TKind MobileBarcodeKind{
     .Id = nadrevo::Kind::MobileBarcode,
-    .Name = nadrevo::KindName(nadrevo::Kind::MobileBarcode),
     .Summary = "電子發票手機條碼, the e-invoice mobile barcode: '/' and seven of 0-9, A-Z, '+', "
                "'-' and '.'",
-    .Options = 0,
-    .DefaultLetters = {},
     .MinLength = Shape.size(),
     .Shape = Shape,
-    .CheckDigits = nullptr,
     .Capacity = Capacity,
     .Compose = Compose,
-    .Draw = nullptr,
-    .Describe = [](std::string_view) { return TFacts{}; },
 };

@@ -8,14 +8,7 @@ constexpr std::uint64_t Serials = 10'000'000;
 
 constexpr TCharClass SexDigits{"12", "1 or 2"};
 
-constexpr std::array<TCharClass, 10> Shape{
-    CapitalLetters, SexDigits, Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits,
-};
-
-std::uint16_t CheckDigits(std::string_view Number)
-{
-    return LetterNumberCheckDigits(Number, Number[1] - '0');
-}
+constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
 
 // An index counts serials fastest, then sexes, then letters.
 std::uint64_t Capacity(const TDrawFilter &Filter)
@@ -67,14 +60,13 @@ TFacts Describe(std::string_view Number)
 
 extern const TKind NationalKind{
     .Id = nadrevo::Kind::National,
-    .Name = nadrevo::KindName(nadrevo::Kind::National),
     .Summary = "國民身分證統一編號, the national identification number: a letter, 1 (male) or 2 "
                "(female), seven digits and a check digit",
     .Options = TakesRegion | TakesSex,
     .DefaultLetters = RegionListLetters,
     .MinLength = Shape.size(),
     .Shape = Shape,
-    .CheckDigits = CheckDigits,
+    .CheckDigits = SexDigitCheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,
     .Draw = Draw,

@@ -10,14 +10,7 @@ constexpr std::uint64_t Serials = 1'000'000;
 
 constexpr TCharClass SexDigits{"89", "8 or 9"};
 
-constexpr std::array<TCharClass, 10> Shape{
-    CapitalLetters, SexDigits, Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits,
-};
-
-std::uint16_t CheckDigits(std::string_view Number)
-{
-    return LetterNumberCheckDigits(Number, Number[1] - '0');
-}
+constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
 
 // An index counts serials fastest, then categories, sexes and letters.
 std::uint64_t Capacity(const TDrawFilter &Filter)
@@ -55,16 +48,14 @@ TFacts Describe(std::string_view Number)
 
 extern const TKind ResidentKind{
     .Id = nadrevo::Kind::Resident,
-    .Name = nadrevo::KindName(nadrevo::Kind::Resident),
     .Summary = "外來人口統一證號, the resident certificate number since 2021: a letter, 8 (male) "
                "or 9 (female), a category digit, six digits and a check digit",
     .Options = TakesRegion | TakesSex | TakesCategory,
     .DefaultLetters = AllLetters,
     .MinLength = Shape.size(),
     .Shape = Shape,
-    .CheckDigits = CheckDigits,
+    .CheckDigits = SexDigitCheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,
-    .Draw = nullptr,
     .Describe = Describe,
 };

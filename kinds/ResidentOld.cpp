@@ -9,9 +9,7 @@ constexpr std::uint64_t Serials = 10'000'000;
 
 constexpr TCharClass SecondLetters{"ABCD", "A, B, C or D"};
 
-constexpr std::array<TCharClass, 10> Shape{
-    CapitalLetters, SecondLetters, Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits,
-};
+constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SecondLetters);
 
 // A and C are men, B and D women; A and B are nationals without household registration and
 // residents of mainland China, Hong Kong and Macao, C and D foreign nationals.
@@ -66,7 +64,6 @@ TFacts Describe(std::string_view Number)
 
 extern const TKind ResidentOldKind{
     .Id = nadrevo::Kind::ResidentOld,
-    .Name = nadrevo::KindName(nadrevo::Kind::ResidentOld),
     .Summary = "外來人口統一證號, the resident certificate number before 2021 (valid until "
                "2030-12-31): a letter, A, B, C or D, seven digits and a check digit",
     .Options = TakesRegion | TakesSex,
@@ -76,6 +73,5 @@ extern const TKind ResidentOldKind{
     .CheckDigits = CheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,
-    .Draw = nullptr,
     .Describe = Describe,
 };

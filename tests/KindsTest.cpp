@@ -36,7 +36,7 @@ TDrawFilter DefaultFilter(const TKind &Kind)
 TEST(Kinds, AreFoundByName)
 {
     for (const TKind *Kind : Kinds)
-        EXPECT_EQ(FindKind(Kind->Name), Kind);
+        EXPECT_EQ(FindKind(Kind->Name()), Kind);
     EXPECT_EQ(FindKind("National"), nullptr);
     EXPECT_EQ(FindKind(""), nullptr);
 }
@@ -49,7 +49,7 @@ TEST(Kinds, ComposeValidNumbersThatAreRecognisedAsTheirKind)
             const std::string Number = Composed(*Kind, Filter, Index);
             const TNumberCheck Check = CheckNumber(Number);
             ASSERT_FALSE(Check.Fault)
-                << Kind->Name << " " << Index << " " << Number << ": " << DescribeFault(Check);
+                << Kind->Name() << " " << Index << " " << Number << ": " << DescribeFault(Check);
             ASSERT_EQ(Check.Kind, Kind) << Number;
         }
     }

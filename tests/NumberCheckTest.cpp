@@ -188,7 +188,7 @@ TEST_P(CheckNumberCase, NamesTheKindAndTheFirstFault)
     const CheckCase &Case = GetParam();
     const TNumberCheck Check =
         Case.Accepted.empty() ? CheckNumber(Case.Text) : CheckNumber(Case.Text, Case.Accepted);
-    EXPECT_EQ(Check.Kind ? Check.Kind->Name : "", Case.Kind);
+    EXPECT_EQ(Check.Kind ? Check.Kind->Name() : "", Case.Kind);
     EXPECT_EQ(Check.Fault, Case.Fault);
     EXPECT_EQ(DescribeFault(Check), Case.Reason);
 }

@@ -113,10 +113,10 @@ TEST(NumberStream, UniqueStartsAsTheDrawForEveryKind)
         const TDrawFilter Filter{.Letters = "K", .Male = false, .Categories = "8"};
         TNumberStream Drawn(*Kind, Filter, 99, false), Unique(*Kind, Filter, 99, true);
         const std::string First = NextNumber(Drawn);
-        EXPECT_EQ(NextNumber(Unique), First) << Kind->Name;
+        EXPECT_EQ(NextNumber(Unique), First) << Kind->Name();
         std::set<std::string> Seen{First};
         for (int I = 0; I < 20'000; ++I)
-            ASSERT_TRUE(Seen.insert(NextNumber(Unique)).second) << Kind->Name << " at " << I;
-        EXPECT_NE(NextNumber(Drawn), First) << Kind->Name;
+            ASSERT_TRUE(Seen.insert(NextNumber(Unique)).second) << Kind->Name() << " at " << I;
+        EXPECT_NE(NextNumber(Drawn), First) << Kind->Name();
     }
 }

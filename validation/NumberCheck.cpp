@@ -260,7 +260,7 @@ std::string DescribeFault(const TNumberCheck &Check)
         return "check digit " + std::string(Check.Offender) + " should be " +
                DigitList(Check.Expected);
     case TFault::KindNotAccepted:
-        return "a " + std::string(Check.Kind->Name) + " number, not a kind asked for";
+        return "a " + std::string(Check.Kind->Name()) + " number, not a kind asked for";
     }
     return {};
 }
