@@ -69,6 +69,13 @@ nlohmann::ordered_json KindOf(const nadrevo::Validation &Check)
     return Check.Kind ? nlohmann::ordered_json(nadrevo::KindName(*Check.Kind)) : nullptr;
 }
 
+// The reason code and the message of a validation, both null for a valid number.
+void AddReason(nlohmann::ordered_json &Record, const nadrevo::Validation &Check)
+{
+    Record["reason"] = Check.Fault ? NullOr(nadrevo::FaultCode(*Check.Fault)) : nullptr;
+    Record["message"] = NullOr(Check.Message);
+}
+
 void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
 {
     const nadrevo::Validation &Check = Decoded.Check;
@@ -103,8 +110,7 @@ void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded)
             Record["check_digit"] = *Decoded.Facts->CheckDigit;
     }
     Record["valid"] = Check.Valid();
-    Record["reason"] = Check.Fault ? NullOr(nadrevo::FaultCode(*Check.Fault)) : nullptr;
-    Record["message"] = NullOr(Check.Message);
+    AddReason(Record, Check);
     WriteJsonLine(Out, Record);
 }
 
@@ -156,12 +162,10 @@ void WriteGenerated(TOutput &Out, TFormat Format, std::string_view Number)
 void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check)
 {
     if (Format == TFormat::Jsonl) {
-        WriteJsonLine(Out,
-                      {{"number", Check.Number},
-                       {"valid", Check.Valid()},
-                       {"kind", KindOf(Check)},
-                       {"reason", Check.Fault ? NullOr(nadrevo::FaultCode(*Check.Fault)) : nullptr},
-                       {"message", NullOr(Check.Message)}});
+        nlohmann::ordered_json Record{
+            {"number", Check.Number}, {"valid", Check.Valid()}, {"kind", KindOf(Check)}};
+        AddReason(Record, Check);
+        WriteJsonLine(Out, Record);
         return;
     }
     Out.Write(Check.Number);
