@@ -8,6 +8,22 @@
 
 TApplication *Application = nullptr;
 
+TForm::~TForm()
+{
+    DestroyComponents(); // the controls release their native windows before the form's goes
+}
+
+void TForm::Close()
+{
+    if (ShownModally()) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    Hide();
+    if (Application->MainForm() == this)
+        Application->Terminate();
+}
+
 void TForm::BuildControls()
 {
     std::vector<std::pair<int, TControl *>> TabStops;
@@ -72,6 +88,20 @@ void TForm::DoCreate()
     if (Description.OnCreate)
         Application->Dispatch([this](TObject *Sender) { Description.OnCreate(*this, Sender); },
                               this);
+}
+
+TApplication::~TApplication()
+{
+    DestroyComponents(); // the forms go while the native toolkit still exists
+    Application = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (!MainFormRef)
+        return;
+    MainFormRef->Show();
+    RunMessageLoop();
 }
 
 void TApplication::HandleException(std::exception_ptr Failure)

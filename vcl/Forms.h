@@ -11,9 +11,15 @@
 #include <string_view>
 #include <vector>
 
-// What each backend keeps of a form's native window and of the native application.
+// What each backend keeps of a form's native window and of the native application, and how it
+// releases them.
 class TFormWindow;
 class TNativeApplication;
+struct TNativeRelease
+{
+    void operator()(TFormWindow *Window) const;
+    void operator()(TNativeApplication *Native) const;
+};
 
 inline constexpr int mrNone = 0;
 inline constexpr int mrCancel = 2;
@@ -51,13 +57,16 @@ class TForm : public TComponent
 
   private:
     friend class TFormWindow;
+    // The backend's part of Close.
+    bool ShownModally() const;
+    void Hide();
     // Builds the description's controls on the native window, and the tab chain from them.
     void BuildControls();
     TControl *BuildControl(const TControlDescription &Row);
     void BindEvent(TNotifyEvent &Event, TFormHandler Method);
 
     const TFormDescription &Description;
-    std::unique_ptr<TFormWindow> Window;
+    std::unique_ptr<TFormWindow, TNativeRelease> Native;
     std::vector<TControl *> TabChain; // the tab stops, in tab order
     int Result = mrNone;
 };
@@ -108,7 +117,10 @@ class TApplication : public TComponent
     void Dispatch(const TNotifyEvent &Event, TObject *Sender);
 
   private:
-    std::unique_ptr<TNativeApplication> Native;
+    // The backend's part of Run: the loop itself.
+    void RunMessageLoop();
+
+    std::unique_ptr<TNativeApplication, TNativeRelease> Native;
     TForm *MainFormRef = nullptr;
 };
 

@@ -113,37 +113,42 @@ class TFormWindow : public QWidget
     QSize CentredFor; // the outer size the form was last centred for
 };
 
+void TNativeRelease::operator()(TFormWindow *Window) const
+{
+    delete Window;
+}
+
+void TNativeRelease::operator()(TNativeApplication *Native) const
+{
+    delete Native;
+}
+
 TForm::TForm(TComponent *Owner, const TFormDescription &Description)
     : TComponent(Owner), Description(Description)
 {
     RaiseFaultAt(TFaultPoint::NewWindow);
-    Window = std::make_unique<TFormWindow>(*this, FlagsOf(Description.BorderStyle));
-    Window->setWindowTitle(ToQString(Description.Caption));
-    Window->setFixedSize(Description.ClientWidth, Description.ClientHeight);
-    Window->setFont(FontOf(Description.Font));
+    Native.reset(new TFormWindow(*this, FlagsOf(Description.BorderStyle)));
+    Native->setWindowTitle(ToQString(Description.Caption));
+    Native->setFixedSize(Description.ClientWidth, Description.ClientHeight);
+    Native->setFont(FontOf(Description.Font));
     if (!Description.Icon.empty())
-        Window->setWindowIcon(PictureIcon(Description.Icon));
+        Native->setWindowIcon(PictureIcon(Description.Icon));
     if (Description.Position == TPosition::Designed)
-        Window->move(Description.Left, Description.Top);
+        Native->move(Description.Left, Description.Top);
 
     BuildControls();
     for (std::size_t I = 1; I < TabChain.size(); ++I)
         QWidget::setTabOrder(Widget(TabChain[I - 1]->Handle()), Widget(TabChain[I]->Handle()));
 }
 
-TForm::~TForm()
-{
-    DestroyComponents(); // the controls release their widgets before the window goes
-}
-
 TNativeWindow *TForm::Handle() const
 {
-    return HandleOf(Window.get());
+    return HandleOf(Native.get());
 }
 
 bool TForm::Visible() const
 {
-    return Window->isVisible();
+    return Native->isVisible();
 }
 
 void TFormWindow::PlaceOnScreen()
@@ -158,37 +163,36 @@ void TFormWindow::PlaceOnScreen()
 
 void TForm::Show()
 {
-    Window->PlaceOnScreen();
-    Window->show();
-    Window->PlaceOnScreen(); // again, now that the native frame's size is known
-    Window->activateWindow();
-    if (!Window->focusWidget()) {
+    Native->PlaceOnScreen();
+    Native->show();
+    Native->PlaceOnScreen(); // again, now that the native frame's size is known
+    Native->activateWindow();
+    if (!Native->focusWidget()) {
         // The first tab stop that can take the focus, as the tab order gives them.
         const auto First = std::ranges::find_if(TabChain, [](const TControl *Control) {
-            const QWidget *Native = Widget(Control->Handle());
-            return Native->isEnabled() && Native->isVisibleTo(Native->window());
+            const QWidget *Window = Widget(Control->Handle());
+            return Window->isEnabled() && Window->isVisibleTo(Window->window());
         });
         if (First != TabChain.end())
             Widget((*First)->Handle())->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 
-void TForm::Close()
+bool TForm::ShownModally() const
 {
-    if (Window->ModalLoop) {
-        SetModalResult(mrCancel);
-        return;
-    }
-    Window->hide();
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    return Native->ModalLoop != nullptr;
+}
+
+void TForm::Hide()
+{
+    Native->hide();
 }
 
 void TForm::SetModalResult(int ModalResult)
 {
     Result = ModalResult;
-    if (Window->ModalLoop && Result != mrNone)
-        Window->ModalLoop->quit();
+    if (Native->ModalLoop && Result != mrNone)
+        Native->ModalLoop->quit();
 }
 
 int TForm::ShowModal()
@@ -196,8 +200,8 @@ int TForm::ShowModal()
     QWidget *Active = QApplication::activeWindow();
     QEventLoop Loop;
     Result = mrNone;
-    Window->ModalLoop = &Loop;
-    Window->setWindowModality(Qt::ApplicationModal);
+    Native->ModalLoop = &Loop;
+    Native->setWindowModality(Qt::ApplicationModal);
 
     // Runs however the modal display ends, a failure included, so that the box is hidden and
     // the window below it is usable again before the failure goes on.
@@ -207,9 +211,9 @@ int TForm::ShowModal()
         QWidget *Active;
         ~Restore()
         {
-            Form.Window->ModalLoop = nullptr;
-            Form.Window->hide();
-            Form.Window->setWindowModality(Qt::NonModal);
+            Form.Native->ModalLoop = nullptr;
+            Form.Native->hide();
+            Form.Native->setWindowModality(Qt::NonModal);
             if (Active) {
                 Active->activateWindow();
                 Active->raise();
@@ -225,7 +229,7 @@ int TForm::ShowModal()
 }
 
 TApplication::TApplication(std::string ProgramName)
-    : TComponent(nullptr), Native(std::make_unique<TNativeApplication>(std::move(ProgramName)))
+    : TComponent(nullptr), Native(new TNativeApplication(std::move(ProgramName)))
 {
     QApplication::setQuitOnLastWindowClosed(false); // only the main form's close ends the loop
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
@@ -233,17 +237,8 @@ TApplication::TApplication(std::string ProgramName)
     Application = this;
 }
 
-TApplication::~TApplication()
+void TApplication::RunMessageLoop()
 {
-    DestroyComponents(); // the forms go while the native toolkit still exists
-    Application = nullptr;
-}
-
-void TApplication::Run()
-{
-    if (!MainFormRef)
-        return;
-    MainFormRef->Show();
     QApplication::exec();
 }
 

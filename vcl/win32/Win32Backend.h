@@ -30,8 +30,12 @@ void UnregisterControlClasses();
 // The radio buttons that share Radio's parent, its group, in the order they were created.
 std::vector<HWND> RadioGroup(HWND Radio);
 
-// A notification that a control sent its parent window (WM_COMMAND).
-void ControlCommand(HWND Control, WORD Code);
+// A control's notification (WM_COMMAND) sent on by its parent to the control that sent it, so
+// that each control handles its own: WParam and LParam are those of WM_COMMAND.
+inline constexpr UINT WM_OWNCOMMAND = WM_APP + 1;
+
+// A parent's WM_COMMAND: sent on to the control it came from.
+LRESULT ForwardCommand(WPARAM WParam, LPARAM LParam);
 
 // Runs Body, sending a failure that escapes it to the application's default handling: nothing
 // may unwind through the system's frames of a window procedure.

@@ -163,6 +163,8 @@ LRESULT CALLBACK PanelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPar
         LRESULT Result;
         if (HandleFontMessage(Window, Message, WParam, Result))
             return Result;
+        if (Message == WM_COMMAND)
+            return ForwardCommand(WParam, LParam);
         if (Message == WM_CTLCOLORSTATIC) {
             // A label draws its text straight onto the panel, so that a fallback font taller
             // than the label's row cannot wipe out the bevel below it.
@@ -289,6 +291,47 @@ void CheckInGroup(HWND Radio)
         SendMessageW(Member, BM_SETCHECK, Member == Radio ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+void ButtonCommand(TButton &Button, WORD Code)
+{
+    if (Code == BN_CLICKED)
+        Application->Dispatch(Button.OnClick, &Button);
+}
+
+void ComboBoxCommand(TComboBox &Combo, WORD Code)
+{
+    if (Code == CBN_DROPDOWN)
+        FitDroppedWidth(Hwnd(Combo.Handle()));
+    if (Code == CBN_SELCHANGE || Code == CBN_EDITCHANGE)
+        Application->Dispatch(Combo.OnChange, &Combo);
+}
+
+void RadioButtonCommand(TRadioButton &Radio, WORD Code)
+{
+    if (Code == BN_CLICKED)
+        CheckInGroup(Hwnd(Radio.Handle()));
+}
+
+// A control of a system class, subclassed to hear the notifications its parent sends on to it.
+template <class TKind, void (*Command)(TKind &, WORD)>
+LRESULT CALLBACK CommandSubclass(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam,
+                                 UINT_PTR Id, DWORD_PTR Control)
+{
+    if (Message == WM_OWNCOMMAND)
+        return Guarded([&] {
+            Command(*reinterpret_cast<TKind *>(Control), HIWORD(WParam));
+            return LRESULT{0};
+        });
+    if (Message == WM_NCDESTROY)
+        RemoveWindowSubclass(Window, &CommandSubclass<TKind, Command>, Id);
+    return DefSubclassProc(Window, Message, WParam, LParam);
+}
+
+template <class TKind, void (*Command)(TKind &, WORD)> void HearCommands(TKind &Control)
+{
+    SetWindowSubclass(Hwnd(Control.Handle()), &CommandSubclass<TKind, Command>, 0,
+                      reinterpret_cast<DWORD_PTR>(&Control));
+}
+
 } // namespace
 
 ATOM RegisterWindowClass(const wchar_t *Name, WNDPROC Procedure, UINT Style, int ExtraBytes)
@@ -337,21 +380,11 @@ void UnregisterControlClasses()
         UnregisterClassW(Class, Instance());
 }
 
-void ControlCommand(HWND Window, WORD Code)
+LRESULT ForwardCommand(WPARAM WParam, LPARAM LParam)
 {
-    TControl *Control = ControlOf(Window);
-    if (auto *Button = dynamic_cast<TButton *>(Control)) {
-        if (Code == BN_CLICKED)
-            Application->Dispatch(Button->OnClick, Button);
-    } else if (auto *Combo = dynamic_cast<TComboBox *>(Control)) {
-        if (Code == CBN_DROPDOWN)
-            FitDroppedWidth(Window);
-        if (Code == CBN_SELCHANGE || Code == CBN_EDITCHANGE)
-            Application->Dispatch(Combo->OnChange, Combo);
-    } else if (dynamic_cast<TRadioButton *>(Control)) {
-        if (Code == BN_CLICKED)
-            CheckInGroup(Window);
-    }
+    if (LParam) // from a control; menus and accelerators send none
+        SendMessageW(reinterpret_cast<HWND>(LParam), WM_OWNCOMMAND, WParam, LParam);
+    return 0;
 }
 
 TControl::TControl(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Window)
@@ -380,7 +413,9 @@ TButton::TButton(TComponent *Owner, const TControlDescription &Description, TNat
     : TControl(Owner, Description,
                HandleOf(NewWindow(L"BUTTON", BS_PUSHBUTTON | TabStop(Description), 0, Description,
                                   Description.Caption, Parent)))
-{}
+{
+    HearCommands<TButton, ButtonCommand>(*this);
+}
 
 TEdit::TEdit(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
     : TControl(Owner, Description,
@@ -404,7 +439,9 @@ void TEdit::SetText(const std::string &Text)
 TComboBox::TComboBox(TComponent *Owner, const TControlDescription &Description,
                      TNativeWindow *Parent)
     : TControl(Owner, Description, HandleOf(NewComboBox(Description, Parent)))
-{}
+{
+    HearCommands<TComboBox, ComboBoxCommand>(*this);
+}
 
 int TComboBox::ItemIndex() const
 {
@@ -418,6 +455,7 @@ TRadioButton::TRadioButton(TComponent *Owner, const TControlDescription &Descrip
                                   Description.Caption, Parent)))
 {
     SendMessageW(Hwnd(Handle()), BM_SETCHECK, Description.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    HearCommands<TRadioButton, RadioButtonCommand>(*this);
 }
 
 bool TRadioButton::Checked() const

@@ -73,7 +73,7 @@ class TFormWindow
     static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     static bool TranslateKey(const MSG &Message);
 
-    LRESULT Handle(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+    LRESULT HandleMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     void PlaceOnScreen();
     // The first tab stop that can take the focus, as the tab order gives them; Step -1 goes
     // backwards. From is where to start looking, exclusive; -1 or the chain's size for an end.
@@ -138,19 +138,17 @@ LRESULT CALLBACK TFormWindow::Procedure(HWND Window, UINT Message, WPARAM WParam
     TFormWindow *Native = Of(Window);
     if (!Native)
         return DefWindowProcW(Window, Message, WParam, LParam);
-    return Guarded([&] { return Native->Handle(Window, Message, WParam, LParam); });
+    return Guarded([&] { return Native->HandleMessage(Window, Message, WParam, LParam); });
 }
 
-LRESULT TFormWindow::Handle(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+LRESULT TFormWindow::HandleMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
     case WM_CLOSE:
         Form.Close();
         return 0;
     case WM_COMMAND:
-        if (LParam)
-            ControlCommand(reinterpret_cast<HWND>(LParam), HIWORD(WParam));
-        return 0;
+        return ForwardCommand(WParam, LParam);
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(Font.Get());
     case WM_SETFONT:
@@ -334,41 +332,35 @@ TForm::TForm(TComponent *Owner, const TFormDescription &Description)
     RaiseFaultAt(TFaultPoint::NewWindow);
     // A form owned by another is a box over it: it has no taskbar button of its own.
     const auto *OwnerForm = dynamic_cast<TForm *>(Owner);
-    Window = std::make_unique<TFormWindow>(*this, OwnerForm ? Hwnd(OwnerForm->Handle()) : nullptr);
+    Native.reset(new TFormWindow(*this, OwnerForm ? Hwnd(OwnerForm->Handle()) : nullptr));
     BuildControls();
-}
-
-TForm::~TForm()
-{
-    DestroyComponents(); // the controls release their windows before the form's goes
 }
 
 TNativeWindow *TForm::Handle() const
 {
-    return Window ? HandleOf(Window->Window) : nullptr;
+    return Native ? HandleOf(Native->Window) : nullptr;
 }
 
 bool TForm::Visible() const
 {
-    return IsWindowVisible(Window->Window);
+    return IsWindowVisible(Native->Window);
 }
 
 void TForm::Show()
 {
-    Window->PlaceOnScreen();
-    ShowWindow(Window->Window, SW_SHOW);
-    SetForegroundWindow(Window->Window);
+    Native->PlaceOnScreen();
+    ShowWindow(Native->Window, SW_SHOW);
+    SetForegroundWindow(Native->Window);
 }
 
-void TForm::Close()
+bool TForm::ShownModally() const
 {
-    if (Window->Modal) {
-        SetModalResult(mrCancel);
-        return;
-    }
-    ShowWindow(Window->Window, SW_HIDE);
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    return Native->Modal;
+}
+
+void TForm::Hide()
+{
+    ShowWindow(Native->Window, SW_HIDE);
 }
 
 void TForm::SetModalResult(int ModalResult)
@@ -380,7 +372,7 @@ int TForm::ShowModal()
 {
     const HWND Active = GetActiveWindow();
     Result = mrNone;
-    Window->Modal = true;
+    Native->Modal = true;
 
     // Runs however the modal display ends, a failure included: the windows below are enabled
     // and the one that was active is activated before the box disappears, so that the
@@ -392,16 +384,16 @@ int TForm::ShowModal()
         std::unique_ptr<TDisabledWindows> Disabled;
         ~Restore()
         {
-            Form.Window->Modal = false;
+            Form.Native->Modal = false;
             Disabled.reset();
             if (Active)
                 SetActiveWindow(Active);
-            ShowWindow(Form.Window->Window, SW_HIDE);
+            ShowWindow(Form.Native->Window, SW_HIDE);
         }
     } RestoreOnExit{*this, Active, nullptr};
 
     Show();
-    RestoreOnExit.Disabled = std::make_unique<TDisabledWindows>(Window->Window);
+    RestoreOnExit.Disabled = std::make_unique<TDisabledWindows>(Native->Window);
     RaiseFaultAt(TFaultPoint::ShowModal);
     MSG Message;
     while (Result == mrNone) {
@@ -434,23 +426,24 @@ class TNativeApplication
     TNativeApplication &operator=(const TNativeApplication &) = delete;
 };
 
+void TNativeRelease::operator()(TFormWindow *Window) const
+{
+    delete Window;
+}
+
+void TNativeRelease::operator()(TNativeApplication *Native) const
+{
+    delete Native;
+}
+
 TApplication::TApplication(std::string) : TComponent(nullptr)
 {
-    Native = std::make_unique<TNativeApplication>();
+    Native.reset(new TNativeApplication);
     Application = this;
 }
 
-TApplication::~TApplication()
+void TApplication::RunMessageLoop()
 {
-    DestroyComponents();
-    Application = nullptr;
-}
-
-void TApplication::Run()
-{
-    if (!MainFormRef)
-        return;
-    MainFormRef->Show();
     MSG Message;
     while (GetMessageW(&Message, nullptr, 0, 0) > 0)
         DispatchOne(Message);
