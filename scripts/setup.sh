@@ -80,11 +80,16 @@ nadrevo_wine_prefix()
         /v 'MS Sans Serif' /d 'Noto Sans CJK TC' /f >/dev/null 2>&1
 }
 
-# nadrevo_build DIR [CMAKE_ARGS...]
-nadrevo_build()
+# nadrevo_configure DIR [CMAKE_ARGS...]
+nadrevo_configure()
 {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null &&
-        cmake --build "$dir"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+}
+
+# nadrevo_build DIR [CMAKE_ARGS...]: every target.
+nadrevo_build()
+{
+    nadrevo_configure "$@" && cmake --build "$1"
 }
