@@ -2,11 +2,118 @@
 #include "cli/CliMain.h"
 
 #include "cli/Commands.h"
+#include "cli/OptionValues.h"
 #include "cli/Printable.h"
+#include <nadrevo/kind.h>
 
 #include <CLI/CLI.hpp>
 
 #include <exception>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+// What the chosen command runs, once the arguments are read into its variables.
+using TCommandRun = std::function<int()>;
+
+// Kept unset when not given, so that an option the kind does not take is refused.
+void AddOptional(CLI::App &Command, const char *Name, std::optional<std::string> &Value,
+                 const std::string &Help, const char *Type)
+{
+    Command
+        .add_option_function<std::string>(
+            Name, [&Value](const std::string &Given) { Value = Given; }, Help)
+        ->type_name(Type);
+}
+
+TCommandRun AddGenerate(CLI::App &App)
+{
+    CLI::App *Command =
+        App.add_subcommand("generate", "Print new numbers with valid check digits.");
+    auto Arguments = std::make_shared<TGenerateArguments>();
+    Command->add_option("--kind", Arguments->Kind, "The kind of number: " + KindList())
+        ->type_name("KIND")
+        ->capture_default_str();
+    AddOptional(*Command, "--region", Arguments->Region,
+                "national, resident, resident-old: a letter A to Z, a list text such as "
+                "台中市(B), a position 0 to 21, all, issued (letters still issued) or any (the "
+                "default: A to V for national, A to Z otherwise)",
+                "REGION");
+    AddOptional(*Command, "--sex", Arguments->Sex,
+                "national, resident, resident-old: male, female or any", "SEX");
+    AddOptional(*Command, "--category", Arguments->Category,
+                "resident: a digit 0 to 9, " + CategoryList() + " or any", "CATEGORY");
+    AddOptional(*Command, "--rule", Arguments->Rule,
+                "business: both (the default: valid under the current and the legacy check "
+                "rule) or current (also numbers only the current rule accepts)",
+                "RULE");
+    Command->add_option("--count", Arguments->Count, "How many numbers to print")
+        ->type_name("N")
+        ->capture_default_str();
+    AddOptional(*Command, "--seed", Arguments->Seed,
+                "0 to 4294967295: the same seed prints the same numbers everywhere, and the "
+                "first national number is the one Nadrevo's window shows for a Generate in that "
+                "clock second. Without it, a fresh seed from the system.",
+                "S");
+    Command->add_flag("--unique", Arguments->Unique, "Print no number twice");
+    Command->add_option("--format", Arguments->Format, FormatList(true))
+        ->type_name("FORMAT")
+        ->capture_default_str();
+    return [Command, Arguments] { return *Command ? RunGenerate(*Arguments, stdout, stderr) : -1; };
+}
+
+TCommandRun AddValidate(CLI::App &App)
+{
+    CLI::App *Command = App.add_subcommand(
+        "validate", "Check numbers: those given, or one a line on standard input. Each is judged "
+                    "by the kind its shape shows.");
+    auto Arguments = std::make_shared<TValidateArguments>();
+    Command->add_option("ID", Arguments->Numbers, "Numbers to check")->type_name("");
+    Command
+        ->add_option("--kind", Arguments->Kinds,
+                     "Accept only this kind (" + KindList() + "); may be repeated")
+        ->type_name("KIND")
+        ->allow_extra_args(false);
+    Command->add_option("--format", Arguments->Format, FormatList(false))
+        ->type_name("FORMAT")
+        ->capture_default_str();
+    return [Command, Arguments] {
+        return *Command ? RunValidate(*Arguments, stdin, stdout, stderr) : -1;
+    };
+}
+
+TCommandRun AddDecode(CLI::App &App)
+{
+    CLI::App *Command = App.add_subcommand(
+        "decode", "Show what each number tells: kind, format, letter and place, sex, category, "
+                  "check digit, and whether it is valid. Numbers given, or one a line on "
+                  "standard input.");
+    auto Arguments = std::make_shared<TDecodeArguments>();
+    Command->add_option("ID", Arguments->Numbers, "Numbers to decode")->type_name("");
+    Command->add_option("--format", Arguments->Format, FormatList(false))
+        ->type_name("FORMAT")
+        ->capture_default_str();
+    return [Command, Arguments] {
+        return *Command ? RunDecode(*Arguments, stdin, stdout, stderr) : -1;
+    };
+}
+
+TCommandRun AddRegions(CLI::App &App)
+{
+    CLI::App *Command = App.add_subcommand(
+        "regions", "List the 26 letters: list position, letter, code, whether still issued, and "
+                   "place.");
+    return [Command] { return *Command ? RunRegions(stdout, stderr) : -1; };
+}
+
+TCommandRun AddKinds(CLI::App &App)
+{
+    CLI::App *Command = App.add_subcommand("kinds", "List the kinds of number, with what each is.");
+    return [Command] { return *Command ? RunKinds(stdout, stderr) : -1; };
+}
+
+} // namespace
 
 int CliMain(int argc, char **argv)
 {
@@ -18,106 +125,37 @@ int CliMain(int argc, char **argv)
     // Mobile barcodes begin with "/": never an option, on Windows either.
     App.allow_windows_style_options(false);
     App.require_subcommand(1);
-    App.footer("Kinds: national, resident, resident-old, business, certificate, mobile-barcode, "
-               "donation-code (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a "
-               "number is invalid or input or output fails, 2 for a usage error.");
-
-    TGenerateArguments Generate;
-    CLI::App *GenerateCommand =
-        App.add_subcommand("generate", "Print new numbers with valid check digits.");
-    GenerateCommand->add_option("--kind", Generate.Kind, "The kind of number; see kinds")
-        ->type_name("KIND")
-        ->capture_default_str();
-    // Kept unset when not given, so that an option the kind does not take is refused.
-    const auto Optional = [&](const char *Name, std::optional<std::string> &Value, const char *Help,
-                              const char *Type) {
-        GenerateCommand
-            ->add_option_function<std::string>(
-                Name, [&Value](const std::string &Given) { Value = Given; }, Help)
-            ->type_name(Type);
-    };
-    Optional("--region", Generate.Region,
-             "national, resident, resident-old: a letter A to Z, a list text such as 台中市(B), a "
-             "position 0 to 21, all, issued (letters still issued) or any (the default: A to V "
-             "for national, A to Z otherwise)",
-             "REGION");
-    Optional("--sex", Generate.Sex, "national, resident, resident-old: male, female or any", "SEX");
-    Optional("--category", Generate.Category,
-             "resident: a digit 0 to 9, foreign (0-6), unregistered-national (7), "
-             "hong-kong-macao (8), mainland-china (9) or any",
-             "CATEGORY");
-    Optional("--rule", Generate.Rule,
-             "business: both (the default: valid under the current and the legacy check rule) or "
-             "current (also numbers only the current rule accepts)",
-             "RULE");
-    GenerateCommand->add_option("--count", Generate.Count, "How many numbers to print")
-        ->type_name("N")
-        ->capture_default_str();
-    CLI::Option *SeedOption = GenerateCommand->add_option(
-        "--seed", "0 to 4294967295: the same seed prints the same numbers everywhere, and the "
-                  "first national number is the one Nadrevo's window shows for a Generate in "
-                  "that clock second. Without it, a fresh seed from the system.");
-    SeedOption->type_name("S");
-    GenerateCommand->add_flag("--unique", Generate.Unique, "Print no number twice");
-    GenerateCommand->add_option("--format", Generate.Format, "text, csv or jsonl")
-        ->type_name("FORMAT")
-        ->capture_default_str();
-
-    TValidateArguments Validate;
-    CLI::App *ValidateCommand = App.add_subcommand(
-        "validate", "Check numbers: those given, or one a line on standard input. Each is judged "
-                    "by the kind its shape shows.");
-    ValidateCommand->add_option("ID", Validate.Numbers, "Numbers to check")->type_name("");
-    ValidateCommand->add_option("--kind", Validate.Kinds, "Accept only this kind; may be repeated")
-        ->type_name("KIND")
-        ->allow_extra_args(false);
-    ValidateCommand->add_option("--format", Validate.Format, "text or jsonl")
-        ->type_name("FORMAT")
-        ->capture_default_str();
-
-    std::vector<std::string> ToDecode;
-    std::string DecodeFormat = "text";
-    CLI::App *DecodeCommand = App.add_subcommand(
-        "decode", "Show what each number tells: kind, format, letter and place, sex, category, "
-                  "check digit, and whether it is valid.");
-    DecodeCommand->add_option("ID", ToDecode, "Numbers to decode")->type_name("")->required();
-    DecodeCommand->add_option("--format", DecodeFormat, "text or jsonl")
-        ->type_name("FORMAT")
-        ->capture_default_str();
-
-    CLI::App *RegionsCommand = App.add_subcommand(
-        "regions", "List the 26 letters: list position, letter, code, whether still issued, and "
-                   "place.");
-    CLI::App *KindsCommand =
-        App.add_subcommand("kinds", "List the kinds of number, with what each is.");
+    App.footer("Kinds: " + JoinNames(nadrevo::KindNames, ", ") +
+               " (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a number is invalid "
+               "or input or output fails, 2 for a usage error.");
+    const TCommandRun Commands[] = {AddGenerate(App), AddValidate(App), AddDecode(App),
+                                    AddRegions(App), AddKinds(App)};
 
     try {
         App.parse(argc, argv);
-        if (SeedOption->count() > 0)
-            Generate.Seed = SeedOption->as<std::string>();
     } catch (const CLI::ParseError &Error) {
-        if (Error.get_exit_code() == 0) // help or version
-            return App.exit(Error);
-        if (App.get_subcommands().empty() && argc > 1)
-            ReportError(stderr,
-                        "no command \"" + Printable(argv[1]) +
-                            "\"; the commands are generate, validate, decode, regions and kinds");
-        else
+        if (Error.get_exit_code() == 0) { // help or version, written as any output is
+            std::ostringstream Text, Unused;
+            App.exit(Error, Text, Unused);
+            const bool Version = dynamic_cast<const CLI::CallForVersion *>(&Error) != nullptr;
+            return RunPrint(Text.str(), Version ? "--version" : "--help", stdout, stderr);
+        }
+        if (App.get_subcommands().empty() && argc > 1) {
+            std::vector<std::string> Names;
+            for (const CLI::App *Command : App.get_subcommands({}))
+                Names.push_back(Command->get_name());
+            ReportError(stderr, "no command \"" + Printable(argv[1]) + "\"; the commands are " +
+                                    JoinNames(Names, " and "));
+        } else {
             ReportError(stderr, Printable(Error.what()) + " (see nadrevo-cli --help)");
+        }
         return ExitUsage;
     }
 
     try {
-        if (*GenerateCommand)
-            return RunGenerate(Generate, stdout, stderr);
-        if (*ValidateCommand)
-            return RunValidate(Validate, stdin, stdout, stderr);
-        if (*DecodeCommand)
-            return RunDecode(ToDecode, DecodeFormat, stdout, stderr);
-        if (*RegionsCommand)
-            return RunRegions(stdout, stderr);
-        if (*KindsCommand)
-            return RunKinds(stdout, stderr);
+        for (const TCommandRun &Run : Commands)
+            if (const int Status = Run(); Status >= 0)
+                return Status;
     } catch (const std::exception &Failure) {
         ReportError(stderr, Failure.what());
     }

@@ -1,13 +1,15 @@
 #include "cli/Commands.h"
 
+#include "cli/Interrupt.h"
 #include "cli/LineReader.h"
 #include "cli/OptionValues.h"
 #include "cli/Output.h"
 #include "cli/Printable.h"
 #include "cli/Records.h"
+#include "cli/StreamWrite.h"
 #include <nadrevo/nadrevo.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <random>
 
@@ -26,13 +28,15 @@ std::string Quoted(const std::string &Text)
     return Shown;
 }
 
-// The status for a run whose output is complete, or the report of a failed write.
+// The status for a run whose output is complete, or the report of a failed write. A reader that
+// has gone, as `head` goes, is no news to the user: that ends the run without a word.
 int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
 {
     if (Output.Flush())
-        return Status;
-    ReportError(Err, std::string(Command) +
-                         ": cannot write the output: " + std::strerror(Output.Error()));
+        return Interruption() != 0 ? InterruptedStatus(Interruption()) : Status;
+    if (Output.Error() != EPIPE)
+        ReportError(Err, std::string(Command) +
+                             ": cannot write the output: " + std::strerror(Output.Error()));
     return ExitInvalid;
 }
 
@@ -46,37 +50,81 @@ void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, const ch
                          Check.Message);
 }
 
-// "national, resident, ... and donation-code".
-std::string KindNames()
-{
-    const auto &Kinds = nadrevo::AllKinds;
-    std::string Names;
-    for (std::size_t I = 0; I < Kinds.size(); ++I) {
-        Names += I == 0 ? "" : I + 1 == Kinds.size() ? " and " : ", ";
-        Names += nadrevo::KindName(Kinds[I]);
-    }
-    return Names;
-}
-
 int NoSuchKind(std::FILE *Err, const char *Command, const std::string &Name)
 {
     return UsageError(Err, std::string(Command) + ": --kind: no kind " + Quoted(Name) +
-                               "; the kinds are " + KindNames());
+                               "; the kinds are " + JoinNames(nadrevo::KindNames, " and "));
 }
 
-} // namespace
-
-void ReportError(std::FILE *Err, const std::string &Message)
+// For the commands without csv.
+int BadFormat(std::FILE *Err, const char *Command, const std::string &Format)
 {
-    std::fprintf(Err, "nadrevo-cli: %s\n", Message.c_str());
-    std::fflush(Err);
+    return UsageError(Err, std::string(Command) + ": --format must be " + FormatList(false) +
+                               ", not " + Quoted(Format));
 }
 
-int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err)
+// Passes Judge each number given, with its place ("argument", 1), or, with none, each line of
+// In ("line", 1), and stops at the first failed write. Reports a failed read or no input at all,
+// and returns the status for it.
+template <class TJudge>
+std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::FILE *In,
+                                 TOutput &Output, std::FILE *Err, const char *Command, TJudge Judge)
 {
+    std::size_t Index = 0;
+    for (const std::string &Number : Numbers) {
+        if (Output.Failed())
+            return std::nullopt;
+        Judge(TInputLine{Number, Number.size()}, "argument", ++Index);
+    }
+    if (!Numbers.empty())
+        return std::nullopt;
+    TLineReader Lines(In, nadrevo::MaxTextBytes);
+    while (!Output.Failed()) {
+        const auto Line = Lines.Next();
+        if (!Line)
+            break;
+        Judge(*Line, "line", ++Index);
+    }
+    if (Lines.Failed()) {
+        const int Error = errno;
+        Output.Flush();
+        ReportError(Err,
+                    std::string(Command) + ": cannot read standard input: " + std::strerror(Error));
+        return ExitInvalid;
+    }
+    if (Index == 0 && !Output.Failed())
+        return UsageError(Err, std::string(Command) + ": no numbers: give them as arguments, or "
+                                                      "one a line on standard input");
+    return std::nullopt;
+}
+
+// What a generate run is to do, read from its arguments.
+struct TGenerateRun
+{
+    nadrevo::Kind Kind;
+    nadrevo::DrawOptions Draw;
+    std::uint64_t Count;
+    std::uint32_t Seed;
+    bool Unique;
+    TFormat Format;
+};
+
+// The run the arguments ask for, or why they name none.
+struct TGenerateRequest
+{
+    std::optional<TGenerateRun> Run;
+    std::string Problem;
+};
+
+TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
+{
+    const auto Refuse = [](std::string Problem) {
+        return TGenerateRequest{{}, std::move(Problem)};
+    };
     const auto Kind = nadrevo::FindKind(Arguments.Kind);
     if (!Kind)
-        return NoSuchKind(Err, "generate", Arguments.Kind);
+        return Refuse("--kind: no kind " + Quoted(Arguments.Kind) + "; the kinds are " +
+                      JoinNames(nadrevo::KindNames, " and "));
     const struct
     {
         const std::optional<std::string> &Given;
@@ -88,78 +136,102 @@ int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *
         {Arguments.Category, nadrevo::DrawOption::Category, "--category"},
         {Arguments.Rule, nadrevo::DrawOption::Rule, "--rule"},
     };
-    const std::string KindName(nadrevo::KindName(*Kind));
     for (const auto &Option : Options)
         if (Option.Given && !nadrevo::Takes(*Kind, Option.Option))
-            return UsageError(Err, std::string("generate: ") + Option.Name + " does not apply to " +
-                                       KindName + " numbers");
+            return Refuse(std::string(Option.Name) + " does not apply to " +
+                          std::string(nadrevo::KindName(*Kind)) + " numbers");
 
-    nadrevo::DrawOptions Draw;
+    TGenerateRun Run{.Kind = *Kind,
+                     .Draw = {},
+                     .Count = 0,
+                     .Seed = 0,
+                     .Unique = Arguments.Unique,
+                     .Format = TFormat::Text};
     const std::string Region = Arguments.Region.value_or("any");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Letters)) {
         const auto Letters = ParseRegion(Region, nadrevo::DefaultLetters(*Kind));
         if (!Letters)
-            return UsageError(Err, "generate: --region: no region " + Quoted(Region) +
-                                       "; give a letter A to Z, a list text such as 台中市(B), a "
-                                       "position 0 to 21, all, issued or any");
-        Draw.Letters = *Letters;
+            return Refuse("--region: no region " + Quoted(Region) +
+                          "; give a letter A to Z, a list text such as 台中市(B), a position 0 to "
+                          "21, all, issued or any");
+        Run.Draw.Letters = *Letters;
     }
     const std::string Sex = Arguments.Sex.value_or("any");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Sex)) {
         const auto Male = ParseSex(Sex);
         if (!Male)
-            return UsageError(Err,
-                              "generate: --sex must be male, female or any, not " + Quoted(Sex));
-        Draw.Male = *Male;
+            return Refuse("--sex must be male, female or any, not " + Quoted(Sex));
+        Run.Draw.Male = *Male;
     }
     const std::string Category = Arguments.Category.value_or("any");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Category)) {
         const auto Categories = ParseCategory(Category);
         if (!Categories)
-            return UsageError(Err, "generate: --category must be a digit 0 to 9, foreign, "
-                                   "unregistered-national, hong-kong-macao, mainland-china or "
-                                   "any, not " +
-                                       Quoted(Category));
-        Draw.Categories = *Categories;
+            return Refuse("--category must be a digit 0 to 9, " + CategoryList() + " or any, not " +
+                          Quoted(Category));
+        Run.Draw.Categories = *Categories;
     }
     const std::string Rule = Arguments.Rule.value_or("both");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Rule)) {
         const auto Current = ParseRule(Rule);
         if (!Current)
-            return UsageError(Err, "generate: --rule must be both or current, not " + Quoted(Rule));
-        Draw.CurrentRule = *Current;
+            return Refuse("--rule must be both or current, not " + Quoted(Rule));
+        Run.Draw.CurrentRule = *Current;
     }
     const auto Count = ParseCount(Arguments.Count);
     if (!Count)
-        return UsageError(Err, "generate: --count must be a whole number from 1 to "
-                               "18446744073709551615, not " +
-                                   Quoted(Arguments.Count));
+        return Refuse("--count must be a whole number from 1 to 18446744073709551615, not " +
+                      Quoted(Arguments.Count));
+    Run.Count = *Count;
     const auto Seed = Arguments.Seed ? ParseSeed(*Arguments.Seed) : std::random_device{}();
     if (!Seed)
-        return UsageError(Err, "generate: --seed must be a whole number from 0 to 4294967295, "
-                               "not " +
-                                   Quoted(*Arguments.Seed));
+        return Refuse("--seed must be a whole number from 0 to 4294967295, not " +
+                      Quoted(*Arguments.Seed));
+    Run.Seed = *Seed;
     const auto Format = ParseFormat(Arguments.Format, true);
     if (!Format)
-        return UsageError(Err, "generate: --format must be text, csv or jsonl, not " +
-                                   Quoted(Arguments.Format));
-    auto Made = nadrevo::MakeGenerator(*Kind, Draw, *Seed, Arguments.Unique);
-    if (!Made.Numbers)
-        return UsageError(Err, "generate: " + Made.Problem);
-    nadrevo::Generator &Numbers = *Made.Numbers;
-    if (Arguments.Unique && *Count > Numbers.Capacity())
-        return UsageError(Err, "generate: --unique: the filters allow " +
-                                   std::to_string(Numbers.Capacity()) + " distinct " + KindName +
-                                   " numbers, fewer than --count " + Arguments.Count);
+        return Refuse("--format must be " + FormatList(true) + ", not " + Quoted(Arguments.Format));
+    Run.Format = *Format;
+    return {Run, {}};
+}
 
-    TOutput Output(Out);
+// Writes the run's numbers until all are out, a write fails or a signal asks to stop: the
+// record being written is finished first, so that output cut short still ends with a whole one.
+void WriteNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput &Output)
+{
+    StopOnInterrupt();
     std::string_view Number = Numbers.Next();
-    WriteGeneratedHeader(Output, *Format, Number);
-    for (std::uint64_t I = 0; I < *Count && !Output.Failed(); ++I) {
+    WriteGeneratedHeader(Output, Run.Format, Number);
+    for (std::uint64_t I = 0; I < Run.Count && !Output.Failed() && Interruption() == 0; ++I) {
         if (I > 0)
             Number = Numbers.Next();
-        WriteGenerated(Output, *Format, Number);
+        WriteGenerated(Output, Run.Format, Number);
     }
+}
+
+} // namespace
+
+void ReportError(std::FILE *Err, const std::string &Message)
+{
+    WriteToStream(Err, "nadrevo-cli: " + Message + "\n");
+}
+
+int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err)
+{
+    const TGenerateRequest Request = ReadGenerateArguments(Arguments);
+    if (!Request.Run)
+        return UsageError(Err, "generate: " + Request.Problem);
+    const TGenerateRun &Run = *Request.Run;
+    auto Made = nadrevo::MakeGenerator(Run.Kind, Run.Draw, Run.Seed, Run.Unique);
+    if (!Made.Numbers)
+        return UsageError(Err, "generate: " + Made.Problem);
+    if (Run.Unique && Run.Count > Made.Numbers->Capacity())
+        return UsageError(Err, "generate: --unique: the filters allow " +
+                                   std::to_string(Made.Numbers->Capacity()) + " distinct " +
+                                   std::string(nadrevo::KindName(Run.Kind)) +
+                                   " numbers, fewer than --count " + Arguments.Count);
+    TOutput Output(Out);
+    WriteNumbers(*Made.Numbers, Run, Output);
     return Finish(Output, Err, "generate", ExitSuccess);
 }
 
@@ -176,59 +248,45 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
         Accepted = nadrevo::KindSet::All();
     const auto Format = ParseFormat(Arguments.Format, false);
     if (!Format)
-        return UsageError(Err, "validate: --format must be text or jsonl, not " +
-                                   Quoted(Arguments.Format));
+        return BadFormat(Err, "validate", Arguments.Format);
 
     TOutput Output(Out);
     bool AllValid = true;
-    const auto Judge = [&](const nadrevo::Validation &Check, const char *Kind, std::size_t Index) {
+    const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
+        const nadrevo::Validation Check = Text.Length > nadrevo::MaxTextBytes
+                                              ? nadrevo::TooLongText(Text.Length)
+                                              : nadrevo::Validate(Text.Text, Accepted);
         AllValid &= Check.Valid();
         if (Check.Showable())
             WriteValidated(Output, *Format, Check);
         else
-            ReportHidden(Output, Err, "validate", Kind, Index, Check);
+            ReportHidden(Output, Err, "validate", Place, Index, Check);
     };
-
-    std::size_t Index = 0;
-    for (const std::string &Number : Arguments.Numbers)
-        Judge(nadrevo::Validate(Number, Accepted), "argument", ++Index);
-    if (Arguments.Numbers.empty()) {
-        TLineReader Lines(In, nadrevo::MaxTextBytes);
-        while (const auto Line = Lines.Next())
-            Judge(Line->Length > nadrevo::MaxTextBytes ? nadrevo::TooLongText(Line->Length)
-                                                       : nadrevo::Validate(Line->Text, Accepted),
-                  "line", ++Index);
-        if (Lines.Failed()) {
-            Output.Flush();
-            ReportError(Err, std::string("validate: cannot read standard input: ") +
-                                 std::strerror(errno));
-            return ExitInvalid;
-        }
-        if (Index == 0)
-            return UsageError(Err, "validate: no numbers: give them as arguments, or one a line "
-                                   "on standard input");
-    }
+    if (const auto Status = ForEachNumber(Arguments.Numbers, In, Output, Err, "validate", Judge))
+        return *Status;
     return Finish(Output, Err, "validate", AllValid ? ExitSuccess : ExitInvalid);
 }
 
-int RunDecode(const std::vector<std::string> &Numbers, const std::string &Format, std::FILE *Out,
-              std::FILE *Err)
+int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
 {
-    const auto Chosen = ParseFormat(Format, false);
-    if (!Chosen)
-        return UsageError(Err, "decode: --format must be text or jsonl, not " + Quoted(Format));
+    const auto Format = ParseFormat(Arguments.Format, false);
+    if (!Format)
+        return BadFormat(Err, "decode", Arguments.Format);
     TOutput Output(Out);
     bool AllValid = true;
-    std::size_t Index = 0;
-    for (const std::string &Number : Numbers) {
-        const nadrevo::Decoding Decoded = nadrevo::Decode(Number);
+    const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
+        const nadrevo::Decoding Decoded =
+            Text.Length > nadrevo::MaxTextBytes
+                ? nadrevo::Decoding{.Check = nadrevo::TooLongText(Text.Length), .Facts = {}}
+                : nadrevo::Decode(Text.Text);
         AllValid &= Decoded.Check.Valid();
-        ++Index;
         if (Decoded.Check.Showable())
-            WriteDecoded(Output, *Chosen, Decoded);
+            WriteDecoded(Output, *Format, Decoded);
         else
-            ReportHidden(Output, Err, "decode", "argument", Index, Decoded.Check);
-    }
+            ReportHidden(Output, Err, "decode", Place, Index, Decoded.Check);
+    };
+    if (const auto Status = ForEachNumber(Arguments.Numbers, In, Output, Err, "decode", Judge))
+        return *Status;
     return Finish(Output, Err, "decode", AllValid ? ExitSuccess : ExitInvalid);
 }
 
@@ -244,4 +302,11 @@ int RunKinds(std::FILE *Out, std::FILE *Err)
     TOutput Output(Out);
     WriteKinds(Output);
     return Finish(Output, Err, "kinds", ExitSuccess);
+}
+
+int RunPrint(const std::string &Text, const char *What, std::FILE *Out, std::FILE *Err)
+{
+    TOutput Output(Out);
+    Output.Write(Text);
+    return Finish(Output, Err, What, ExitSuccess);
 }

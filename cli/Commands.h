@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// The exit statuses of every command.
+// The exit statuses of every command; a run stopped by a signal ends with InterruptedStatus.
 enum TExitStatus : int
 {
     ExitSuccess = 0,
@@ -43,12 +43,21 @@ struct TValidateArguments
 // Judges the numbers given, or, with none, every line of In.
 int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
 
-int RunDecode(const std::vector<std::string> &Numbers, const std::string &Format, std::FILE *Out,
-              std::FILE *Err);
+struct TDecodeArguments
+{
+    std::vector<std::string> Numbers;
+    std::string Format = "text";
+};
+
+// Decodes the numbers given, or, with none, every line of In.
+int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
 
 int RunRegions(std::FILE *Out, std::FILE *Err);
 
 int RunKinds(std::FILE *Out, std::FILE *Err);
+
+// Text, such as the help, written to Out; a failed write is reported on Err as What's.
+int RunPrint(const std::string &Text, const char *What, std::FILE *Out, std::FILE *Err);
 
 // "nadrevo-cli: <what>" on Err; a message that quotes the user's text passes it through Printable.
 void ReportError(std::FILE *Err, const std::string &Message);

@@ -3,6 +3,7 @@
 #include <nadrevo/kind.h>
 
 #include <charconv>
+#include <vector>
 
 namespace {
 
@@ -94,11 +95,33 @@ std::optional<std::uint32_t> ParseSeed(std::string_view Text)
 
 std::optional<TFormat> ParseFormat(std::string_view Text, bool AllowCsv)
 {
-    if (Text == "text")
-        return TFormat::Text;
-    if (Text == "csv" && AllowCsv)
-        return TFormat::Csv;
-    if (Text == "jsonl")
-        return TFormat::Jsonl;
+    for (const TFormatName &Row : FormatNames)
+        if (Row.Name == Text && (AllowCsv || Row.Format != TFormat::Csv))
+            return Row.Format;
     return std::nullopt;
+}
+
+std::string FormatList(bool AllowCsv)
+{
+    std::vector<std::string_view> Names;
+    for (const TFormatName &Row : FormatNames)
+        if (AllowCsv || Row.Format != TFormat::Csv)
+            Names.push_back(Row.Name);
+    return JoinNames(Names);
+}
+
+std::string KindList()
+{
+    return JoinNames(nadrevo::KindNames);
+}
+
+std::string CategoryList()
+{
+    std::vector<std::string> Groups;
+    for (const nadrevo::ResidentCategory &Category : nadrevo::ResidentCategories()) {
+        const std::string_view Digits = Category.Digits;
+        Groups.push_back(std::string(Category.Name) + " (" + Digits.front() +
+                         (Digits.size() > 1 ? std::string("-") + Digits.back() : "") + ")");
+    }
+    return JoinNames(Groups, ", ");
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Each parser returns nothing for a text that names no value; the caller reports it.
@@ -34,5 +36,36 @@ enum class TFormat
     Jsonl,
 };
 
-// "text", "csv" or "jsonl"; csv only where AllowCsv.
+struct TFormatName
+{
+    std::string_view Name;
+    TFormat Format;
+};
+
+inline constexpr std::array<TFormatName, 3> FormatNames{{
+    {"text", TFormat::Text},
+    {"csv", TFormat::Csv},
+    {"jsonl", TFormat::Jsonl},
+}};
+
+// A format's name; csv only where AllowCsv.
 std::optional<TFormat> ParseFormat(std::string_view Text, bool AllowCsv);
+
+// The lists that help texts and messages give, from the tables: "text, csv or jsonl", "national,
+// resident, ... or donation-code", "foreign (0-6), ..., mainland-china (9)".
+std::string FormatList(bool AllowCsv);
+std::string KindList();
+std::string CategoryList();
+
+// "a, b or c": Names joined, the last after Last.
+template <class TNames> std::string JoinNames(const TNames &Names, std::string_view Last = " or ")
+{
+    std::string Joined;
+    std::size_t I = 0;
+    for (const auto &Name : Names) {
+        Joined += I == 0 ? "" : I + 1 == std::size(Names) ? Last : std::string_view(", ");
+        Joined += Name;
+        ++I;
+    }
+    return Joined;
+}

@@ -1,5 +1,7 @@
 #include "cli/Output.h"
 
+#include "cli/StreamWrite.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -7,7 +9,8 @@ void TOutput::WriteLong(std::string_view Text)
 {
     Flush();
     if (Text.size() > Buffer.size()) {
-        Check(std::fwrite(Text.data(), 1, Text.size(), Stream) == Text.size());
+        if (!WriteFailed)
+            Check(WriteToStream(Stream, Text));
         return;
     }
     std::memcpy(Buffer.data(), Text.data(), Text.size());
@@ -16,10 +19,9 @@ void TOutput::WriteLong(std::string_view Text)
 
 bool TOutput::Flush()
 {
-    if (Used > 0 && !WriteFailed)
-        Check(std::fwrite(Buffer.data(), 1, Used, Stream) == Used);
+    if (!WriteFailed)
+        Check(WriteToStream(Stream, std::string_view(Buffer.data(), Used)));
     Used = 0;
-    Check(std::fflush(Stream) == 0);
     return !WriteFailed;
 }
 

@@ -1,6 +1,6 @@
 #include "cli/Records.h"
 
-#include <nlohmann/json.hpp>
+#include "cli/JsonLine.h"
 
 #include <string>
 
@@ -37,12 +37,6 @@ template <class TVisit> void ForEachFact(const nadrevo::Facts &Facts, bool Holde
             Visit(Fact);
 }
 
-void WriteJsonLine(TOutput &Out, const nlohmann::ordered_json &Record)
-{
-    Out.Write(Record.dump());
-    Out.Write('\n');
-}
-
 // A CSV field, quoted when it holds a comma or a quote.
 void WriteCsvField(TOutput &Out, std::string_view Field)
 {
@@ -59,21 +53,18 @@ void WriteCsvField(TOutput &Out, std::string_view Field)
     Out.Write('"');
 }
 
-nlohmann::ordered_json NullOr(std::string_view Text)
+std::string_view KindOf(const nadrevo::Validation &Check)
 {
-    return Text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(Text);
+    return Check.Kind ? nadrevo::KindName(*Check.Kind) : std::string_view{};
 }
 
-nlohmann::ordered_json KindOf(const nadrevo::Validation &Check)
+// The reason code and the message of a validation, both null for a valid number; the record's
+// end.
+void EndWithReason(TJsonLine &Record, const nadrevo::Validation &Check)
 {
-    return Check.Kind ? nlohmann::ordered_json(nadrevo::KindName(*Check.Kind)) : nullptr;
-}
-
-// The reason code and the message of a validation, both null for a valid number.
-void AddReason(nlohmann::ordered_json &Record, const nadrevo::Validation &Check)
-{
-    Record["reason"] = Check.Fault ? NullOr(nadrevo::FaultCode(*Check.Fault)) : nullptr;
-    Record["message"] = NullOr(Check.Message);
+    Record.StringOrNull("reason", Check.Fault ? nadrevo::FaultCode(*Check.Fault) : "");
+    Record.StringOrNull("message", Check.Message);
+    Record.End();
 }
 
 void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
@@ -102,16 +93,17 @@ void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
 void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded)
 {
     const nadrevo::Validation &Check = Decoded.Check;
-    nlohmann::ordered_json Record{{"id", Check.Number}, {"kind", KindOf(Check)}};
+    TJsonLine Record(Out);
+    Record.String("number", Check.Number);
+    Record.StringOrNull("kind", KindOf(Check));
     if (Decoded.Facts) {
         ForEachFact(*Decoded.Facts, false,
-                    [&](const TFact &Fact) { Record[Fact.Key] = Fact.Value; });
+                    [&](const TFact &Fact) { Record.String(Fact.Key, Fact.Value); });
         if (Decoded.Facts->CheckDigit)
-            Record["check_digit"] = *Decoded.Facts->CheckDigit;
+            Record.Int("check_digit", *Decoded.Facts->CheckDigit);
     }
-    Record["valid"] = Check.Valid();
-    AddReason(Record, Check);
-    WriteJsonLine(Out, Record);
+    Record.Bool("valid", Check.Valid());
+    EndWithReason(Record, Check);
 }
 
 // What a generated number tells; every generated number can be decoded.
@@ -126,7 +118,7 @@ void WriteGeneratedHeader(TOutput &Out, TFormat Format, std::string_view FirstNu
 {
     if (Format != TFormat::Csv)
         return;
-    Out.Write("id");
+    Out.Write("number");
     ForEachFact(FactsOf(FirstNumber), true, [&](const TFact &Fact) {
         Out.Write(',');
         Out.Write(Fact.Key);
@@ -150,10 +142,11 @@ void WriteGenerated(TOutput &Out, TFormat Format, std::string_view Number)
         Out.Write('\n');
         return;
     case TFormat::Jsonl: {
-        nlohmann::ordered_json Record{{"id", Number}};
+        TJsonLine Record(Out);
+        Record.String("number", Number);
         ForEachFact(FactsOf(Number), true,
-                    [&](const TFact &Fact) { Record[Fact.Key] = Fact.Value; });
-        WriteJsonLine(Out, Record);
+                    [&](const TFact &Fact) { Record.String(Fact.Key, Fact.Value); });
+        Record.End();
         return;
     }
     }
@@ -162,10 +155,11 @@ void WriteGenerated(TOutput &Out, TFormat Format, std::string_view Number)
 void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check)
 {
     if (Format == TFormat::Jsonl) {
-        nlohmann::ordered_json Record{
-            {"number", Check.Number}, {"valid", Check.Valid()}, {"kind", KindOf(Check)}};
-        AddReason(Record, Check);
-        WriteJsonLine(Out, Record);
+        TJsonLine Record(Out);
+        Record.String("number", Check.Number);
+        Record.Bool("valid", Check.Valid());
+        Record.StringOrNull("kind", KindOf(Check));
+        EndWithReason(Record, Check);
         return;
     }
     Out.Write(Check.Number);

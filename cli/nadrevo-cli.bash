@@ -2,15 +2,23 @@
 _nadrevo_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local command='' word
+    local command='' kind='' word previous=''
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in
-        generate | validate | decode | regions | kinds)
-            command=$word
-            break
-            ;;
+        generate | validate | decode | regions | kinds) [ -z "$command" ] && command=$word ;;
         esac
+        [ "$previous" = --kind ] && kind=$word
+        previous=$word
     done
+    # The options of generate that only some kinds take: those of the kind chosen, or all.
+    local kind_options
+    case $kind in
+    national | resident-old) kind_options='--region --sex' ;;
+    resident) kind_options='--region --sex --category' ;;
+    business) kind_options='--rule' ;;
+    certificate | mobile-barcode | donation-code) kind_options='' ;;
+    *) kind_options='--region --sex --category --rule' ;;
+    esac
 
     local words
     case $prev in
@@ -24,7 +32,7 @@ _nadrevo_cli()
     *)
         case $command in
         '') words='generate validate decode regions kinds --help --version' ;;
-        generate) words='--kind --region --sex --category --rule --count --seed --unique --format --help' ;;
+        generate) words="--kind $kind_options --count --seed --unique --format --help" ;;
         validate) words='--kind --format --help' ;;
         decode) words='--format --help' ;;
         regions | kinds) words='--help' ;;

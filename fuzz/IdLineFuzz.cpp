@@ -1,7 +1,7 @@
-// Feeds one arbitrary line through validation and decoding, as every kind and as each kind alone,
-// and through each way it is printed; and draws, seeded from the same bytes, a number of each
-// kind, which must come back valid as that kind. Any crash, sanitizer report or broken promise
-// below aborts the run.
+// Feeds one arbitrary line through validation and decoding, as every kind, as each kind alone and
+// as a set of kinds, and through each way it is printed; and draws, seeded from the same bytes, a
+// number of each kind, which must come back valid as that kind. Any crash, sanitizer report or
+// broken promise below aborts the run.
 #include "cli/Output.h"
 #include "cli/Printable.h"
 #include "cli/Records.h"
@@ -44,8 +44,33 @@ void Judge(const nadrevo::Validation &Check, std::FILE *Sink)
         Require(IsShowable(Check.Number) && IsShowable(Check.Message));
         TOutput Out(Sink);
         WriteValidated(Out, TFormat::Text, Check);
-        WriteValidated(Out, TFormat::Jsonl, Check); // the JSON writer throws on bad UTF-8
+        WriteValidated(Out, TFormat::Jsonl, Check);
     }
+}
+
+// Judged with a set of two to six kinds, taken from the line's last byte: a number of a kind
+// not asked for must be said to be one, and a valid one must be of a kind asked for.
+void JudgeAsSomeKinds(std::string_view Line, std::FILE *Sink)
+{
+    const unsigned Bits = Line.empty() ? 0u : static_cast<unsigned char>(Line.back());
+    nadrevo::KindSet Accepted;
+    std::size_t Count = 0;
+    for (std::size_t I = 0; I < nadrevo::AllKinds.size(); ++I)
+        if ((Bits >> I & 1u) != 0 && Count < 6) {
+            Accepted.Add(nadrevo::AllKinds[I]);
+            ++Count;
+        }
+    for (std::size_t I = 0; Count < 2; ++I)
+        if (!Accepted.Contains(nadrevo::AllKinds[I])) {
+            Accepted.Add(nadrevo::AllKinds[I]);
+            ++Count;
+        }
+    const nadrevo::Validation Check = nadrevo::Validate(Line, Accepted);
+    Judge(Check, Sink);
+    if (Check.Valid())
+        Require(Accepted.Contains(*Check.Kind));
+    if (Check.Fault == nadrevo::Fault::KindNotAccepted)
+        Require(Check.Kind && !Accepted.Contains(*Check.Kind));
 }
 
 void Decode(std::string_view Line, std::FILE *Sink)
@@ -87,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     Require(IsShowable(Printable(Line)));
 
     Decode(Line, Sink);
+    JudgeAsSomeKinds(Line, Sink);
     for (const nadrevo::Kind Kind : nadrevo::AllKinds) {
         Judge(nadrevo::Validate(Line, {Kind}), Sink);
         DrawFrom(Line, Kind);

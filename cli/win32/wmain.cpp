@@ -1,5 +1,6 @@
-// The Windows entry: the arguments arrive in UTF-16 and go on in UTF-8, and the streams carry
-// the same bytes as on every other platform.
+// The Windows entry: the arguments arrive in UTF-16 and go on in UTF-8, and pipes and files
+// carry the same bytes as on every other platform; a console is written in UTF-16 (see
+// StreamWrite.cpp), so its code page is left alone.
 #include "cli/CliMain.h"
 
 #include <windows.h>
@@ -22,28 +23,6 @@ std::string Utf8(const wchar_t *Text)
     return Converted;
 }
 
-// A console shows the list texts when it reads the output as UTF-8; it gets its code page back
-// when the program ends.
-class TUtf8Console
-{
-  public:
-    TUtf8Console() : Previous(GetConsoleOutputCP())
-    {
-        if (Previous != 0)
-            SetConsoleOutputCP(CP_UTF8);
-    }
-    ~TUtf8Console()
-    {
-        if (Previous != 0)
-            SetConsoleOutputCP(Previous);
-    }
-    TUtf8Console(const TUtf8Console &) = delete;
-    TUtf8Console &operator=(const TUtf8Console &) = delete;
-
-  private:
-    const UINT Previous; // 0 when there is no console
-};
-
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
@@ -60,6 +39,5 @@ int wmain(int argc, wchar_t **argv)
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    const TUtf8Console Console;
     return CliMain(argc, Pointers.data());
 }

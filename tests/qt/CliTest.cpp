@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -152,7 +154,7 @@ TEST(CliGenerate, WritesCsvAndJsonLines)
     const TCliRun Csv = RunCli({"generate", "--format", "csv", "--count", "50", "--seed", "9"});
     const auto Rows = Lines(Csv.Out);
     ASSERT_EQ(Rows.size(), 51);
-    EXPECT_EQ(Rows[0], "id,letter,region,sex");
+    EXPECT_EQ(Rows[0], "number,letter,region,sex");
     for (qsizetype I = 1; I < Rows.size(); ++I) {
         const auto Fields = Rows[I].split(',');
         ASSERT_EQ(Fields.size(), 4);
@@ -167,7 +169,7 @@ TEST(CliGenerate, WritesCsvAndJsonLines)
     for (qsizetype I = 0; I < Records.size(); ++I) {
         const auto Record = nlohmann::json::parse(Records[I].toStdString());
         const auto Fields = Rows[I + 1].split(',');
-        EXPECT_EQ(Record["id"], Fields[0].toStdString());
+        EXPECT_EQ(Record["number"], Fields[0].toStdString());
         EXPECT_EQ(Record["letter"], Fields[1].toStdString());
         EXPECT_EQ(Record["region"], Fields[2].toStdString());
         EXPECT_EQ(Record["sex"], Fields[3].toStdString());
@@ -219,7 +221,7 @@ TEST(Cli, RefusesBadArgumentsWithOneLine)
         {{"generate", "--seed", "-1"}, "\"-1\""},
         {{"generate", "--format", "xml"}, "\"xml\""},
         {{"generate", "--region", "\x1b[2J"}, "\\x1B[2J"},
-        {{"decode"}, "ID"},
+        {{"decode"}, "no numbers"},
         {{"decode", "A123456789", "--format", "csv"}, "\"csv\""},
         {{"regions", "extra"}, "extra"},
     };
@@ -403,7 +405,7 @@ TEST(CliGenerate, WritesWhatEachKindTellsInCsv)
                                 "csv", "--count", "200", "--seed", "1"});
     const auto Rows = Lines(Old.Out);
     ASSERT_EQ(Rows.size(), 201);
-    EXPECT_EQ(Rows[0], "id,letter,region,sex,category");
+    EXPECT_EQ(Rows[0], "number,letter,region,sex,category");
     for (qsizetype I = 1; I < Rows.size(); ++I) {
         const bool Foreign = Rows[I][1] == 'D';
         EXPECT_TRUE(Rows[I].endsWith(
@@ -413,8 +415,9 @@ TEST(CliGenerate, WritesWhatEachKindTellsInCsv)
             << Rows[I].constData();
     }
     EXPECT_EQ(Lines(RunCli({"generate", "--kind", "business", "--format", "csv"}).Out)[0],
-              "id,rules");
-    EXPECT_EQ(Lines(RunCli({"generate", "--kind", "certificate", "--format", "csv"}).Out)[0], "id");
+              "number,rules");
+    EXPECT_EQ(Lines(RunCli({"generate", "--kind", "certificate", "--format", "csv"}).Out)[0],
+              "number");
 }
 
 TEST(CliDecode, ShowsWhatEachNumberTells)
@@ -479,7 +482,7 @@ TEST(CliDecode, WritesJsonLines)
     const auto Records = Lines(Run.Out);
     ASSERT_EQ(Records.size(), 3);
     const auto Expected = nlohmann::json::parse(
-        R"json({"id": "W100000001", "kind": "national", "letter": "W", "region": "金門縣(W)",
+        R"json({"number": "W100000001", "kind": "national", "letter": "W", "region": "金門縣(W)",
             "sex": "male", "serial": "0000000", "check_digit": 1, "valid": true, "reason": null,
             "message": null})json");
     EXPECT_EQ(nlohmann::json::parse(Records[0].toStdString()), Expected);
@@ -524,4 +527,100 @@ TEST(CliKinds, ListsEveryKindWithWhatItIs)
                            "certificate ", "mobile-barcode ", "donation-code "};
     for (qsizetype I = 0; I < Rows.size(); ++I)
         EXPECT_TRUE(Rows[I].startsWith(Names[I]) && Rows[I].size() > 40) << Rows[I].constData();
+}
+
+TEST(CliDecode, ReadsStandardInputWhenGivenNoNumbers)
+{
+    const TCliRun Run = RunCli({"decode", "--format", "jsonl"}, "W100000001\r\n04595252\n");
+    EXPECT_EQ(Run.Status, 0) << Run.Err.constData();
+    const auto Records = Lines(Run.Out);
+    ASSERT_EQ(Records.size(), 2);
+    EXPECT_EQ(nlohmann::json::parse(Records[1].toStdString())["rules"],
+              "current only (since 2023-04-01)");
+    EXPECT_EQ(RunCli({"decode"}, "A123456789\n\x01\n").Err,
+              "nadrevo-cli: decode: line 2 contains the control character 0x01\n");
+}
+
+namespace {
+
+// A shell line run with nadrevo-cli as $0, and its status; a run that does not end fails.
+int RunShell(const QString &Line)
+{
+    QProcess Shell;
+    Shell.start("sh", {"-c", Line, NADREVO_CLI});
+    Shell.closeWriteChannel();
+    if (!Shell.waitForFinished(20'000)) {
+        Shell.kill();
+        Shell.waitForFinished();
+        ADD_FAILURE() << "did not end: " << Line.toStdString();
+        return -1;
+    }
+    return Shell.exitCode();
+}
+
+} // namespace
+
+// With SIGPIPE ignored, as a service manager starts programs, or into a full disk, a command stops
+// at its first failed write even on endless input. A reader that has gone is no error to report.
+TEST(Cli, StopsAtTheFirstFailedWrite)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    const struct
+    {
+        const char *Line;
+        int Status;
+    } Cases[] = {
+        {R"(yes A123456789 | "$0" validate > /dev/full 2>/dev/null)", 1},
+        {R"(yes A123456789 | "$0" decode > /dev/full 2>/dev/null)", 1},
+        {R"(yes A123456789 | "$0" validate 2>&1 >/dev/full | grep -qx "nadrevo-cli: validate: cannot write the output: No space left on device")",
+         0},
+        // Ends quietly, its error stream empty, when the reader has gone.
+        {R"(f=$(mktemp); trap "" PIPE; yes A123456789 | "$0" validate 2>"$f" | head -1 >/dev/null;
+            test ! -s "$f"; s=$?; rm -f "$f"; exit $s)",
+         0},
+        {R"(f=$(mktemp); trap "" PIPE; "$0" generate --count 100000000 2>"$f" | head -1 >/dev/null;
+            test ! -s "$f"; s=$?; rm -f "$f"; exit $s)",
+         0},
+    };
+    for (const auto &Case : Cases)
+        EXPECT_EQ(RunShell(Case.Line), Case.Status) << Case.Line;
+}
+
+TEST(Cli, ReportsAFullDiskForHelpAndVersion)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    for (const QStringList &Arguments :
+         {QStringList{"--help"}, QStringList{"--version"}, QStringList{"generate", "--help"}}) {
+        const TCliRun Run = RunCliToFile(Arguments, "/dev/full");
+        EXPECT_EQ(Run.Status, 1) << Arguments.join(' ').toStdString();
+        EXPECT_TRUE(Run.Err.contains("cannot write the output: No space left on device"))
+            << Run.Err.constData();
+    }
+}
+
+// Stopped by a signal mid-run, generate still ends its output with a whole record.
+TEST(CliGenerate, FinishesTheRecordWhenStoppedBySignal)
+{
+    for (const auto &[Signal, Status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        QProcess Process;
+        Process.start(NADREVO_CLI, {"generate", "--kind", "donation-code", "--format", "csv",
+                                    "--count", "1000000000", "--seed", "4"});
+        Process.closeWriteChannel();
+        ASSERT_TRUE(Process.waitForReadyRead(10'000));
+        QByteArray Out = Process.readAllStandardOutput();
+        ::kill(static_cast<pid_t>(Process.processId()), Signal);
+        ASSERT_TRUE(Process.waitForFinished(10'000));
+        Out += Process.readAllStandardOutput();
+        EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(Process.exitCode(), Status);
+        const auto Rows = Lines(Out);
+        ASSERT_GT(Rows.size(), 1);
+        EXPECT_EQ(Rows[0], "number");
+        // The last record is the one the seed gives at its place: no digit lost.
+        const TCliRun Again = RunCli({"generate", "--kind", "donation-code", "--count",
+                                      QString::number(Rows.size() - 1), "--seed", "4"});
+        EXPECT_EQ(Lines(Again.Out).last(), Rows.last());
+    }
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/Output.h"
+
+#include <string_view>
+
+// One JSON object on a line of its own, written into the output field by field: the keys in the
+// order given, no spaces, as a document's compact dump has it. Keys are the program's own ASCII
+// names; values are escaped as JSON requires, and bytes that are not UTF-8 become U+FFFD.
+class TJsonLine
+{
+  public:
+    explicit TJsonLine(TOutput &Out) : Out(Out) {}
+    TJsonLine(const TJsonLine &) = delete;
+    TJsonLine &operator=(const TJsonLine &) = delete;
+
+    void String(std::string_view Key, std::string_view Value);
+    // null for an empty value.
+    void StringOrNull(std::string_view Key, std::string_view Value);
+    void Bool(std::string_view Key, bool Value);
+    void Int(std::string_view Key, int Value);
+    void Null(std::string_view Key);
+    // Closes the object and its line.
+    void End();
+
+  private:
+    void Key(std::string_view Name);
+
+    TOutput &Out;
+    bool First = true;
+};
+
+// Text as a JSON string, quotes included.
+void WriteJsonString(TOutput &Out, std::string_view Text);
