@@ -45,6 +45,8 @@ class TForm : public TComponent
     void DoCreate();
 
     TNativeWindow *Handle() const;
+    // The form description it was built from.
+    const TFormDescription &Layout() const { return Description; }
 
   protected:
     // The control of that name, for a derived form's members.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -152,4 +153,35 @@ TEST(Resources, TheIconGroupHoldsTheTwoImagesInChineseTaiwan)
         DestroyIcon(Icon);
     }
     FreeLibrary(Program);
+}
+
+// The manifest: the controls in the visual style, per-monitor pixel density with the system's as
+// the fallback, the versions of Windows it knows, and no elevation.
+TEST(Resources, BothProgramsCarryTheManifest)
+{
+    const std::string_view Parts[] = {
+        R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+        R"(publicKeyToken="6595b64144ccf1df")",
+        R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)",
+        R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",
+        R"(<supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>)",
+        R"(WindowsSettings">true</dpiAware>)",
+        R"(WindowsSettings">PerMonitorV2, System</dpiAwareness>)",
+    };
+    for (const wchar_t *Path : {L"app/nadrevo.exe", L"cli/nadrevo-cli.exe"}) {
+        const HMODULE Program =
+            LoadLibraryExW(Built(Path).c_str(), nullptr,
+                           LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(Program, nullptr);
+        const HRSRC Found =
+            FindResourceW(Program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24) /* RT_MANIFEST */);
+        ASSERT_NE(Found, nullptr) << std::filesystem::path(Path);
+        const std::string_view Manifest(
+            static_cast<const char *>(LockResource(LoadResource(Program, Found))),
+            SizeofResource(Program, Found));
+        for (std::string_view Part : Parts)
+            EXPECT_NE(Manifest.find(Part), std::string_view::npos)
+                << std::filesystem::path(Path) << ": " << Part;
+        FreeLibrary(Program);
+    }
 }

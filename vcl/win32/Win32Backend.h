@@ -19,9 +19,12 @@ inline HINSTANCE Instance()
 // A window class of the backend's own, on the button face, with ExtraBytes of window extra.
 ATOM RegisterWindowClass(const wchar_t *Name, WNDPROC Procedure, UINT Style, int ExtraBytes);
 
-// A shared icon from the program's resources, at the size the system metric gives: the system
-// keeps it, so nothing releases it.
-HICON ResourceIcon(std::string_view Name, int SizeMetric);
+// A shared icon from the program's resources, at that size: the system keeps it, so nothing
+// releases it.
+HICON ResourceIcon(std::string_view Name, int Size);
+
+// A control laid out anew for another pixel density, in the font made for it.
+void Rescale(HWND Control, const TControlDescription &Row, HFONT Font, UINT Dpi);
 
 // The window classes of the controls that Win32 has no class for: flat button, panel, image.
 void RegisterControlClasses();

@@ -2,6 +2,7 @@
 
 #include "vcl/Forms.h"
 #include "vcl/win32/Win32Backend.h"
+#include "vcl/win32/Win32Dpi.h"
 #include "vcl/win32/Win32Gdi.h"
 #include "vcl/win32/Win32Handle.h"
 #include "vcl/win32/Win32Text.h"
@@ -16,10 +17,11 @@ constexpr wchar_t SpeedButtonClass[] = L"NadrevoSpeedButton";
 constexpr wchar_t PanelClass[] = L"NadrevoPanel";
 constexpr wchar_t ImageClass[] = L"NadrevoImage";
 
-// The window extra bytes of the backend's own classes: the font set with WM_SETFONT (the image
-// has no text and keeps none), and the speed button's state, the panel's edge or the image's
-// picture.
+// The window extra bytes of the backend's own classes: the font set with WM_SETFONT, or the
+// size the image draws its picture at; and the speed button's state, the panel's edge or the
+// image's picture.
 constexpr int FontSlot = 0;
+constexpr int PictureSizeSlot = 0;
 constexpr int DataSlot = sizeof(LONG_PTR);
 constexpr int ExtraBytes = 2 * sizeof(LONG_PTR);
 
@@ -45,17 +47,23 @@ SIZE TextExtent(HWND Window, std::wstring_view Text)
     return Extent;
 }
 
-// A child window at the row's place, with that text, in its parent's font.
+void FitToRow(HWND Window, const TControlDescription &Row, UINT Dpi);
+
+// A child window at the row's place at its parent's pixel density, with that text, in its
+// parent's font.
 HWND NewWindow(const wchar_t *Class, DWORD Style, DWORD ExStyle, const TControlDescription &Row,
                std::string_view Text, TNativeWindow *Parent)
 {
     const HWND ParentWindow = Hwnd(Parent);
+    const UINT Dpi = DpiOf(ParentWindow);
     const HWND Window =
-        CreateWindowExW(ExStyle, Class, Wide(Text).c_str(), WS_CHILD | WS_VISIBLE | Style, Row.Left,
-                        Row.Top, Row.Width, Row.Height, ParentWindow, nullptr, Instance(), nullptr);
+        CreateWindowExW(ExStyle, Class, Wide(Text).c_str(), WS_CHILD | WS_VISIBLE | Style,
+                        Scaled(Row.Left, Dpi), Scaled(Row.Top, Dpi), Scaled(Row.Width, Dpi),
+                        Scaled(Row.Height, Dpi), ParentWindow, nullptr, Instance(), nullptr);
     if (!Window)
         throw Exception("Cannot create window");
     SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(ParentWindow)), FALSE);
+    FitToRow(Window, Row, Dpi);
     return Window;
 }
 
@@ -72,27 +80,31 @@ HWND NewComboBox(const TControlDescription &Row, TNativeWindow *Parent)
     for (std::string_view Item : Row.Items)
         SendMessageW(Combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
     SetWindowTextW(Combo, Wide(Row.Caption).c_str());
+    SendMessageW(Combo, CB_SETMINVISIBLE, Row.DropDownCount, 0);
+    return Combo;
+}
 
-    // The selection field takes the row's height. How it follows its item height differs from
-    // system to system, so the item height is corrected until it does. The window's height
-    // beyond the field is the dropped list's, which holds DropDownCount items.
+// The selection field takes the row's height. How it follows its item height differs from
+// system to system, so the item height is corrected until it does. The window's height beyond
+// the field is the dropped list's, which holds DropDownCount items.
+void FitComboBox(HWND Combo, const TControlDescription &Row, UINT Dpi)
+{
+    const int Width = Scaled(Row.Width, Dpi), Height = Scaled(Row.Height, Dpi);
     RECT Field{};
     GetWindowRect(Combo, &Field);
     const int ItemHeight = static_cast<int>(SendMessageW(Combo, CB_GETITEMHEIGHT, 0, 0));
-    SetWindowPos(Combo, nullptr, 0, 0, Row.Width,
+    SetWindowPos(Combo, nullptr, 0, 0, Width,
                  (Field.bottom - Field.top) + Row.DropDownCount * ItemHeight + 2,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     auto FieldItemHeight = SendMessageW(Combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
     for (int Pass = 0; Pass < 3; ++Pass) {
         GetWindowRect(Combo, &Field);
-        const LONG Excess = (Field.bottom - Field.top) - Row.Height;
+        const LONG Excess = (Field.bottom - Field.top) - Height;
         if (Excess == 0)
             break;
         FieldItemHeight -= Excess;
         SendMessageW(Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FieldItemHeight);
     }
-    SendMessageW(Combo, CB_SETMINVISIBLE, Row.DropDownCount, 0);
-    return Combo;
 }
 
 // The dropped list is wide enough for every item. Measured as it drops, since measuring the
@@ -103,26 +115,60 @@ void FitDroppedWidth(HWND Combo)
     const auto Count = static_cast<int>(SendMessageW(Combo, CB_GETCOUNT, 0, 0));
     for (int I = 0; I < Count; ++I)
         Widest = std::max<int>(Widest, TextExtent(Combo, ItemText(Combo, I)).cx);
+    const UINT Dpi = DpiOf(Combo);
     SendMessageW(Combo, CB_SETDROPPEDWIDTH,
-                 Widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXBORDER), 0);
+                 Widest + MetricFor(SM_CXVSCROLL, Dpi) + 4 * MetricFor(SM_CXBORDER, Dpi), 0);
+}
+
+// A chosen item's text is shown from its start, also where it is wider than the field, which
+// the combo box leaves scrolled to the text's end: the whole text stays selected, the caret
+// goes to its start.
+void ShowFieldStart(HWND Combo)
+{
+    COMBOBOXINFO Info{};
+    Info.cbSize = sizeof Info;
+    if (!GetComboBoxInfo(Combo, &Info) || !Info.hwndItem)
+        return;
+    SendMessageW(Info.hwndItem, EM_SETSEL, GetWindowTextLengthW(Info.hwndItem), 0);
+    SendMessageW(Info.hwndItem, EM_SCROLLCARET, 0, 0);
 }
 
 // A label sizes itself to its text.
-HWND NewLabel(const TControlDescription &Row, TNativeWindow *Parent)
+void FitLabel(HWND Label)
 {
-    const HWND Label = NewWindow(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, Row, Row.Caption, Parent);
-    const SIZE Extent = TextExtent(Label, Wide(Row.Caption));
+    const SIZE Extent = TextExtent(Label, WideWindowText(Label));
     SetWindowPos(Label, nullptr, 0, 0, Extent.cx, Extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return Label;
 }
+
+// The standard icon's size, at the window's density.
+constexpr int IconSize = 32;
 
 HWND NewImage(const TControlDescription &Row, TNativeWindow *Parent)
 {
     const HWND Image = NewWindow(ImageClass, 0, 0, Row, {}, Parent);
     SetWindowLongPtrW(Image, DataSlot,
-                      reinterpret_cast<LONG_PTR>(ResourceIcon(Row.Caption, SM_CXICON)));
+                      reinterpret_cast<LONG_PTR>(ResourceIcon(Row.Caption, IconSize)));
     return Image;
+}
+
+// What a control of the row's kind does beyond taking its place, at creation and when the
+// density changes.
+void FitToRow(HWND Window, const TControlDescription &Row, UINT Dpi)
+{
+    switch (Row.Kind) {
+    case TControlKind::ComboBox:
+        FitComboBox(Window, Row, Dpi);
+        break;
+    case TControlKind::Label:
+        FitLabel(Window);
+        break;
+    case TControlKind::Image:
+        SetWindowLongPtrW(Window, PictureSizeSlot, Scaled(IconSize, Dpi));
+        break;
+    default:
+        break;
+    }
 }
 
 UINT EdgeOf(TBevelCut Outer, TBevelCut Inner)
@@ -183,15 +229,17 @@ LRESULT CALLBACK PanelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPar
     });
 }
 
-// The picture at its own size from the top-left corner, never stretched.
+// The picture at the standard icon size of the window's density from the top-left corner,
+// never stretched to the area.
 LRESULT CALLBACK ImageProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
 {
     return Guarded([&]() -> LRESULT {
         if (Message == WM_PAINT) {
             const TPaintDC DC(Window);
             const auto Icon = reinterpret_cast<HICON>(GetWindowLongPtrW(Window, DataSlot));
+            const auto Size = static_cast<int>(GetWindowLongPtrW(Window, PictureSizeSlot));
             if (Icon)
-                DrawIconEx(DC.Get(), 0, 0, Icon, 0, 0, 0, nullptr, DI_NORMAL);
+                DrawIconEx(DC.Get(), 0, 0, Icon, Size, Size, 0, nullptr, DI_NORMAL);
             return 0;
         }
         return DefWindowProcW(Window, Message, WParam, LParam);
@@ -297,10 +345,19 @@ void ButtonCommand(TButton &Button, WORD Code)
         Application->Dispatch(Button.OnClick, &Button);
 }
 
+// A code of the backend's own: the field shows its text's start, once the combo box has
+// finished setting the text of a chosen item.
+constexpr WORD CBN_SHOWSTART = 0x7F00;
+
 void ComboBoxCommand(TComboBox &Combo, WORD Code)
 {
+    const HWND Window = Hwnd(Combo.Handle());
     if (Code == CBN_DROPDOWN)
-        FitDroppedWidth(Hwnd(Combo.Handle()));
+        FitDroppedWidth(Window);
+    if (Code == CBN_SELCHANGE || Code == CBN_CLOSEUP)
+        PostMessageW(Window, WM_OWNCOMMAND, MAKEWPARAM(0, CBN_SHOWSTART), 0);
+    if (Code == CBN_SHOWSTART)
+        ShowFieldStart(Window);
     if (Code == CBN_SELCHANGE || Code == CBN_EDITCHANGE)
         Application->Dispatch(Combo.OnChange, &Combo);
 }
@@ -359,11 +416,19 @@ std::vector<HWND> RadioGroup(HWND Radio)
     return Group;
 }
 
-HICON ResourceIcon(std::string_view Name, int SizeMetric)
+HICON ResourceIcon(std::string_view Name, int Size)
 {
-    const int Size = GetSystemMetrics(SizeMetric);
     return static_cast<HICON>(
         LoadImageW(Instance(), Wide(Name).c_str(), IMAGE_ICON, Size, Size, LR_SHARED));
+}
+
+void Rescale(HWND Control, const TControlDescription &Row, HFONT Font, UINT Dpi)
+{
+    SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    SetWindowPos(Control, nullptr, Scaled(Row.Left, Dpi), Scaled(Row.Top, Dpi),
+                 Scaled(Row.Width, Dpi), Scaled(Row.Height, Dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    FitToRow(Control, Row, Dpi);
+    InvalidateRect(Control, nullptr, TRUE);
 }
 
 void RegisterControlClasses()
@@ -479,5 +544,7 @@ TImage::TImage(TComponent *Owner, const TControlDescription &Description, TNativ
 {}
 
 TLabel::TLabel(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Parent)
-    : TControl(Owner, Description, HandleOf(NewLabel(Description, Parent)))
+    : TControl(Owner, Description,
+               HandleOf(NewWindow(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, Description,
+                                  Description.Caption, Parent)))
 {}

@@ -2,12 +2,14 @@
 
 #include "vcl/TestSeam.h"
 #include "vcl/win32/Win32Backend.h"
+#include "vcl/win32/Win32Dpi.h"
 #include "vcl/win32/Win32Gdi.h"
 #include "vcl/win32/Win32Handle.h"
 #include "vcl/win32/Win32Loop.h"
 #include "vcl/win32/Win32Text.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -45,11 +47,12 @@ HWND NextInGroup(HWND Radio, int Step)
     return Group[Wrapped(At + Step, static_cast<int>(Group.size()))];
 }
 
-HFONT NewFont(const TFontDescription &Font)
+std::unique_ptr<TFont> NewFont(const TFontDescription &Font, UINT Dpi)
 {
-    return CreateFontW(-Font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, Wide(Font.Name).c_str());
+    return std::make_unique<TFont>(
+        CreateFontW(-Scaled(Font.Height, Dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_DONTCARE, Wide(Font.Name).c_str()));
 }
 
 } // namespace
@@ -74,6 +77,11 @@ class TFormWindow
     static bool TranslateKey(const MSG &Message);
 
     LRESULT HandleMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+    // Lays the form out at that pixel density: the outer size for its client area, the font,
+    // the controls' places and the caption's icons.
+    void FitFrame();
+    void Rescale(UINT NewDpi);
+    void SetIcons();
     void PlaceOnScreen();
     // The first tab stop that can take the focus, as the tab order gives them; Step -1 goes
     // backwards. From is where to start looking, exclusive; -1 or the chain's size for an end.
@@ -83,24 +91,24 @@ class TFormWindow
     void Focus(TControl *Control);
 
     TForm &Form;
-    const TFont Font;
     const HWND Window;
+    UINT Dpi;
+    std::unique_ptr<TFont> Font;
     HWND SavedFocus = nullptr; // the focused control while the form is inactive
     bool Modal = false;
 };
 
 namespace {
 
+// Created at the designed size, and sized for its density once it has one.
 HWND CreateFormWindow(TFormWindow *Native, const TFormDescription &Description, HWND Owner)
 {
     const TFrameStyle Frame = FrameOf(Description.BorderStyle);
-    RECT Outer{0, 0, Description.ClientWidth, Description.ClientHeight};
-    AdjustWindowRectEx(&Outer, Frame.Style, FALSE, Frame.ExStyle);
     const bool Designed = Description.Position == TPosition::Designed;
     const HWND Window = CreateWindowExW(
         Frame.ExStyle, FormClass, Wide(Description.Caption).c_str(), Frame.Style,
         Designed ? Description.Left : CW_USEDEFAULT, Designed ? Description.Top : CW_USEDEFAULT,
-        Outer.right - Outer.left, Outer.bottom - Outer.top, Owner, nullptr, Instance(), Native);
+        Description.ClientWidth, Description.ClientHeight, Owner, nullptr, Instance(), Native);
     if (!Window)
         throw Exception("Cannot create window");
     return Window;
@@ -109,16 +117,44 @@ HWND CreateFormWindow(TFormWindow *Native, const TFormDescription &Description, 
 } // namespace
 
 TFormWindow::TFormWindow(TForm &Form, HWND Owner)
-    : Form(Form), Font(NewFont(Form.Description.Font)),
-      Window(CreateFormWindow(this, Form.Description, Owner))
+    : Form(Form), Window(CreateFormWindow(this, Form.Description, Owner)), Dpi(DpiOf(Window)),
+      Font(NewFont(Form.Description.Font, Dpi))
 {
-    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Get()), FALSE);
-    if (!Form.Description.Icon.empty()) {
-        SendMessageW(Window, WM_SETICON, ICON_BIG,
-                     reinterpret_cast<LPARAM>(ResourceIcon(Form.Description.Icon, SM_CXICON)));
-        SendMessageW(Window, WM_SETICON, ICON_SMALL,
-                     reinterpret_cast<LPARAM>(ResourceIcon(Form.Description.Icon, SM_CXSMICON)));
-    }
+    FitFrame();
+    SetIcons();
+}
+
+void TFormWindow::FitFrame()
+{
+    const TFrameStyle Frame = FrameOf(Form.Description.BorderStyle);
+    RECT Outer{0, 0, Scaled(Form.Description.ClientWidth, Dpi),
+               Scaled(Form.Description.ClientHeight, Dpi)};
+    AdjustForDpi(Outer, Frame.Style, Frame.ExStyle, Dpi);
+    SetWindowPos(Window, nullptr, 0, 0, Outer.right - Outer.left, Outer.bottom - Outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TFormWindow::SetIcons()
+{
+    const std::string_view Icon = Form.Description.Icon;
+    if (Icon.empty())
+        return;
+    SendMessageW(Window, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(ResourceIcon(Icon, MetricFor(SM_CXICON, Dpi))));
+    SendMessageW(Window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(ResourceIcon(Icon, MetricFor(SM_CXSMICON, Dpi))));
+}
+
+// The new font goes to the controls before the old one is released.
+void TFormWindow::Rescale(UINT NewDpi)
+{
+    Dpi = NewDpi;
+    std::unique_ptr<TFont> NewOne = NewFont(Form.Description.Font, Dpi);
+    for (const TControlDescription &Row : Form.Description.Controls)
+        if (auto *Control = dynamic_cast<TControl *>(Form.FindComponent(Row.Name)))
+            ::Rescale(Hwnd(Control->Handle()), Row, NewOne->Get(), Dpi);
+    Font = std::move(NewOne);
+    SetIcons();
 }
 
 TFormWindow *TFormWindow::Of(HWND Window)
@@ -150,9 +186,18 @@ LRESULT TFormWindow::HandleMessage(HWND Window, UINT Message, WPARAM WParam, LPA
     case WM_COMMAND:
         return ForwardCommand(WParam, LParam);
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(Font.Get());
+        return reinterpret_cast<LRESULT>(Font->Get());
     case WM_SETFONT:
         return 0;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another density: laid out for it, in the place Windows suggests.
+        Rescale(HIWORD(WParam));
+        const RECT &Suggested = *reinterpret_cast<const RECT *>(LParam);
+        SetWindowPos(Window, nullptr, Suggested.left, Suggested.top,
+                     Suggested.right - Suggested.left, Suggested.bottom - Suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_ACTIVATE:
         // The focus leaves with the form and comes back to the same control.
         if (LOWORD(WParam) == WA_INACTIVE) {

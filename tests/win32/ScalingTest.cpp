@@ -1,0 +1,174 @@
+// The windows at the system's pixel density, which the test program is told on its command
+// line: at 96 per inch the layout's own pixels, at any other the layout times density / 96.
+#include "MainWindowFixture.h"
+
+#include "generation/RegionListText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+UINT TestDpi = USER_DEFAULT_SCREEN_DPI;
+
+int Scaled(int Pixels, UINT Dpi)
+{
+    return MulDiv(Pixels, static_cast<int>(Dpi), USER_DEFAULT_SCREEN_DPI);
+}
+
+// A control's rectangle within its parent's client area.
+RECT PlaceInParent(HWND Control)
+{
+    RECT Place = OuterRect(Control);
+    MapWindowPoints(HWND_DESKTOP, GetParent(Control), reinterpret_cast<POINT *>(&Place), 2);
+    return Place;
+}
+
+int FontHeight(HWND Window)
+{
+    LOGFONTW Font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0)), sizeof Font, &Font);
+    return Font.lfHeight;
+}
+
+// The client area, the font and every control's place are the description's at that density,
+// within a pixel of rounding. A label sizes itself to its text, so only its corner counts.
+void ExpectLaidOutAt(const TForm &Form, UINT Dpi)
+{
+    const TFormDescription &Description = Form.Layout();
+    const HWND Window = Hwnd(Form.Handle());
+    RECT Client;
+    GetClientRect(Window, &Client);
+    EXPECT_NEAR(Client.right, Scaled(Description.ClientWidth, Dpi), 1);
+    EXPECT_NEAR(Client.bottom, Scaled(Description.ClientHeight, Dpi), 1);
+    EXPECT_EQ(FontHeight(Window), -Scaled(Description.Font.Height, Dpi));
+
+    for (const TControlDescription &Row : Description.Controls) {
+        SCOPED_TRACE(std::string(Row.Name));
+        const auto *Control = dynamic_cast<TControl *>(Form.FindComponent(Row.Name));
+        ASSERT_NE(Control, nullptr);
+        const HWND Native = Hwnd(Control->Handle());
+        const RECT Place = PlaceInParent(Native);
+        EXPECT_NEAR(Place.left, Scaled(Row.Left, Dpi), 1);
+        EXPECT_NEAR(Place.top, Scaled(Row.Top, Dpi), 1);
+        if (Row.Kind != TControlKind::Label) {
+            EXPECT_NEAR(Place.right - Place.left, Scaled(Row.Width, Dpi), 1);
+            EXPECT_NEAR(Place.bottom - Place.top, Scaled(Row.Height, Dpi), 1);
+        }
+        if (Row.Kind != TControlKind::Image) { // it has no text
+            EXPECT_EQ(FontHeight(Native), -Scaled(Description.Font.Height, Dpi));
+        }
+    }
+}
+
+// Whether the field of the combo box shows its text from the first character.
+bool FieldShowsTheStart(HWND Combo)
+{
+    COMBOBOXINFO Info{};
+    Info.cbSize = sizeof Info;
+    GetComboBoxInfo(Combo, &Info);
+    RECT Field;
+    GetClientRect(Info.hwndItem, &Field);
+    const LRESULT At =
+        SendMessageW(Info.hwndItem, EM_CHARFROMPOS, 0, MAKELPARAM(1, Field.bottom / 2));
+    return LOWORD(At) == 0;
+}
+
+class Scaling : public MainWindow
+{};
+
+} // namespace
+
+TEST_F(Scaling, TheSystemHasTheDensityUnderTest)
+{
+    const HDC Screen = GetDC(nullptr);
+    EXPECT_EQ(static_cast<UINT>(GetDeviceCaps(Screen, LOGPIXELSY)), TestDpi);
+    ReleaseDC(nullptr, Screen);
+    EXPECT_EQ(GetDpiForWindow(Main()), TestDpi);
+}
+
+// Per monitor, version 2 as the manifest asks; Wine tells no version of it from the other.
+TEST_F(Scaling, TheWindowIsAwareOfEachMonitorsDensity)
+{
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(Main())),
+              DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+TEST_F(Scaling, TheMainWindowIsLaidOutAtTheDensity)
+{
+    ExpectLaidOutAt(*Form1, TestDpi);
+}
+
+TEST_F(Scaling, TheAboutBoxIsLaidOutAtTheDensityAndCentredByItsOuterSize)
+{
+    auto *Box = new TAboutBox(Form1); // owned by the main window, which releases it
+    Box->Show();
+    ASSERT_TRUE(PumpUntil([&] { return Box->Visible(); }));
+    ExpectLaidOutAt(*Box, TestDpi);
+
+    const RECT Outer = OuterRect(Hwnd(Box->Handle()));
+    EXPECT_NEAR(Outer.left, (GetSystemMetrics(SM_CXSCREEN) - (Outer.right - Outer.left)) / 2, 1);
+    EXPECT_NEAR(Outer.top, (GetSystemMetrics(SM_CYSCREEN) - (Outer.bottom - Outer.top)) / 2, 1);
+    Box->Close();
+}
+
+// When the window moves to a monitor of another density, Windows tells it the new density and
+// suggests a rectangle for it.
+TEST_F(Scaling, ANewDensityLaysTheWindowOutAnewInTheSuggestedRectangle)
+{
+    for (const UINT NewDpi : {TestDpi == 144u ? 96u : 144u, TestDpi}) {
+        SCOPED_TRACE(NewDpi);
+        RECT Suggested{100, 80, 100 + Scaled(215, NewDpi), 80 + Scaled(135, NewDpi)};
+        SendMessageW(Main(), WM_DPICHANGED, MAKEWPARAM(NewDpi, NewDpi),
+                     reinterpret_cast<LPARAM>(&Suggested));
+        const RECT Outer = OuterRect(Main());
+        EXPECT_EQ(Outer.left, Suggested.left);
+        EXPECT_EQ(Outer.bottom - Outer.top, Suggested.bottom - Suggested.top);
+        for (const TControlDescription &Row : Form1->Layout().Controls) {
+            SCOPED_TRACE(std::string(Row.Name));
+            const auto *Control = dynamic_cast<TControl *>(Form1->FindComponent(Row.Name));
+            const RECT Place = PlaceInParent(Hwnd(Control->Handle()));
+            EXPECT_NEAR(Place.left, Scaled(Row.Left, NewDpi), 1);
+            EXPECT_NEAR(Place.right - Place.left, Scaled(Row.Width, NewDpi), 1);
+            EXPECT_NEAR(Place.bottom - Place.top, Scaled(Row.Height, NewDpi), 1);
+            EXPECT_EQ(FontHeight(Hwnd(Control->Handle())), -Scaled(11, NewDpi));
+        }
+    }
+}
+
+// However wide a region's name, the field shows its first character once it is chosen: with
+// the arrow keys in the closed field, and from the dropped list with Enter.
+TEST_F(Scaling, EveryRegionChosenFromTheKeyboardShowsItsFirstCharacter)
+{
+    SetFocus(Cities());
+    for (std::size_t Position = 0; Position < RegionListTexts.size(); ++Position) {
+        PressKey(VK_DOWN);
+        ASSERT_TRUE(PumpUntil([&] { return Form1->citySB->ItemIndex() == int(Position); }));
+        Pump();
+        EXPECT_EQ(WindowText(Cities()), RegionListTexts[Position]);
+        EXPECT_TRUE(FieldShowsTheStart(Cities())) << RegionListTexts[Position];
+    }
+    for (std::size_t Position = RegionListTexts.size() - 1; Position-- > 0;) {
+        PressKey(VK_F4);
+        ASSERT_TRUE(PumpUntil([&] { return SendMessageW(Cities(), CB_GETDROPPEDSTATE, 0, 0); }));
+        PressKey(VK_UP);
+        PressKey(VK_RETURN);
+        ASSERT_TRUE(PumpUntil([&] { return !SendMessageW(Cities(), CB_GETDROPPEDSTATE, 0, 0); }));
+        Pump();
+        EXPECT_EQ(Form1->citySB->ItemIndex(), int(Position));
+        EXPECT_TRUE(FieldShowsTheStart(Cities())) << RegionListTexts[Position];
+    }
+}
+
+// The density under test is the first argument; 96 when none is given.
+int main(int argc, char *argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1)
+        TestDpi = static_cast<UINT>(std::atoi(argv[1]));
+    TApplication Nadrevo(argv[0]);
+    Application->Title = "Nadrevo 1.21";
+    return RUN_ALL_TESTS();
+}
