@@ -47,7 +47,7 @@ void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, const ch
 {
     Output.Flush();
     ReportError(Err, std::string(Command) + ": " + Kind + " " + std::to_string(Index) + " " +
-                         Check.Message);
+                         Check.Message());
 }
 
 int NoSuchKind(std::FILE *Err, const char *Command, const std::string &Name)
@@ -149,7 +149,7 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
                      .Format = TFormat::Text};
     const std::string Region = Arguments.Region.value_or("any");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Letters)) {
-        const auto Letters = ParseRegion(Region, nadrevo::DefaultLetters(*Kind));
+        const auto Letters = nadrevo::ParseRegion(Region, nadrevo::DefaultLetters(*Kind));
         if (!Letters)
             return Refuse("--region: no region " + Quoted(Region) +
                           "; give a letter A to Z, a list text such as 台中市(B), a position 0 to "
@@ -158,14 +158,14 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
     }
     const std::string Sex = Arguments.Sex.value_or("any");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Sex)) {
-        const auto Male = ParseSex(Sex);
-        if (!Male)
+        const auto Chosen = nadrevo::ParseSex(Sex);
+        if (!Chosen)
             return Refuse("--sex must be male, female or any, not " + Quoted(Sex));
-        Run.Draw.Male = *Male;
+        Run.Draw.Sex = *Chosen;
     }
     const std::string Category = Arguments.Category.value_or("any");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Category)) {
-        const auto Categories = ParseCategory(Category);
+        const auto Categories = nadrevo::ParseCategory(Category);
         if (!Categories)
             return Refuse("--category must be a digit 0 to 9, " + CategoryList() + " or any, not " +
                           Quoted(Category));
@@ -173,10 +173,11 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
     }
     const std::string Rule = Arguments.Rule.value_or("both");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Rule)) {
-        const auto Current = ParseRule(Rule);
-        if (!Current)
+        // Legacy draws what both does, and is left to validation.
+        const auto Chosen = nadrevo::ParseRule(Rule);
+        if (!Chosen || *Chosen == nadrevo::BusinessRule::Legacy)
             return Refuse("--rule must be both or current, not " + Quoted(Rule));
-        Run.Draw.CurrentRule = *Current;
+        Run.Draw.Rule = *Chosen;
     }
     const auto Count = ParseCount(Arguments.Count);
     if (!Count)
@@ -224,7 +225,7 @@ int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *
     const TGenerateRun &Run = *Request.Run;
     auto Made = nadrevo::MakeGenerator(Run.Kind, Run.Draw, Run.Seed, Run.Unique);
     if (!Made.Numbers)
-        return UsageError(Err, "generate: " + Made.Problem);
+        return UsageError(Err, "generate: " + Made.Message());
     if (Run.Unique && Run.Count > Made.Numbers->Capacity())
         return UsageError(Err, "generate: --unique: the filters allow " +
                                    std::to_string(Made.Numbers->Capacity()) + " distinct " +

@@ -23,63 +23,6 @@ template <class T> std::optional<T> ParseDecimal(std::string_view Text)
 
 } // namespace
 
-std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_view AnyLetters)
-{
-    const std::string_view All = nadrevo::AllLetters();
-    if (Text == "any")
-        return AnyLetters;
-    if (Text == "all")
-        return All;
-    if (Text == "issued")
-        return nadrevo::IssuedLetters();
-    if (Text.size() == 1) {
-        const char Letter = static_cast<char>(Text[0] & ~0x20); // a-z to A-Z
-        if (const auto At = All.find(Letter); At != std::string_view::npos)
-            return All.substr(At, 1);
-    }
-    for (const nadrevo::Place &Row : nadrevo::Places())
-        if (Row.Name == Text)
-            return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
-    if (const auto Position = ParseDecimal<int>(Text))
-        for (const nadrevo::Place &Row : nadrevo::Places())
-            if (Row.ListPosition == *Position)
-                return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
-    return std::nullopt;
-}
-
-std::optional<std::optional<bool>> ParseSex(std::string_view Text)
-{
-    if (Text == "male")
-        return true;
-    if (Text == "female")
-        return false;
-    if (Text == "any")
-        return std::optional<bool>{};
-    return std::nullopt;
-}
-
-std::optional<std::string_view> ParseCategory(std::string_view Text)
-{
-    constexpr std::string_view AllCategories = "0123456789";
-    if (Text == "any")
-        return AllCategories;
-    if (const auto At = AllCategories.find(Text); Text.size() == 1 && At != std::string_view::npos)
-        return AllCategories.substr(At, 1);
-    for (const nadrevo::ResidentCategory &Category : nadrevo::ResidentCategories())
-        if (Category.Name == Text)
-            return Category.Digits;
-    return std::nullopt;
-}
-
-std::optional<bool> ParseRule(std::string_view Text)
-{
-    if (Text == "current")
-        return true;
-    if (Text == "both")
-        return false;
-    return std::nullopt;
-}
-
 std::optional<std::uint64_t> ParseCount(std::string_view Text)
 {
     const auto Count = ParseDecimal<std::uint64_t>(Text);

@@ -6,9 +6,9 @@
 
 namespace {
 
-std::string_view SexName(bool Male)
+const nadrevo::Place &Place(char Letter)
 {
-    return Male ? "male" : "female";
+    return nadrevo::Places()[static_cast<std::size_t>(Letter - 'A')];
 }
 
 // One fact of a number: its name in text and in JSON, and its value.
@@ -24,12 +24,13 @@ struct TFact
 template <class TVisit> void ForEachFact(const nadrevo::Facts &Facts, bool HolderOnly, TVisit Visit)
 {
     const TFact All[] = {
-        {"format", "format", HolderOnly ? std::string_view{} : Facts.Format},
-        {"letter", "letter", Facts.Letter},
-        {"region", "region", Facts.Place},
-        {"sex", "sex", Facts.Male ? SexName(*Facts.Male) : std::string_view{}},
-        {"category", "category", Facts.Category},
-        {"rules", "rules", Facts.Rules},
+        {"format", "format", HolderOnly ? std::string_view{} : nadrevo::FormatText(Facts.Format)},
+        {"letter", "letter",
+         Facts.Letter ? std::string_view(&Facts.Letter, 1) : std::string_view{}},
+        {"region", "region", Facts.Letter ? Place(Facts.Letter).Name : std::string_view{}},
+        {"sex", "sex", nadrevo::SexName(Facts.Sex)},
+        {"category", "category", nadrevo::CategoryText(Facts.Category)},
+        {"rules", "rules", nadrevo::RulesText(Facts.Rules)},
         {"serial", "serial", HolderOnly ? std::string_view{} : Facts.Serial},
     };
     for (const TFact &Fact : All)
@@ -63,7 +64,7 @@ std::string_view KindOf(const nadrevo::Validation &Check)
 void EndWithReason(TJsonLine &Record, const nadrevo::Validation &Check)
 {
     Record.StringOrNull("reason", Check.Fault ? nadrevo::FaultCode(*Check.Fault) : "");
-    Record.StringOrNull("message", Check.Message);
+    Record.StringOrNull("message", Check.Message());
     Record.End();
 }
 
@@ -73,7 +74,7 @@ void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
     Out.Write(Check.Number);
     Out.Write('\n');
     if (!Decoded.Facts) {
-        Out.Write("  invalid: " + Check.Message + "\n");
+        Out.Write("  invalid: " + Check.Message() + "\n");
         return;
     }
     const auto Field = [&](std::string_view Name, std::string_view Value) {
@@ -85,9 +86,9 @@ void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
     };
     Field("kind", nadrevo::KindName(*Check.Kind));
     ForEachFact(*Decoded.Facts, false, [&](const TFact &Fact) { Field(Fact.Name, Fact.Value); });
-    if (Decoded.Facts->CheckDigit)
-        Field("check digit", std::to_string(*Decoded.Facts->CheckDigit));
-    Field("valid", Check.Valid() ? "yes" : "no: " + Check.Message);
+    if (Decoded.Facts->CheckDigit >= 0)
+        Field("check digit", std::to_string(Decoded.Facts->CheckDigit));
+    Field("valid", Check.Valid() ? "yes" : "no: " + Check.Message());
 }
 
 void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded)
@@ -99,8 +100,8 @@ void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded)
     if (Decoded.Facts) {
         ForEachFact(*Decoded.Facts, false,
                     [&](const TFact &Fact) { Record.String(Fact.Key, Fact.Value); });
-        if (Decoded.Facts->CheckDigit)
-            Record.Int("check_digit", *Decoded.Facts->CheckDigit);
+        if (Decoded.Facts->CheckDigit >= 0)
+            Record.Int("check_digit", Decoded.Facts->CheckDigit);
     }
     Record.Bool("valid", Check.Valid());
     EndWithReason(Record, Check);
@@ -170,7 +171,7 @@ void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Che
     }
     if (Check.Fault) {
         Out.Write(": ");
-        Out.Write(Check.Message);
+        Out.Write(Check.Message());
     }
     Out.Write('\n');
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -38,10 +39,11 @@ void Require(bool Condition)
 
 void Judge(const nadrevo::Validation &Check, std::FILE *Sink)
 {
-    Require(Check.Valid() == Check.Message.empty());
+    const std::string Message = Check.Message();
+    Require(Check.Valid() == Message.empty());
     Require(Check.Valid() ? Check.Kind.has_value() : !nadrevo::FaultCode(*Check.Fault).empty());
     if (Check.Showable()) {
-        Require(IsShowable(Check.Number) && IsShowable(Check.Message));
+        Require(IsShowable(Check.Number) && IsShowable(Message));
         TOutput Out(Sink);
         WriteValidated(Out, TFormat::Text, Check);
         WriteValidated(Out, TFormat::Jsonl, Check);
@@ -79,8 +81,8 @@ void Decode(std::string_view Line, std::FILE *Sink)
     Judge(Decoded.Check, Sink);
     if (Decoded.Check.Valid())
         Require(Decoded.Facts.has_value());
-    if (Decoded.Facts && Decoded.Facts->CheckDigit)
-        Require(*Decoded.Facts->CheckDigit == Decoded.Check.Number.back() - '0');
+    if (Decoded.Facts && Decoded.Facts->CheckDigit >= 0)
+        Require(Decoded.Facts->CheckDigit == Decoded.Check.Number.back() - '0');
     if (Decoded.Check.Showable()) {
         TOutput Out(Sink);
         WriteDecoded(Out, TFormat::Text, Decoded);
@@ -95,8 +97,9 @@ void DrawFrom(std::string_view Line, nadrevo::Kind Kind)
     std::memcpy(&Seed, Line.data(), std::min(Line.size(), sizeof Seed));
     nadrevo::DrawOptions Options;
     if (nadrevo::Takes(Kind, nadrevo::DrawOption::Sex) && Seed % 3 != 0)
-        Options.Male = Seed % 3 == 1;
-    Options.CurrentRule = nadrevo::Takes(Kind, nadrevo::DrawOption::Rule) && Seed % 2 == 0;
+        Options.Sex = Seed % 3 == 1 ? nadrevo::Sex::Male : nadrevo::Sex::Female;
+    if (nadrevo::Takes(Kind, nadrevo::DrawOption::Rule) && Seed % 2 == 0)
+        Options.Rule = nadrevo::BusinessRule::Current;
     auto Made = nadrevo::MakeGenerator(Kind, Options, Seed, Seed % 5 == 0);
     Require(Made.Numbers.has_value());
     const nadrevo::Validation Check = nadrevo::Validate(Made.Numbers->Next());

@@ -39,12 +39,13 @@ std::array<int, 7> PrefixOf(std::string_view Number)
     return Prefix;
 }
 
-std::uint16_t CheckDigits(std::string_view Number)
+std::uint16_t CheckDigits(std::string_view Number, nadrevo::BusinessRule Rule)
 {
     const std::array<int, 7> Prefix = PrefixOf(Number);
+    const int Divisor = Rule == nadrevo::BusinessRule::Current ? 5 : 10;
     std::uint16_t Bits = 0;
     for (int Check = 0; Check < 10; ++Check)
-        if (Accepts(Prefix, Check, 5))
+        if (Accepts(Prefix, Check, Divisor))
             Bits |= CheckDigitBit(Check);
     return Bits;
 }
@@ -56,11 +57,16 @@ template <int Divisor> constexpr int Completing(int Sum)
     return (Divisor - Sum % Divisor) % Divisor;
 }
 
+bool CurrentRule(const TDrawFilter &Filter)
+{
+    return Filter.Rule == nadrevo::BusinessRule::Current;
+}
+
 // The current rule allows two check digits where the legacy rule allows one; the choice takes a
 // bit of the index.
 unsigned CheckBits(const TDrawFilter &Filter)
 {
-    return Filter.CurrentRule ? 1 : 0;
+    return CurrentRule(Filter) ? 1 : 0;
 }
 
 // Every prefix with each check digit that makes its sum divisible, and then every prefix whose
@@ -82,8 +88,8 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
     for (std::size_t I = Prefix.size(); I > 0; --I, Power *= 10)
         Prefix[I - 1] = static_cast<int>(PrefixValue / Power % 10);
     const int Sum = PrefixSum(Prefix) + (PlusOne ? 1 : 0);
-    const int Check = Filter.CurrentRule ? Completing<5>(Sum) + static_cast<int>(Within & 1) * 5
-                                         : Completing<10>(Sum);
+    const int Check = CurrentRule(Filter) ? Completing<5>(Sum) + static_cast<int>(Within & 1) * 5
+                                          : Completing<10>(Sum);
     Text.Size = Shape.size();
     for (std::size_t I = 0; I < Prefix.size(); ++I)
         Text.Chars[I] = static_cast<char>('0' + Prefix[I]);
@@ -94,9 +100,10 @@ TFacts Describe(std::string_view Number)
 {
     const std::array<int, 7> Prefix = PrefixOf(Number);
     const int Check = Number[7] - '0';
-    return {.Rules = Accepts(Prefix, Check, 10)  ? "current and legacy"
-                     : Accepts(Prefix, Check, 5) ? "current only (since 2023-04-01)"
-                                                 : "none",
+    using nadrevo::RulesPassed;
+    return {.Rules = Accepts(Prefix, Check, 10)  ? RulesPassed::CurrentAndLegacy
+                     : Accepts(Prefix, Check, 5) ? RulesPassed::CurrentOnly
+                                                 : RulesPassed::Neither,
             .CheckDigit = Check};
 }
 

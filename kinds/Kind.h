@@ -3,7 +3,7 @@
 #include "generation/DigitSource.h"
 #include "kinds/CharClass.h"
 
-#include <nadrevo/decode.h>
+#include <nadrevo/generate.h>
 
 #include <array>
 #include <cstddef>
@@ -13,25 +13,25 @@
 #include <string_view>
 
 // What one run of generate draws from. Each list holds the characters allowed, in the order
-// numbers are composed from; a kind reads only those it takes.
-struct TDrawFilter
-{
-    // Places of registration or issue.
-    std::string_view Letters{};
-    // None for either sex.
-    std::optional<bool> Male{};
-    // Category digits of the current resident number.
-    std::string_view Categories{};
-    // Business numbers: also those that only the current check rule accepts.
-    bool CurrentRule = false;
+// numbers are composed from; a kind reads only those it takes. Unlike the options, its lists are
+// never empty.
+using TDrawFilter = nadrevo::DrawOptions;
 
-    // Where both sexes are drawn, an index gives them a bit of their own, so that splitting an
-    // index takes a shift rather than a division.
-    unsigned SexBits() const { return Male ? 0 : 1; }
-    // The sex of an index's bit, and the index without it.
-    bool MaleOf(std::uint32_t Rest) const { return Male.value_or((Rest & SexBits()) == 0); }
-    std::uint32_t WithoutSex(std::uint32_t Rest) const { return Rest >> SexBits(); }
-};
+// Where both sexes are drawn, an index gives them a bit of their own, so that splitting an index
+// takes a shift rather than a division.
+constexpr unsigned SexBits(const TDrawFilter &Filter)
+{
+    return Filter.Sex == nadrevo::Sex::Either ? 1 : 0;
+}
+// The sex of an index's bit, and the index without it.
+constexpr bool MaleOf(const TDrawFilter &Filter, std::uint32_t Rest)
+{
+    return Filter.Sex == nadrevo::Sex::Either ? (Rest & 1) == 0 : Filter.Sex == nadrevo::Sex::Male;
+}
+constexpr std::uint32_t WithoutSex(const TDrawFilter &Filter, std::uint32_t Rest)
+{
+    return Rest >> SexBits(Filter);
+}
 
 // A number's characters, built without allocating.
 struct TNumberText
@@ -75,8 +75,9 @@ struct TKind
     // The characters allowed in each place.
     std::span<const TCharClass> Shape;
     // The digits that may end a number whose characters fit the shape, one bit each (bit 0 for
-    // 0); null for a kind without a check digit.
-    std::uint16_t (*CheckDigits)(std::string_view Number) = nullptr;
+    // 0), under the rule where the kind has more than one; null for a kind without a check
+    // digit.
+    std::uint16_t (*CheckDigits)(std::string_view Number, nadrevo::BusinessRule Rule) = nullptr;
     // How many distinct numbers the filter allows: the indexes Compose takes.
     std::uint64_t (*Capacity)(const TDrawFilter &Filter);
     // Sets Text to the number at an index below the capacity; distinct indexes give distinct

@@ -19,5 +19,11 @@ inline constexpr std::array<const TKind *, 7> Kinds{
     &CertificateKind, &MobileBarcodeKind, &DonationCodeKind,
 };
 
+// The public kinds are the table's rows, in the same order.
+inline const TKind &KindRow(nadrevo::Kind Each)
+{
+    return *Kinds[static_cast<std::size_t>(Each)];
+}
+
 // The kind of that name, or null.
 const TKind *FindKind(std::string_view Name);

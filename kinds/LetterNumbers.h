@@ -27,7 +27,7 @@ inline std::uint16_t LetterNumberCheckDigits(std::string_view Number, int Second
 }
 
 // The check digits of a number whose second character is a sex digit, counted as it stands.
-inline std::uint16_t SexDigitCheckDigits(std::string_view Number)
+inline std::uint16_t SexDigitCheckDigits(std::string_view Number, nadrevo::BusinessRule)
 {
     return LetterNumberCheckDigits(Number, Number[1] - '0');
 }

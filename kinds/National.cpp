@@ -13,15 +13,15 @@ constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
 // An index counts serials fastest, then sexes, then letters.
 std::uint64_t Capacity(const TDrawFilter &Filter)
 {
-    return Serials * Filter.Letters.size() << Filter.SexBits();
+    return Serials * Filter.Letters.size() << SexBits(Filter);
 }
 
 void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
 {
     // Below 2^32: 32-bit division is the faster.
     const auto Rest = static_cast<std::uint32_t>(Index / Serials);
-    const TPlaceLetter &Letter = PlaceLetter(Filter.Letters[Filter.WithoutSex(Rest)]);
-    const int SexDigit = Filter.MaleOf(Rest) ? 1 : 2;
+    const TPlaceLetter &Letter = PlaceLetter(Filter.Letters[WithoutSex(Filter, Rest)]);
+    const int SexDigit = MaleOf(Filter, Rest) ? 1 : 2;
     TSerialDigits Serial;
     SetLastDigits(Serial, Serial.size(), static_cast<std::uint32_t>(Index % Serials));
     ComposeLetterNumber(Letter, static_cast<char>('0' + SexDigit), SexDigit, Serial, Text);
@@ -39,19 +39,19 @@ std::uint64_t Draw(const TDrawFilter &Filter, TDigitSource &Source, TNumberText 
     }
     const auto Letters = static_cast<std::int32_t>(Filter.Letters.size());
     const std::uint64_t Letter = Letters > 1 ? static_cast<std::uint64_t>(Source.Draw(Letters)) : 0;
-    const bool Male = Filter.Male ? *Filter.Male : Source.Draw(2) == 0;
-    const std::uint64_t Sex = Filter.Male || Male ? 0 : 1;
+    const bool Open = Filter.Sex == nadrevo::Sex::Either;
+    const bool Male = Open ? Source.Draw(2) == 0 : Filter.Sex == nadrevo::Sex::Male;
+    const std::uint64_t Sex = Open && !Male ? 1 : 0;
     const int SexDigit = Male ? 1 : 2;
     ComposeLetterNumber(PlaceLetter(Filter.Letters[Letter]), static_cast<char>('0' + SexDigit),
                         SexDigit, Serial, Text);
-    return ((Letter << Filter.SexBits()) + Sex) * Serials + SerialValue;
+    return ((Letter << SexBits(Filter)) + Sex) * Serials + SerialValue;
 }
 
 TFacts Describe(std::string_view Number)
 {
-    return {.Letter = Number.substr(0, 1),
-            .Place = PlaceLetter(Number[0]).Name,
-            .Male = Number[1] == '1',
+    return {.Letter = Number[0],
+            .Sex = Number[1] == '1' ? nadrevo::Sex::Male : nadrevo::Sex::Female,
             .Serial = Number.substr(2, 7),
             .CheckDigit = Number[9] - '0'};
 }

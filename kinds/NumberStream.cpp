@@ -13,12 +13,14 @@ TNumberStream::TNumberStream(const TKind &Kind, const TDrawFilter &Filter, std::
     Offset = (FirstIndex + Capacity - (*Shuffle)(0)) % Capacity;
 }
 
-void TNumberStream::Next(TNumberText &Text)
+bool TNumberStream::Next(TNumberText &Text)
 {
     if (!Shuffle) {
         DrawNumber(Kind, Filter, Source, Text);
-        return;
+        return true;
     }
-    // Past the last distinct number the order starts over rather than leave the permutation.
-    Kind.Compose(Filter, ((*Shuffle)(Drawn++ % Capacity) + Offset) % Capacity, Text);
+    if (Drawn == Capacity)
+        return false;
+    Kind.Compose(Filter, ((*Shuffle)(Drawn++) + Offset) % Capacity, Text);
+    return true;
 }

@@ -11,14 +11,17 @@
 // for national numbers that is the window's number for a Generate in clock second Seed. Later
 // numbers go on drawing from the same source. A unique stream instead visits every number the
 // filter allows once, in a shuffled order keyed by the seed, starting from that same first
-// number.
+// number, and ends there.
 class TNumberStream
 {
   public:
     TNumberStream(const TKind &Kind, const TDrawFilter &Filter, std::uint32_t Seed, bool Unique);
 
-    // Sets Text to the next number.
-    void Next(TNumberText &Text);
+    // Sets Text to the next number; false, with Text untouched, for a unique stream that has
+    // given every number.
+    bool Next(TNumberText &Text);
+
+    bool Exhausted() const { return Shuffle && Drawn == Capacity; }
 
   private:
     const TKind &Kind;

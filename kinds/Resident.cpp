@@ -15,7 +15,7 @@ constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
 // An index counts serials fastest, then categories, sexes and letters.
 std::uint64_t Capacity(const TDrawFilter &Filter)
 {
-    return Serials * Filter.Categories.size() * Filter.Letters.size() << Filter.SexBits();
+    return Serials * Filter.Categories.size() * Filter.Letters.size() << SexBits(Filter);
 }
 
 void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
@@ -25,8 +25,8 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
     const auto Categories = static_cast<std::uint32_t>(Filter.Categories.size());
     const char Category = Filter.Categories[Rest % Categories];
     Rest /= Categories;
-    const TPlaceLetter &Letter = PlaceLetter(Filter.Letters[Filter.WithoutSex(Rest)]);
-    const int SexDigit = Filter.MaleOf(Rest) ? 8 : 9;
+    const TPlaceLetter &Letter = PlaceLetter(Filter.Letters[WithoutSex(Filter, Rest)]);
+    const int SexDigit = MaleOf(Filter, Rest) ? 8 : 9;
     TSerialDigits Serial;
     Serial[0] = Category - '0';
     SetLastDigits(Serial, 6, static_cast<std::uint32_t>(Index % Serials));
@@ -35,11 +35,10 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
 
 TFacts Describe(std::string_view Number)
 {
-    return {.Format = "current, issued since 2021-01-02",
-            .Letter = Number.substr(0, 1),
-            .Place = PlaceLetter(Number[0]).Name,
-            .Male = Number[1] == '8',
-            .Category = ResidentCategory(Number[2]).Meaning,
+    return {.Format = nadrevo::ResidentFormat::Current,
+            .Letter = Number[0],
+            .Sex = Number[1] == '8' ? nadrevo::Sex::Male : nadrevo::Sex::Female,
+            .Category = ResidentCategory(Number[2]).Group,
             .Serial = Number.substr(3, 6),
             .CheckDigit = Number[9] - '0'};
 }

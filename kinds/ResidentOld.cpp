@@ -15,7 +15,15 @@ constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SecondLetters);
 // residents of mainland China, Hong Kong and Macao, C and D foreign nationals.
 std::string_view SecondLettersFor(const TDrawFilter &Filter)
 {
-    return Filter.Male ? (*Filter.Male ? "AC" : "BD") : SecondLetters.Members;
+    switch (Filter.Sex) {
+    case nadrevo::Sex::Male:
+        return "AC";
+    case nadrevo::Sex::Female:
+        return "BD";
+    case nadrevo::Sex::Either:
+        break;
+    }
+    return SecondLetters.Members;
 }
 
 int SecondValue(char Second)
@@ -23,7 +31,7 @@ int SecondValue(char Second)
     return Second - 'A';
 }
 
-std::uint16_t CheckDigits(std::string_view Number)
+std::uint16_t CheckDigits(std::string_view Number, nadrevo::BusinessRule)
 {
     return LetterNumberCheckDigits(Number, SecondValue(Number[1]));
 }
@@ -48,14 +56,12 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
 
 TFacts Describe(std::string_view Number)
 {
-    const bool Foreign = Number[1] >= 'C';
-    return {.Format = "earlier, valid until 2030-12-31",
-            .Letter = Number.substr(0, 1),
-            .Place = PlaceLetter(Number[0]).Name,
-            .Male = Number[1] == 'A' || Number[1] == 'C',
-            .Category = Foreign ? "foreign national"
-                                : "national without household registration, or resident of "
-                                  "mainland China, Hong Kong or Macao",
+    const bool Male = Number[1] == 'A' || Number[1] == 'C';
+    return {.Format = nadrevo::ResidentFormat::Earlier,
+            .Letter = Number[0],
+            .Sex = Male ? nadrevo::Sex::Male : nadrevo::Sex::Female,
+            .Category = Number[1] >= 'C' ? nadrevo::Category::EarlierForeign
+                                         : nadrevo::Category::EarlierNationalOrChinese,
             .Serial = Number.substr(2, 7),
             .CheckDigit = Number[9] - '0'};
 }

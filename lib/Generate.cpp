@@ -1,12 +1,12 @@
 #include "generation/IdNumber.h"
+#include "kinds/Kinds.h"
 #include "kinds/NumberStream.h"
 #include "kinds/PlaceLetters.h"
 #include "kinds/ResidentCategories.h"
-#include "lib/KindMapping.h"
 
 #include <nadrevo/generate.h>
 
-#include <algorithm>
+#include <charconv>
 
 namespace nadrevo {
 
@@ -14,12 +14,13 @@ namespace nadrevo {
 struct Generator::State
 {
     State(const TKind &Row, const DrawOptions &Options, std::uint32_t Seed, bool Unique)
-        : Letters(Options.Letters.empty() ? Row.DefaultLetters : Options.Letters),
+        : Row(Row), Letters(Options.Letters.empty() ? Row.DefaultLetters : Options.Letters),
           Categories(Options.Categories.empty() ? ::AllCategories : Options.Categories),
-          Filter{Letters, Options.Male, Categories, Options.CurrentRule},
-          Stream(Row, Filter, Seed, Unique), Capacity(Row.Capacity(Filter))
+          Filter{Letters, Options.Sex, Categories, Options.Rule}, Stream(Row, Filter, Seed, Unique),
+          Capacity(Row.Capacity(Filter))
     {}
 
+    const TKind &Row;
     const std::string Letters, Categories;
     const TDrawFilter Filter;
     TNumberStream Stream;
@@ -34,13 +35,34 @@ Generator::~Generator() = default;
 
 std::string_view Generator::Next()
 {
-    Run->Stream.Next(Run->Text);
+    if (!Run || !Run->Stream.Next(Run->Text))
+        return {};
+    return Run->Text.View();
+}
+
+Facts Generator::Facts() const
+{
+    if (!Run || Run->Text.Size == 0)
+        return {};
+    return Run->Row.Describe(Run->Text.View());
+}
+
+std::string_view Generator::At(std::uint64_t Index)
+{
+    if (!Run || Index >= Run->Capacity)
+        return {};
+    Run->Row.Compose(Run->Filter, Index, Run->Text);
     return Run->Text.View();
 }
 
 std::uint64_t Generator::Capacity() const
 {
-    return Run->Capacity;
+    return Run ? Run->Capacity : 0;
+}
+
+bool Generator::Exhausted() const
+{
+    return !Run || Run->Stream.Exhausted();
 }
 
 namespace {
@@ -55,34 +77,127 @@ bool IsSetOf(std::string_view Text, std::string_view Allowed)
     return true;
 }
 
-// Why the options do not fit the kind; empty when they do.
-std::string ProblemOf(Kind Of, const DrawOptions &Options)
+OptionProblem ProblemOf(Kind Of, const DrawOptions &Options)
 {
-    const auto DoesNotApply = [&](const char *What) {
-        return std::string(What) + " does not apply to " + std::string(KindName(Of)) + " numbers";
-    };
     if (!Options.Letters.empty() && !Takes(Of, DrawOption::Letters))
-        return DoesNotApply("letters");
-    if (Options.Male && !Takes(Of, DrawOption::Sex))
-        return DoesNotApply("sex");
+        return OptionProblem::LettersDoNotApply;
+    if (Options.Sex != Sex::Either && !Takes(Of, DrawOption::Sex))
+        return OptionProblem::SexDoesNotApply;
     if (!Options.Categories.empty() && !Takes(Of, DrawOption::Category))
-        return DoesNotApply("categories");
-    if (Options.CurrentRule && !Takes(Of, DrawOption::Rule))
-        return DoesNotApply("the current rule");
+        return OptionProblem::CategoriesDoNotApply;
+    if (Options.Rule == BusinessRule::Current && !Takes(Of, DrawOption::Rule))
+        return OptionProblem::RuleDoesNotApply;
     if (!IsSetOf(Options.Letters, ::AllLetters))
-        return "letters must be capital letters A to Z, none twice";
+        return OptionProblem::BadLetters;
     if (!IsSetOf(Options.Categories, ::AllCategories))
-        return "categories must be digits 0 to 9, none twice";
-    return {};
+        return OptionProblem::BadCategories;
+    return OptionProblem::None;
+}
+
+// Digits only: from_chars alone would take a leading minus sign.
+std::optional<int> ParsePosition(std::string_view Text)
+{
+    int Value = 0;
+    const char *End = Text.data() + Text.size();
+    if (Text.empty() || Text.front() < '0' || Text.front() > '9')
+        return std::nullopt;
+    const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
+    if (Error != std::errc{} || Stop != End)
+        return std::nullopt;
+    return Value;
 }
 
 } // namespace
 
+std::string ProblemMessage(OptionProblem Problem, Kind Of)
+{
+    const auto DoesNotApply = [&](const char *What) {
+        return std::string(What) + " does not apply to " + std::string(KindName(Of)) + " numbers";
+    };
+    switch (Problem) {
+    case OptionProblem::None:
+        break;
+    case OptionProblem::LettersDoNotApply:
+        return DoesNotApply("letters");
+    case OptionProblem::SexDoesNotApply:
+        return DoesNotApply("sex");
+    case OptionProblem::CategoriesDoNotApply:
+        return DoesNotApply("categories");
+    case OptionProblem::RuleDoesNotApply:
+        return DoesNotApply("the current rule");
+    case OptionProblem::BadLetters:
+        return "letters must be capital letters A to Z, none twice";
+    case OptionProblem::BadCategories:
+        return "categories must be digits 0 to 9, none twice";
+    }
+    return {};
+}
+
 GeneratorResult MakeGenerator(Kind Of, const DrawOptions &Options, std::uint32_t Seed, bool Unique)
 {
-    if (std::string Problem = ProblemOf(Of, Options); !Problem.empty())
-        return {std::nullopt, std::move(Problem)};
-    return {Generator(std::make_unique<Generator::State>(KindRow(Of), Options, Seed, Unique)), {}};
+    if (const OptionProblem Problem = ProblemOf(Of, Options); Problem != OptionProblem::None)
+        return {std::nullopt, Problem, Of};
+    return {Generator(std::make_unique<Generator::State>(KindRow(Of), Options, Seed, Unique)),
+            OptionProblem::None, Of};
+}
+
+std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_view AnyLetters)
+{
+    const std::string_view All = ::AllLetters;
+    if (Text == "any")
+        return AnyLetters;
+    if (Text == "all")
+        return All;
+    if (Text == "issued")
+        return ::IssuedLetters;
+    if (Text.size() == 1) {
+        const char Letter = static_cast<char>(Text[0] & ~0x20); // a-z to A-Z
+        if (const auto At = All.find(Letter); At != std::string_view::npos)
+            return All.substr(At, 1);
+    }
+    for (const Place &Row : Places())
+        if (Row.Name == Text)
+            return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
+    if (const auto Position = ParsePosition(Text))
+        for (const Place &Row : Places())
+            if (Row.ListPosition == *Position)
+                return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
+    return std::nullopt;
+}
+
+std::optional<Sex> ParseSex(std::string_view Text)
+{
+    if (Text == "male")
+        return Sex::Male;
+    if (Text == "female")
+        return Sex::Female;
+    if (Text == "any")
+        return Sex::Either;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> ParseCategory(std::string_view Text)
+{
+    const std::string_view All = ::AllCategories;
+    if (Text == "any")
+        return All;
+    if (const auto At = All.find(Text); Text.size() == 1 && At != std::string_view::npos)
+        return All.substr(At, 1);
+    for (const ResidentCategory &Category : ::ResidentCategories)
+        if (Category.Name == Text)
+            return Category.Digits;
+    return std::nullopt;
+}
+
+std::optional<BusinessRule> ParseRule(std::string_view Text)
+{
+    if (Text == "current")
+        return BusinessRule::Current;
+    if (Text == "legacy")
+        return BusinessRule::Legacy;
+    if (Text == "both")
+        return BusinessRule::Both;
+    return std::nullopt;
 }
 
 std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed)

@@ -1,6 +1,6 @@
+#include "kinds/Kinds.h"
 #include "kinds/PlaceLetters.h"
 #include "kinds/ResidentCategories.h"
-#include "lib/KindMapping.h"
 
 namespace nadrevo {
 
@@ -18,20 +18,12 @@ constexpr std::array<Place, 26> PlaceRows = [] {
     return Rows;
 }();
 
-constexpr std::array<ResidentCategory, ::ResidentCategories.size()> CategoryRows = [] {
-    std::array<ResidentCategory, ::ResidentCategories.size()> Rows{};
-    for (std::size_t I = 0; I < Rows.size(); ++I)
-        Rows[I] = {::ResidentCategories[I].Name, ::ResidentCategories[I].Digits,
-                   ::ResidentCategories[I].Meaning};
-    return Rows;
-}();
-
 } // namespace
 
 std::optional<Kind> FindKind(std::string_view Name)
 {
     const TKind *Row = ::FindKind(Name);
-    return Row ? std::optional(PublicKind(*Row)) : std::nullopt;
+    return Row ? std::optional(Row->Id) : std::nullopt;
 }
 
 std::string_view KindSummary(Kind Each)
@@ -67,7 +59,7 @@ std::string_view DefaultLetters(Kind Each)
 
 std::span<const ResidentCategory> ResidentCategories()
 {
-    return CategoryRows;
+    return ::ResidentCategories;
 }
 
 } // namespace nadrevo

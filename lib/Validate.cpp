@@ -1,21 +1,13 @@
-#include "lib/KindMapping.h"
 #include "validation/NumberCheck.h"
 
 #include <nadrevo/decode.h>
 
 namespace nadrevo {
 
-namespace {
-
-Validation Published(const TNumberCheck &Check)
+std::string Validation::Message() const
 {
-    return {.Number = Check.Number,
-            .Kind = Check.Kind ? std::optional(PublicKind(*Check.Kind)) : std::nullopt,
-            .Fault = Check.Fault,
-            .Message = Check.Fault ? DescribeFault(Check) : std::string()};
+    return DescribeFault(*this);
 }
-
-} // namespace
 
 std::string_view FaultCode(Fault Of)
 {
@@ -42,29 +34,86 @@ std::string_view FaultCode(Fault Of)
     return {};
 }
 
-Validation Validate(std::string_view Text, KindSet Accepted)
+Validation Validate(std::string_view Text, KindSet Accepted, BusinessRule Rule)
 {
-    if (Accepted == KindSet::All())
-        return Published(CheckNumber(Text));
-    std::array<const TKind *, AllKinds.size()> Rows;
-    std::size_t Count = 0;
-    for (const Kind Each : AllKinds)
-        if (Accepted.Contains(Each))
-            Rows[Count++] = &KindRow(Each);
-    return Published(CheckNumber(Text, std::span(Rows.data(), Count)));
+    return CheckNumber(Text, Accepted, Rule);
+}
+
+bool IsValid(std::string_view Text, KindSet Accepted, BusinessRule Rule)
+{
+    return CheckNumber(Text, Accepted, Rule).Valid();
 }
 
 Validation TooLongText(std::size_t Bytes)
 {
-    return Published(::TooLongText(Bytes));
+    return ::TooLongText(Bytes);
 }
 
 Decoding Decode(std::string_view Text)
 {
-    const TNumberCheck Check = CheckNumber(Text);
-    Decoding Result{.Check = Published(Check)};
-    Result.Facts = DecodeNumber(Check);
+    Decoding Result{.Check = CheckNumber(Text)};
+    Result.Facts = DecodeNumber(Result.Check);
     return Result;
+}
+
+std::string_view SexName(Sex Of)
+{
+    switch (Of) {
+    case Sex::Either:
+        break;
+    case Sex::Male:
+        return "male";
+    case Sex::Female:
+        return "female";
+    }
+    return {};
+}
+
+std::string_view FormatText(ResidentFormat Of)
+{
+    switch (Of) {
+    case ResidentFormat::None:
+        break;
+    case ResidentFormat::Current:
+        return "current, issued since 2021-01-02";
+    case ResidentFormat::Earlier:
+        return "earlier, valid until 2030-12-31";
+    }
+    return {};
+}
+
+std::string_view CategoryText(Category Of)
+{
+    switch (Of) {
+    case Category::None:
+        break;
+    case Category::Foreign:
+    case Category::UnregisteredNational:
+    case Category::HongKongMacao:
+    case Category::MainlandChina:
+        return ResidentCategories()[static_cast<std::size_t>(Of) - 1].Meaning;
+    case Category::EarlierForeign:
+        return "foreign national";
+    case Category::EarlierNationalOrChinese:
+        return "national without household registration, or resident of mainland China, Hong "
+               "Kong or Macao";
+    }
+    return {};
+}
+
+std::string_view RulesText(RulesPassed Of)
+{
+    switch (Of) {
+    case RulesPassed::None:
+        break;
+    case RulesPassed::Neither:
+        return "none";
+    case RulesPassed::CurrentOnly:
+        return "current only (since 2023-04-01)";
+    case RulesPassed::CurrentAndLegacy:
+        return "current and legacy";
+    }
+    return {};
 }
 
 } // namespace nadrevo

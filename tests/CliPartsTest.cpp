@@ -11,39 +11,6 @@
 
 using namespace std::string_literals;
 
-TEST(ParseRegion, TakesLettersTextsPositionsAndSets)
-{
-    const std::string_view Any = "ANYLETTERS";
-    EXPECT_EQ(ParseRegion("B", Any), "B");
-    EXPECT_EQ(ParseRegion("v", Any), "V");
-    EXPECT_EQ(ParseRegion("z", Any), "Z");
-    EXPECT_EQ(ParseRegion("台中市(B)", Any), "B");
-    EXPECT_EQ(ParseRegion("金門縣(W)", Any), "W");
-    EXPECT_EQ(ParseRegion("0", Any), "A");
-    EXPECT_EQ(ParseRegion("21", Any), "V");
-    EXPECT_EQ(ParseRegion("any", Any), Any);
-    EXPECT_EQ(ParseRegion("all", Any), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(ParseRegion("issued", Any), "ABCDEFGHIJKMNOPQTUVWXZ");
-    for (const char *Bad :
-         {"22", "-1", "+1", " 1", "1 ", "01x", "台中市", "", "ANY", "AB", "[", "@", "é"})
-        EXPECT_FALSE(ParseRegion(Bad, Any)) << Bad;
-}
-
-TEST(ParseCategory, TakesDigitsGroupsAndAny)
-{
-    EXPECT_EQ(ParseCategory("any"), "0123456789");
-    EXPECT_EQ(ParseCategory("3"), "3");
-    EXPECT_EQ(ParseCategory("foreign"), "0123456");
-    EXPECT_EQ(ParseCategory("unregistered-national"), "7");
-    EXPECT_EQ(ParseCategory("hong-kong-macao"), "8");
-    EXPECT_EQ(ParseCategory("mainland-china"), "9");
-    for (const char *Bad : {"10", "", "Foreign", "a", "-1"})
-        EXPECT_FALSE(ParseCategory(Bad)) << Bad;
-    EXPECT_EQ(ParseRule("both"), false);
-    EXPECT_EQ(ParseRule("current"), true);
-    EXPECT_FALSE(ParseRule("legacy"));
-}
-
 TEST(ParseNumbers, RefuseAnythingButPlainDigitsInRange)
 {
     EXPECT_EQ(ParseCount("1"), 1u);

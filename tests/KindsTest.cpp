@@ -50,14 +50,14 @@ TEST(Kinds, ComposeValidNumbersThatAreRecognisedAsTheirKind)
             const TNumberCheck Check = CheckNumber(Number);
             ASSERT_FALSE(Check.Fault)
                 << Kind->Name() << " " << Index << " " << Number << ": " << DescribeFault(Check);
-            ASSERT_EQ(Check.Kind, Kind) << Number;
+            ASSERT_EQ(Check.Kind, Kind->Id) << Number;
         }
     }
 }
 
 TEST(Kinds, CountTheNumbersTheFiltersAllow)
 {
-    const TDrawFilter OneOfEach{.Letters = "B", .Male = true, .Categories = "7"};
+    const TDrawFilter OneOfEach{.Letters = "B", .Sex = nadrevo::Sex::Male, .Categories = "7"};
     EXPECT_EQ(NationalKind.Capacity(DefaultFilter(NationalKind)), 440'000'000u);
     EXPECT_EQ(NationalKind.Capacity(OneOfEach), 10'000'000u);
     EXPECT_EQ(NationalKind.Capacity({.Letters = AllLetters}), 520'000'000u);
@@ -77,20 +77,20 @@ TEST(Kinds, KeepToTheFilter)
         const TKind *Kind;
         TDrawFilter Filter;
     } Cases[] = {
-        {&NationalKind, {.Letters = "W", .Male = false}},
-        {&NationalKind, {.Letters = IssuedLetters, .Male = true}},
-        {&ResidentKind, {.Letters = "Z", .Male = false, .Categories = "0123456"}},
-        {&ResidentKind, {.Letters = IssuedLetters, .Male = true, .Categories = "9"}},
-        {&ResidentOldKind, {.Letters = "L", .Male = false}},
-        {&ResidentOldKind, {.Letters = AllLetters, .Male = true}},
+        {&NationalKind, {.Letters = "W", .Sex = nadrevo::Sex::Female}},
+        {&NationalKind, {.Letters = IssuedLetters, .Sex = nadrevo::Sex::Male}},
+        {&ResidentKind, {.Letters = "Z", .Sex = nadrevo::Sex::Female, .Categories = "0123456"}},
+        {&ResidentKind, {.Letters = IssuedLetters, .Sex = nadrevo::Sex::Male, .Categories = "9"}},
+        {&ResidentOldKind, {.Letters = "L", .Sex = nadrevo::Sex::Female}},
+        {&ResidentOldKind, {.Letters = AllLetters, .Sex = nadrevo::Sex::Male}},
     };
     for (const auto &Case : Cases)
         for (const std::uint64_t Index : SampleIndexes(Case.Kind->Capacity(Case.Filter))) {
             const std::string Number = Composed(*Case.Kind, Case.Filter, Index);
-            const auto Facts = DecodeNumber(CheckNumber(Number, std::span(&Case.Kind, 1)));
+            const auto Facts = DecodeNumber(CheckNumber(Number, {Case.Kind->Id}));
             ASSERT_TRUE(Facts) << Number;
             EXPECT_NE(Case.Filter.Letters.find(Number[0]), std::string_view::npos) << Number;
-            EXPECT_EQ(Facts->Male, Case.Filter.Male) << Number;
+            EXPECT_EQ(Facts->Sex, Case.Filter.Sex) << Number;
             if (Case.Kind == &ResidentKind) {
                 EXPECT_NE(Case.Filter.Categories.find(Number[2]), std::string_view::npos) << Number;
             }
@@ -103,15 +103,17 @@ TEST(Kinds, KeepToTheFilter)
 TEST(Kinds, ComposeEveryBusinessNumberOfTheRuleOnce)
 {
     for (const bool Current : {false, true}) {
-        const TDrawFilter Filter{.CurrentRule = Current};
+        const TDrawFilter Filter{.Rule = Current ? nadrevo::BusinessRule::Current
+                                                 : nadrevo::BusinessRule::Both};
         std::string Prefix = "0000000";
         for (int Value = 0; Value < 10'000'000; Value += 997) {
             for (int I = 6, Rest = Value; I >= 0; --I, Rest /= 10)
                 Prefix[static_cast<std::size_t>(I)] = static_cast<char>('0' + Rest % 10);
             int Accepted = 0;
             for (char Check = '0'; Check <= '9'; ++Check) {
-                const std::string_view Rules = DecodeNumber(CheckNumber(Prefix + Check))->Rules;
-                Accepted += Rules == "current and legacy" || (Current && Rules != "none");
+                const auto Rules = DecodeNumber(CheckNumber(Prefix + Check))->Rules;
+                Accepted += Rules == nadrevo::RulesPassed::CurrentAndLegacy ||
+                            (Current && Rules != nadrevo::RulesPassed::Neither);
             }
             EXPECT_EQ(Accepted, (Current ? 2 : 1) * (Prefix[6] == '7' ? 2 : 1)) << Prefix;
         }
@@ -121,8 +123,8 @@ TEST(Kinds, ComposeEveryBusinessNumberOfTheRuleOnce)
         for (std::uint64_t Index = 0; Index < BusinessKind.Capacity(Filter); ++Index) {
             const std::string Number = Composed(BusinessKind, Filter, Index);
             const auto Facts = DecodeNumber(CheckNumber(Number));
-            ASSERT_TRUE(Facts &&
-                        (Current ? Facts->Rules != "none" : Facts->Rules == "current and legacy"))
+            ASSERT_TRUE(Facts && (Current ? Facts->Rules != nadrevo::RulesPassed::Neither
+                                          : Facts->Rules == nadrevo::RulesPassed::CurrentAndLegacy))
                 << Number;
             const auto Value = static_cast<std::size_t>(std::stoul(Number));
             ASSERT_FALSE(Seen[Value]) << Number << " twice";

@@ -17,7 +17,7 @@ struct CheckCase
     std::optional<TFault> Fault;
     const char *Reason;
     // Empty for every kind.
-    std::vector<const TKind *> Accepted{};
+    nadrevo::KindSet Accepted{};
 };
 
 class CheckNumberCase : public testing::TestWithParam<CheckCase>
@@ -47,12 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "national",
                   TFault::Character,
                   "character 2 '3' is not 1 or 2",
-                  {&NationalKind}},
+                  {nadrevo::Kind::National}},
         CheckCase{"a123456789",
                   "national",
                   TFault::Character,
                   "character 1 'a' is not a capital letter A to Z",
-                  {&NationalKind}}));
+                  {nadrevo::Kind::National}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Resident, CheckNumberCase,
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "resident-old",
                   TFault::Character,
                   "character 2 'E' is not A, B, C or D",
-                  {&ResidentOldKind}}));
+                  {nadrevo::Kind::ResidentOld}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Business, CheckNumberCase,
@@ -104,9 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "business",
                   TFault::Character,
                   "character 8 'x' is not a digit",
-                  {&BusinessKind}},
-        CheckCase{
-            "0459525", "business", TFault::Length, "7 characters long, not 8", {&BusinessKind}},
+                  {nadrevo::Kind::Business}},
+        CheckCase{"0459525",
+                  "business",
+                  TFault::Length,
+                  "7 characters long, not 8",
+                  {nadrevo::Kind::Business}},
         CheckCase{"045952521", "", TFault::Length, "9 characters long, which fits no kind"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "mobile-barcode",
                   TFault::Character,
                   "character 1 'U' is not '/'",
-                  {&MobileBarcodeKind}},
+                  {nadrevo::Kind::MobileBarcode}},
         CheckCase{"001", "donation-code", std::nullopt, ""},
         CheckCase{"1234567", "donation-code", std::nullopt, ""},
         CheckCase{"12", "", TFault::Length, "2 characters long, which fits no kind"},
@@ -134,29 +137,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "donation-code",
                   TFault::Length,
                   "2 characters long, not 3 to 7",
-                  {&DonationCodeKind}},
+                  {nadrevo::Kind::DonationCode}},
         CheckCase{"12a4", "donation-code", TFault::Character, "character 3 'a' is not a digit"}));
 
 INSTANTIATE_TEST_SUITE_P(
     AcceptedKinds, CheckNumberCase,
-    testing::Values(
-        CheckCase{"A123456789",
-                  "national",
-                  TFault::KindNotAccepted,
-                  "a national number, not a kind asked for",
-                  {&ResidentKind, &ResidentOldKind}},
-        CheckCase{"A800000014", "resident", std::nullopt, "", {&ResidentKind, &ResidentOldKind}},
-        // Judged as the one kind asked for, whatever its shape.
-        CheckCase{"A800000014",
-                  "national",
-                  TFault::Character,
-                  "character 2 '8' is not 1 or 2",
-                  {&NationalKind}},
-        CheckCase{"04595252",
-                  "donation-code",
-                  TFault::Length,
-                  "8 characters long, not 3 to 7",
-                  {&DonationCodeKind}}));
+    testing::Values(CheckCase{"A123456789",
+                              "national",
+                              TFault::KindNotAccepted,
+                              "a national number, not a kind asked for",
+                              {nadrevo::Kind::Resident, nadrevo::Kind::ResidentOld}},
+                    CheckCase{"A800000014",
+                              "resident",
+                              std::nullopt,
+                              "",
+                              {nadrevo::Kind::Resident, nadrevo::Kind::ResidentOld}},
+                    // Judged as the one kind asked for, whatever its shape.
+                    CheckCase{"A800000014",
+                              "national",
+                              TFault::Character,
+                              "character 2 '8' is not 1 or 2",
+                              {nadrevo::Kind::National}},
+                    CheckCase{"04595252",
+                              "donation-code",
+                              TFault::Length,
+                              "8 characters long, not 3 to 7",
+                              {nadrevo::Kind::DonationCode}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Unreadable, CheckNumberCase,
@@ -187,8 +193,8 @@ TEST_P(CheckNumberCase, NamesTheKindAndTheFirstFault)
 {
     const CheckCase &Case = GetParam();
     const TNumberCheck Check =
-        Case.Accepted.empty() ? CheckNumber(Case.Text) : CheckNumber(Case.Text, Case.Accepted);
-    EXPECT_EQ(Check.Kind ? Check.Kind->Name() : "", Case.Kind);
+        Case.Accepted.Empty() ? CheckNumber(Case.Text) : CheckNumber(Case.Text, Case.Accepted);
+    EXPECT_EQ(Check.Kind ? nadrevo::KindName(*Check.Kind) : "", Case.Kind);
     EXPECT_EQ(Check.Fault, Case.Fault);
     EXPECT_EQ(DescribeFault(Check), Case.Reason);
 }
@@ -226,37 +232,35 @@ TEST(DecodeNumber, TellsWhatEachKindTells)
 {
     const auto National = DecodeNumber(CheckNumber("I231459234"));
     ASSERT_TRUE(National);
-    EXPECT_EQ(National->Letter, "I");
-    EXPECT_EQ(National->Place, "嘉義市(I)");
-    EXPECT_EQ(National->Male, false);
+    EXPECT_EQ(National->Letter, 'I');
+    EXPECT_EQ(National->Sex, nadrevo::Sex::Female);
     EXPECT_EQ(National->Serial, "3145923");
     EXPECT_EQ(National->CheckDigit, 4);
 
     const auto Resident = DecodeNumber(CheckNumber("F981234560"));
     ASSERT_TRUE(Resident);
-    EXPECT_EQ(Resident->Format, "current, issued since 2021-01-02");
-    EXPECT_EQ(Resident->Male, false);
-    EXPECT_EQ(Resident->Category, "resident of Hong Kong or Macao");
+    EXPECT_EQ(Resident->Format, nadrevo::ResidentFormat::Current);
+    EXPECT_EQ(Resident->Sex, nadrevo::Sex::Female);
+    EXPECT_EQ(Resident->Category, nadrevo::Category::HongKongMacao);
     EXPECT_EQ(Resident->Serial, "123456");
-    EXPECT_EQ(DecodeNumber(CheckNumber("F901234566"))->Category, "foreign national or stateless");
+    EXPECT_EQ(DecodeNumber(CheckNumber("F901234566"))->Category, nadrevo::Category::Foreign);
     EXPECT_EQ(DecodeNumber(CheckNumber("F971234567"))->Category,
-              "national without household registration");
-    EXPECT_EQ(DecodeNumber(CheckNumber("F991234563"))->Category, "resident of mainland China");
+              nadrevo::Category::UnregisteredNational);
+    EXPECT_EQ(DecodeNumber(CheckNumber("F991234563"))->Category, nadrevo::Category::MainlandChina);
 
     const auto Old = DecodeNumber(CheckNumber("HC12345676"));
     ASSERT_TRUE(Old);
-    EXPECT_EQ(Old->Format, "earlier, valid until 2030-12-31");
-    EXPECT_EQ(Old->Place, "桃園縣(H)");
-    EXPECT_EQ(Old->Male, true);
-    EXPECT_EQ(Old->Category, "foreign national");
-    EXPECT_EQ(DecodeNumber(CheckNumber("HB12345674"))->Male, false);
+    EXPECT_EQ(Old->Format, nadrevo::ResidentFormat::Earlier);
+    EXPECT_EQ(Old->Letter, 'H');
+    EXPECT_EQ(Old->Sex, nadrevo::Sex::Male);
+    EXPECT_EQ(Old->Category, nadrevo::Category::EarlierForeign);
+    EXPECT_EQ(DecodeNumber(CheckNumber("HB12345674"))->Sex, nadrevo::Sex::Female);
     EXPECT_EQ(DecodeNumber(CheckNumber("HB12345674"))->Category,
-              "national without household registration, or resident of mainland China, Hong "
-              "Kong or Macao");
+              nadrevo::Category::EarlierNationalOrChinese);
 
-    EXPECT_EQ(DecodeNumber(CheckNumber("04595252"))->Rules, "current only (since 2023-04-01)");
-    EXPECT_EQ(DecodeNumber(CheckNumber("10458574"))->Rules, "current and legacy");
-    EXPECT_EQ(DecodeNumber(CheckNumber("04595253"))->Rules, "none");
+    EXPECT_EQ(DecodeNumber(CheckNumber("04595252"))->Rules, nadrevo::RulesPassed::CurrentOnly);
+    EXPECT_EQ(DecodeNumber(CheckNumber("10458574"))->Rules, nadrevo::RulesPassed::CurrentAndLegacy);
+    EXPECT_EQ(DecodeNumber(CheckNumber("04595253"))->Rules, nadrevo::RulesPassed::Neither);
     EXPECT_TRUE(DecodeNumber(CheckNumber("/U.5+A33")));
 }
 
@@ -264,7 +268,7 @@ TEST(DecodeNumber, DecodesAWrongCheckDigitButNothingBroken)
 {
     const auto Decoded = DecodeNumber(CheckNumber("Z100000009"));
     ASSERT_TRUE(Decoded);
-    EXPECT_EQ(Decoded->Place, "連江縣(Z)");
+    EXPECT_EQ(Decoded->Letter, 'Z');
     EXPECT_EQ(Decoded->CheckDigit, 9);
     for (const char *Broken : {"Z10000000", "Z300000007", "z100000007", "Z1000000x7", "12"})
         EXPECT_FALSE(DecodeNumber(CheckNumber(Broken))) << Broken;

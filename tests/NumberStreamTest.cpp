@@ -44,9 +44,14 @@ std::string NextNumber(TNumberStream &Numbers)
     return std::string(Text.View());
 }
 
-TDrawFilter National(std::string_view Letters, std::optional<bool> Male)
+TDrawFilter National(std::string_view Letters, nadrevo::Sex Sex)
 {
-    return {.Letters = Letters, .Male = Male};
+    return {.Letters = Letters, .Sex = Sex};
+}
+
+nadrevo::Sex SexOf(bool Male)
+{
+    return Male ? nadrevo::Sex::Male : nadrevo::Sex::Female;
 }
 
 } // namespace
@@ -60,7 +65,7 @@ TEST(NumberStream, StartsWithTheWindowsNumberForTheSeed)
                     TNumberStream Numbers(
                         NationalKind,
                         National(RegionListLetters.substr(static_cast<std::size_t>(Position), 1),
-                                 Male),
+                                 SexOf(Male)),
                         Seed, Unique);
                     EXPECT_EQ(NextNumber(Numbers), ComposeIdNumber(Position, Male, Seed))
                         << Seed << " " << Unique;
@@ -70,8 +75,8 @@ TEST(NumberStream, StartsWithTheWindowsNumberForTheSeed)
 TEST(NumberStream, AnyRegionOrSexKeepsTheSerialDigitsOfTheSeed)
 {
     for (const bool Unique : {false, true}) {
-        TNumberStream Numbers(NationalKind, National(RegionListLetters, std::nullopt), 1000000000,
-                              Unique);
+        TNumberStream Numbers(NationalKind, National(RegionListLetters, nadrevo::Sex::Either),
+                              1000000000, Unique);
         const std::string First = NextNumber(Numbers);
         const auto Position = static_cast<std::int32_t>(RegionListLetters.find(First[0]));
         EXPECT_EQ(First, ComposeIdNumber(Position, First[1] == '1', 1000000000));
@@ -81,7 +86,8 @@ TEST(NumberStream, AnyRegionOrSexKeepsTheSerialDigitsOfTheSeed)
 TEST(NumberStream, KeepsToTheFilter)
 {
     for (const bool Unique : {false, true}) {
-        TNumberStream Numbers(NationalKind, National(RegionListLetters, false), 42, Unique);
+        TNumberStream Numbers(NationalKind, National(RegionListLetters, nadrevo::Sex::Female), 42,
+                              Unique);
         std::set<char> Letters;
         for (int I = 0; I < 5000; ++I) {
             const std::string Number = NextNumber(Numbers);
@@ -95,7 +101,7 @@ TEST(NumberStream, KeepsToTheFilter)
 
 TEST(NumberStream, UniqueVisitsEveryNumberOfOneRegionAndSexOnce)
 {
-    TNumberStream Numbers(NationalKind, National("I", true), 7, true);
+    TNumberStream Numbers(NationalKind, National("I", nadrevo::Sex::Male), 7, true);
     std::vector<bool> Seen(10'000'000);
     for (int I = 0; I < 10'000'000; ++I) {
         const std::string Number = NextNumber(Numbers);
@@ -103,6 +109,9 @@ TEST(NumberStream, UniqueVisitsEveryNumberOfOneRegionAndSexOnce)
         ASSERT_FALSE(Seen[Serial]) << Number << " at " << I;
         Seen[Serial] = true;
     }
+    TNumberText Past;
+    EXPECT_FALSE(Numbers.Next(Past));
+    EXPECT_TRUE(Numbers.Exhausted());
 }
 
 // Every kind: the first number is the one drawn for the seed, and a unique stream shows no number
@@ -110,7 +119,7 @@ TEST(NumberStream, UniqueVisitsEveryNumberOfOneRegionAndSexOnce)
 TEST(NumberStream, UniqueStartsAsTheDrawForEveryKind)
 {
     for (const TKind *Kind : Kinds) {
-        const TDrawFilter Filter{.Letters = "K", .Male = false, .Categories = "8"};
+        const TDrawFilter Filter{.Letters = "K", .Sex = nadrevo::Sex::Female, .Categories = "8"};
         TNumberStream Drawn(*Kind, Filter, 99, false), Unique(*Kind, Filter, 99, true);
         const std::string First = NextNumber(Drawn);
         EXPECT_EQ(NextNumber(Unique), First) << Kind->Name();

@@ -12,7 +12,8 @@ namespace {
 // The longest number of any kind.
 constexpr std::size_t MaxCharacters = 16;
 
-// What the first two places take when they fit no kind, for the message.
+// What the first two places take when they fit no kind, for the message: a character fault
+// without a kind is at one of them.
 constexpr TCharClass FirstCharacters{"", "a capital letter, a digit or '/'"};
 constexpr TCharClass AfterALetter{"", "1, 2, 8, 9 or a capital letter"};
 
@@ -74,7 +75,7 @@ class TJudge
             return Fail(TFault::Length, Characters.Count);
         }
         if (!IsAscii(0) || !CapitalLetters.Contains(First))
-            return Fail(TFault::Character, 1, &FirstCharacters);
+            return Fail(TFault::Character, 1);
         if (Characters.Count < 2)
             return Fail(TFault::Length, Characters.Count);
         const char Second = IsAscii(1) ? Number[1] : '\0';
@@ -83,7 +84,7 @@ class TJudge
         if (Second == '8' || Second == '9')
             return &ResidentKind;
         if (!CapitalLetters.Contains(Second))
-            return Fail(TFault::Character, 2, &AfterALetter);
+            return Fail(TFault::Character, 2);
         // Two letters: a resident number of the earlier format when nearer its ten characters
         // than a certificate's sixteen.
         const bool Old = Second <= 'D' && Characters.Count * 2 < ResidentOldKind.MaxLength() +
@@ -91,9 +92,9 @@ class TJudge
         return Old ? &ResidentOldKind : &CertificateKind;
     }
 
-    void Judge(const TKind &Kind) const
+    void Judge(const TKind &Kind, nadrevo::BusinessRule Rule) const
     {
-        Check.Kind = &Kind;
+        Check.Kind = Kind.Id;
         if (Characters.Count < Kind.MinLength || Characters.Count > Kind.MaxLength()) {
             Fail(TFault::Length, Characters.Count);
             return;
@@ -108,12 +109,12 @@ class TJudge
                    Kind.Shape[I].Contains(Number[Characters.Start(I)]))
                 ++I;
         if (I < Characters.Count) {
-            Fail(TFault::Character, I + 1, &Kind.Shape[I]);
+            Fail(TFault::Character, I + 1);
             return;
         }
         if (!Kind.CheckDigits)
             return;
-        Check.Expected = Kind.CheckDigits(Number);
+        Check.Expected = Kind.CheckDigits(Number, Rule);
         if ((Check.Expected & CheckDigitBit(Number.back() - '0')) == 0)
             Fail(TFault::CheckDigit, Characters.Count);
     }
@@ -121,11 +122,10 @@ class TJudge
   private:
     bool IsAscii(std::size_t I) const { return Characters.Start(I + 1) - Characters.Start(I) == 1; }
 
-    const TKind *Fail(TFault Fault, std::size_t Where, const TCharClass *Wanted = nullptr) const
+    const TKind *Fail(TFault Fault, std::size_t Where) const
     {
         Check.Fault = Fault;
         Check.Where = Where;
-        Check.Wanted = Wanted;
         if (Fault == TFault::Character || Fault == TFault::CheckDigit)
             Check.Offender = Number.substr(Characters.Start(Where - 1),
                                            Characters.Start(Where) - Characters.Start(Where - 1));
@@ -154,7 +154,8 @@ std::string DigitList(std::uint16_t Bits)
 
 // Every return gives back the one TNumberCheck, so that it is built in the caller's place:
 // copying it just after its fields were written one by one stalled the processor.
-TNumberCheck CheckNumber(std::string_view Text, std::span<const TKind *const> Accepted)
+TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
+                         nadrevo::BusinessRule Rule)
 {
     TNumberCheck Check{.Number = TrimBlanks(Text)};
     const std::string_view Number = Check.Number;
@@ -206,16 +207,17 @@ TNumberCheck CheckNumber(std::string_view Text, std::span<const TKind *const> Ac
     }
 
     const TJudge Judge(Number, Characters, Check);
-    const TKind *Kind = Accepted.size() == 1 ? Accepted.front() : Judge.Recognise();
+    const TKind *Kind = std::has_single_bit(Accepted.Mask())
+                            ? Kinds[static_cast<std::size_t>(std::countr_zero(Accepted.Mask()))]
+                            : Judge.Recognise();
     if (!Kind)
         return Check;
-    if (Accepted.size() < Kinds.size() &&
-        std::find(Accepted.begin(), Accepted.end(), Kind) == Accepted.end()) {
-        Check.Kind = Kind;
+    if (!Accepted.Contains(Kind->Id)) {
+        Check.Kind = Kind->Id;
         Fail(TFault::KindNotAccepted);
         return Check;
     }
-    Judge.Judge(*Kind);
+    Judge.Judge(*Kind, Rule);
     return Check;
 }
 
@@ -247,20 +249,24 @@ std::string DescribeFault(const TNumberCheck &Check)
                            (Check.Where == 1 ? " character long, " : " characters long, ");
         if (!Check.Kind)
             return Text + "which fits no kind";
-        const TKind &Kind = *Check.Kind;
+        const TKind &Kind = KindRow(*Check.Kind);
         Text += "not " + std::to_string(Kind.MinLength);
         if (Kind.MinLength != Kind.MaxLength())
             Text += " to " + std::to_string(Kind.MaxLength());
         return Text;
     }
-    case TFault::Character:
+    case TFault::Character: {
+        const TCharClass &Wanted = Check.Kind         ? KindRow(*Check.Kind).Shape[Check.Where - 1]
+                                   : Check.Where == 1 ? FirstCharacters
+                                                      : AfterALetter;
         return "character " + std::to_string(Check.Where) + " '" + std::string(Check.Offender) +
-               "' is not " + std::string(Check.Wanted->Name);
+               "' is not " + std::string(Wanted.Name);
+    }
     case TFault::CheckDigit:
         return "check digit " + std::string(Check.Offender) + " should be " +
                DigitList(Check.Expected);
     case TFault::KindNotAccepted:
-        return "a " + std::string(Check.Kind->Name()) + " number, not a kind asked for";
+        return "a " + std::string(nadrevo::KindName(*Check.Kind)) + " number, not a kind asked for";
     }
     return {};
 }
@@ -269,5 +275,5 @@ std::optional<TFacts> DecodeNumber(const TNumberCheck &Check)
 {
     if (!Check.Kind || (Check.Fault && *Check.Fault != TFault::CheckDigit))
         return std::nullopt;
-    return Check.Kind->Describe(Check.Number);
+    return KindRow(*Check.Kind).Describe(Check.Number);
 }

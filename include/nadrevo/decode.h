@@ -4,29 +4,51 @@
 
 #include <nadrevo/validate.h>
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace nadrevo {
 
-// What a number tells; empty where its kind tells nothing of the sort. The views are into the
-// number or into the library's constant tables.
+// The format of a resident number.
+enum class ResidentFormat : std::uint8_t
+{
+    None,
+    // Issued since 2021-01-02.
+    Current,
+    // Valid until 2030-12-31.
+    Earlier,
+};
+
+// The check rules a business number passes; None for other kinds.
+enum class RulesPassed : std::uint8_t
+{
+    None,
+    Neither,
+    CurrentOnly,
+    CurrentAndLegacy,
+};
+
+// What a number tells; None, Either, 0 or empty where its kind tells nothing of the sort.
 struct Facts
 {
-    // The format of resident numbers: "current, issued since 2021-01-02" or "earlier, valid
-    // until 2030-12-31".
-    std::string_view Format{};
-    std::string_view Letter{};
-    std::string_view Place{};
-    std::optional<bool> Male{};
-    // The group of a resident number.
-    std::string_view Category{};
-    // The check rules a business number passes: "current and legacy", "current only (since
-    // 2023-04-01)" or "none".
-    std::string_view Rules{};
+    ResidentFormat Format = ResidentFormat::None;
+    // The place letter, 'A' to 'Z'; its place is Places()[Letter - 'A'].
+    char Letter = 0;
+    nadrevo::Sex Sex = nadrevo::Sex::Either;
+    nadrevo::Category Category = nadrevo::Category::None;
+    RulesPassed Rules = RulesPassed::None;
+    // A view into the number.
     std::string_view Serial{};
-    std::optional<int> CheckDigit{};
+    // -1 for kinds without one.
+    int CheckDigit = -1;
 };
+
+// The phrases of the facts, as nadrevo-cli shows them; empty for None and Either.
+std::string_view SexName(Sex Of);
+std::string_view FormatText(ResidentFormat Of);
+std::string_view CategoryText(Category Of);
+std::string_view RulesText(RulesPassed Of);
 
 struct Decoding
 {

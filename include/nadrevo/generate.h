@@ -2,6 +2,7 @@
 
 // Drawing numbers of every kind, reproducibly from a seed.
 
+#include <nadrevo/decode.h>
 #include <nadrevo/kind.h>
 
 #include <cstdint>
@@ -12,20 +13,35 @@
 
 namespace nadrevo {
 
-// What to draw. Empty and unset fields leave the choice open; a field the kind does not take
-// must stay so.
+// What to draw. Empty and open fields leave the choice open; a field the kind does not take
+// must stay so. The views need hold only while a generator is made.
 struct DrawOptions
 {
     // Place letters, each a capital A to Z and none twice; empty for the kind's default letters.
-    std::string Letters{};
-    // None for either sex.
-    std::optional<bool> Male{};
+    std::string_view Letters{};
+    nadrevo::Sex Sex = nadrevo::Sex::Either;
     // Resident category digits, none twice; empty for all ten.
-    std::string Categories{};
-    // Business numbers: also those only the check rule since 2023 accepts, not just those valid
-    // under the legacy rule too.
-    bool CurrentRule = false;
+    std::string_view Categories{};
+    // Business numbers: Current draws also those only the rule since 2023 accepts; Legacy and
+    // Both those valid under both rules.
+    BusinessRule Rule = BusinessRule::Both;
 };
+
+// Why options allow no numbers.
+enum class OptionProblem : std::uint8_t
+{
+    None,
+    // An option the kind does not take.
+    LettersDoNotApply,
+    SexDoesNotApply,
+    CategoriesDoNotApply,
+    RuleDoesNotApply,
+    BadLetters,
+    BadCategories,
+};
+
+// Such as "sex does not apply to business numbers"; empty for None.
+std::string ProblemMessage(OptionProblem Problem, Kind Of);
 
 class Generator;
 struct GeneratorResult;
@@ -44,12 +60,25 @@ class Generator
     Generator &operator=(Generator &&) noexcept;
     ~Generator();
 
-    // The next number; the view holds until the next call. A unique generator gives each number
-    // the options allow once, then starts over.
+    // The next number; the view holds until the next call of Next or At. Empty when there is
+    // none: a unique generator gives each number the options allow once, and is then exhausted.
     std::string_view Next();
+
+    // What the number Next or At gave last tells, its views into that number: what decoding it
+    // would tell, without validating it again.
+    nadrevo::Facts Facts() const;
+
+    // The number at Index, below Capacity(), in the kind's own order of the options' numbers:
+    // the same for every seed, the first numbers at the smallest indexes. The view holds as
+    // Next's does; Next's run is not disturbed. Empty for an index past the last.
+    std::string_view At(std::uint64_t Index);
 
     // How many distinct numbers the options allow.
     std::uint64_t Capacity() const;
+
+    // Whether Next has no more to give: a unique generator that gave every number, or a
+    // generator moved from, which holds no run at all.
+    bool Exhausted() const;
 
   private:
     friend GeneratorResult MakeGenerator(Kind, const DrawOptions &, std::uint32_t, bool);
@@ -62,9 +91,26 @@ class Generator
 struct GeneratorResult
 {
     std::optional<Generator> Numbers;
-    // Such as "sex does not apply to business numbers"; empty with a generator.
-    std::string Problem;
+    OptionProblem Problem = OptionProblem::None;
+    nadrevo::Kind Kind = nadrevo::Kind::National;
+
+    std::string Message() const { return ProblemMessage(Problem, Kind); }
 };
+
+// The draw options as texts, as nadrevo-cli's options spell them; each gives nothing for a text
+// that names no value.
+
+// A region, as the letters to draw from: a letter A to Z (either case), a list text such as
+// "台中市(B)", a list position 0 to 21, "all" (A to Z), "issued" (the letters still issued) or
+// "any" (AnyLetters).
+std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_view AnyLetters);
+// "male", "female" or "any".
+std::optional<Sex> ParseSex(std::string_view Text);
+// A resident category, as the category digits to draw from: a digit 0 to 9, a group name such
+// as "foreign", or "any".
+std::optional<std::string_view> ParseCategory(std::string_view Text);
+// "current", "legacy" or "both".
+std::optional<BusinessRule> ParseRule(std::string_view Text);
 
 // The window's own number for a region-list position (0 to 21, A to V) and a sex in clock second
 // Seed; a position outside the list gives the letter "?".

@@ -62,6 +62,16 @@ class KindSet
     }
     constexpr bool Contains(Kind Each) const { return (Bits & Bit(Each)) != 0; }
     constexpr bool Empty() const { return Bits == 0; }
+    // One bit a kind, 1 << Kind; bits past the last kind are ignored.
+    constexpr std::uint8_t Mask() const { return Bits; }
+    static constexpr KindSet FromMask(std::uint32_t Mask)
+    {
+        KindSet Set;
+        for (const Kind Each : AllKinds)
+            if ((Mask & Bit(Each)) != 0)
+                Set.Add(Each);
+        return Set;
+    }
     friend constexpr bool operator==(KindSet, KindSet) = default;
 
   private:
@@ -89,6 +99,23 @@ std::optional<Kind> FindKind(std::string_view Name);
 
 // One line on what the kind is, in its Chinese name and English.
 std::string_view KindSummary(Kind Each);
+
+// The sex a number tells, or is drawn with; Either where it tells none or the choice is open.
+enum class Sex : std::uint8_t
+{
+    Either,
+    Male,
+    Female,
+};
+
+// The check rule of business numbers: Current, in force since 2023-04-01, takes a weighted sum
+// divisible by 5; Legacy, before it, by 10. Every number valid under Legacy is valid under Both.
+enum class BusinessRule : std::uint8_t
+{
+    Current,
+    Legacy,
+    Both,
+};
 
 // What a kind's numbers can be drawn by.
 enum class DrawOption : std::uint8_t
@@ -127,6 +154,19 @@ std::string_view IssuedLetters();
 // numbers, A to Z for resident ones; empty for kinds without a letter.
 std::string_view DefaultLetters(Kind Each);
 
+// The group of a resident number: by its category digit in the current format, by its second
+// letter in the earlier one.
+enum class Category : std::uint8_t
+{
+    None,
+    Foreign,
+    UnregisteredNational,
+    HongKongMacao,
+    MainlandChina,
+    EarlierForeign,
+    EarlierNationalOrChinese,
+};
+
 // A group of the category digit of a current resident number.
 struct ResidentCategory
 {
@@ -135,6 +175,7 @@ struct ResidentCategory
     // Its digits, such as "0123456".
     std::string_view Digits;
     std::string_view Meaning;
+    nadrevo::Category Group;
 };
 
 std::span<const ResidentCategory> ResidentCategories();

@@ -5,6 +5,7 @@
 #include <nadrevo/kind.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,12 +39,20 @@ struct Validation
     std::optional<nadrevo::Kind> Kind{};
     // None for a valid number.
     std::optional<nadrevo::Fault> Fault{};
-    // Why, as a phrase such as "check digit 8 should be 9"; empty for a valid number.
-    std::string Message{};
+    // What Message() is made from. Length: the length in characters; TooLong: in bytes;
+    // Character: the character's place, from 1; ControlCharacter: the byte.
+    std::size_t Where = 0;
+    // Character and CheckDigit: the offending character, as it stands in the text.
+    std::string_view Offender{};
+    // CheckDigit: the digits the other characters allow, one bit each (bit 0 for 0).
+    std::uint16_t Expected = 0;
 
     bool Valid() const { return !Fault; }
     // Whether Number is UTF-8 without control characters, and short: safe to show back.
     bool Showable() const { return !Fault || *Fault > nadrevo::Fault::ControlCharacter; }
+    // Why, as a phrase such as "check digit 8 should be 9"; empty for a valid number. Built on
+    // request, so that a check asks for none.
+    std::string Message() const;
 };
 
 // A stable name of the fault for scripts: "length", "character", "check-digit", "kind", ...
@@ -52,7 +61,13 @@ std::string_view FaultCode(Fault Of);
 // Judges one text, a line or an argument, as a number of one of the Accepted kinds. With one
 // kind it is judged as that kind; with more, its kind is recognised from its first characters
 // and its length. Blanks and tabs around it, and a carriage return at its end, are ignored.
-Validation Validate(std::string_view Text, KindSet Accepted = KindSet::All());
+// Business numbers are judged under Rule.
+Validation Validate(std::string_view Text, KindSet Accepted = KindSet::All(),
+                    BusinessRule Rule = BusinessRule::Current);
+
+// Whether Validate would find Text valid: the same judgement, without its details.
+bool IsValid(std::string_view Text, KindSet Accepted = KindSet::All(),
+             BusinessRule Rule = BusinessRule::Current);
 
 // The validation of a text refused for its length, Bytes, before it was read whole, such as a
 // line too long to keep.

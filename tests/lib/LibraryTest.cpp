@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 TEST(Library, NamesEveryKindBothWays)
 {
@@ -36,13 +37,81 @@ TEST(Library, ListsThePlacesAndCategories)
 
 TEST(Library, GeneratesTheWindowsNumberForTheSeed)
 {
-    auto Made =
-        nadrevo::MakeGenerator(nadrevo::Kind::National, {.Letters = "B", .Male = true}, 1000000000);
+    auto Made = nadrevo::MakeGenerator(nadrevo::Kind::National,
+                                       {.Letters = "B", .Sex = nadrevo::Sex::Male}, 1000000000);
     ASSERT_TRUE(Made.Numbers);
     nadrevo::Generator Numbers = std::move(*Made.Numbers);
+    // Composing by index leaves the run alone.
+    EXPECT_EQ(Numbers.At(0), "B100000002");
+    EXPECT_EQ(Numbers.At(9'999'999), "B199999990");
+    EXPECT_EQ(Numbers.At(10'000'000), "");
     EXPECT_EQ(Numbers.Next(), "B131459231");
     EXPECT_EQ(nadrevo::ComposeIdNumber(1, true, 1000000000), "B131459231");
     EXPECT_EQ(Numbers.Capacity(), 10'000'000u);
+}
+
+// What a generator hands out with each number is what decoding it tells.
+TEST(Library, GeneratorsTellTheFactsOfTheirNumbers)
+{
+    for (const nadrevo::Kind Kind : nadrevo::AllKinds) {
+        auto Made = nadrevo::MakeGenerator(Kind, {}, 5);
+        ASSERT_TRUE(Made.Numbers);
+        for (int I = 0; I < 200; ++I) {
+            const std::string Number(Made.Numbers->Next());
+            const nadrevo::Facts Told = Made.Numbers->Facts();
+            const nadrevo::Facts Decoded = *nadrevo::Decode(Number).Facts;
+            EXPECT_EQ(Told.Format, Decoded.Format);
+            EXPECT_EQ(Told.Letter, Decoded.Letter);
+            EXPECT_EQ(Told.Sex, Decoded.Sex);
+            EXPECT_EQ(Told.Category, Decoded.Category);
+            EXPECT_EQ(Told.Rules, Decoded.Rules);
+            EXPECT_EQ(Told.Serial, Decoded.Serial) << Number;
+            EXPECT_EQ(Told.CheckDigit, Decoded.CheckDigit);
+        }
+    }
+}
+
+// One letter, one sex and one category digit allow a million resident numbers: each comes once,
+// and then none.
+TEST(Library, AUniqueGeneratorIsExhaustedAtItsCapacity)
+{
+    auto Made = nadrevo::MakeGenerator(
+        nadrevo::Kind::Resident, {.Letters = "A", .Sex = nadrevo::Sex::Male, .Categories = "7"}, 3,
+        true);
+    ASSERT_TRUE(Made.Numbers);
+    nadrevo::Generator &Numbers = *Made.Numbers;
+    ASSERT_EQ(Numbers.Capacity(), 1'000'000u);
+    std::vector<bool> Seen(1'000'000);
+    for (std::uint64_t I = 0; I < Numbers.Capacity(); ++I) {
+        ASSERT_FALSE(Numbers.Exhausted()) << I;
+        const std::string_view Number = Numbers.Next();
+        ASSERT_EQ(Number.size(), 10u) << I;
+        const auto Serial = static_cast<std::size_t>(std::stoul(std::string(Number.substr(3, 6))));
+        ASSERT_FALSE(Seen[Serial]) << Number;
+        Seen[Serial] = true;
+    }
+    EXPECT_TRUE(Numbers.Exhausted());
+    EXPECT_EQ(Numbers.Next(), "");
+    EXPECT_EQ(Numbers.Next(), "");
+    // Not unique: drawing never ends.
+    auto Drawn = nadrevo::MakeGenerator(nadrevo::Kind::Resident, {.Letters = "A"}, 3);
+    EXPECT_FALSE(Drawn.Numbers->Exhausted());
+}
+
+TEST(Library, AGeneratorMovedFromIsEmpty)
+{
+    auto Made = nadrevo::MakeGenerator(nadrevo::Kind::Business, {}, 9);
+    nadrevo::Generator Taken = std::move(*Made.Numbers);
+    nadrevo::Generator &Left = *Made.Numbers;
+    EXPECT_TRUE(Left.Exhausted());
+    EXPECT_EQ(Left.Next(), "");
+    EXPECT_EQ(Left.At(0), "");
+    EXPECT_EQ(Left.Capacity(), 0u);
+    EXPECT_EQ(Left.Facts().CheckDigit, -1);
+    EXPECT_EQ(Taken.Next().size(), 8u);
+    Left = std::move(Taken);
+    EXPECT_FALSE(Left.Exhausted());
+    EXPECT_EQ(Left.Next().size(), 8u);
 }
 
 TEST(Library, GeneratesValidNumbersOfEveryKindReproducibly)
@@ -51,13 +120,13 @@ TEST(Library, GeneratesValidNumbersOfEveryKindReproducibly)
         for (const bool Unique : {false, true}) {
             auto First = nadrevo::MakeGenerator(Kind, {}, 77, Unique);
             auto Again = nadrevo::MakeGenerator(Kind, {}, 77, Unique);
-            ASSERT_TRUE(First.Numbers && Again.Numbers) << First.Problem;
+            ASSERT_TRUE(First.Numbers && Again.Numbers) << First.Message();
             std::set<std::string> Seen;
             for (int I = 0; I < 2000; ++I) {
                 const std::string Number(First.Numbers->Next());
                 EXPECT_EQ(Again.Numbers->Next(), Number);
                 const nadrevo::Validation Check = nadrevo::Validate(Number);
-                ASSERT_TRUE(Check.Valid()) << Number << ": " << Check.Message;
+                ASSERT_TRUE(Check.Valid()) << Number << ": " << Check.Message();
                 ASSERT_EQ(Check.Kind, Kind) << Number;
                 Seen.insert(Number);
             }
@@ -73,21 +142,45 @@ TEST(Library, SaysWhyOptionsAllowNoNumbers)
     {
         nadrevo::Kind Kind;
         nadrevo::DrawOptions Options;
-        const char *Problem;
+        nadrevo::OptionProblem Problem;
+        const char *Message;
     } Cases[] = {
-        {nadrevo::Kind::Business, {.Male = true}, "sex does not apply to business numbers"},
-        {nadrevo::Kind::Certificate, {.Letters = "A"}, "letters does not apply"},
-        {nadrevo::Kind::National, {.Categories = "7"}, "categories does not apply"},
-        {nadrevo::Kind::Resident, {.CurrentRule = true}, "the current rule does not apply"},
-        {nadrevo::Kind::National, {.Letters = "AA"}, "none twice"},
-        {nadrevo::Kind::National, {.Letters = "a"}, "capital letters"},
-        {nadrevo::Kind::Resident, {.Categories = "x"}, "digits 0 to 9"},
+        {nadrevo::Kind::Business,
+         {.Sex = nadrevo::Sex::Male},
+         nadrevo::OptionProblem::SexDoesNotApply,
+         "sex does not apply to business numbers"},
+        {nadrevo::Kind::Certificate,
+         {.Letters = "A"},
+         nadrevo::OptionProblem::LettersDoNotApply,
+         "letters does not apply to certificate numbers"},
+        {nadrevo::Kind::National,
+         {.Categories = "7"},
+         nadrevo::OptionProblem::CategoriesDoNotApply,
+         "categories does not apply to national numbers"},
+        {nadrevo::Kind::Resident,
+         {.Rule = nadrevo::BusinessRule::Current},
+         nadrevo::OptionProblem::RuleDoesNotApply,
+         "the current rule does not apply to resident numbers"},
+        {nadrevo::Kind::National,
+         {.Letters = "AA"},
+         nadrevo::OptionProblem::BadLetters,
+         "letters must be capital letters A to Z, none twice"},
+        {nadrevo::Kind::National,
+         {.Letters = "a"},
+         nadrevo::OptionProblem::BadLetters,
+         "letters must be capital letters A to Z, none twice"},
+        {nadrevo::Kind::Resident,
+         {.Categories = "x"},
+         nadrevo::OptionProblem::BadCategories,
+         "categories must be digits 0 to 9, none twice"},
     };
     for (const auto &Case : Cases) {
         const auto Made = nadrevo::MakeGenerator(Case.Kind, Case.Options, 1);
         EXPECT_FALSE(Made.Numbers);
-        EXPECT_NE(Made.Problem.find(Case.Problem), std::string::npos) << Made.Problem;
+        EXPECT_TRUE(Made.Problem == Case.Problem) << Case.Message;
+        EXPECT_EQ(Made.Message(), Case.Message);
     }
+    EXPECT_EQ(nadrevo::MakeGenerator(nadrevo::Kind::National, {}, 1).Message(), "");
 }
 
 TEST(Library, ValidatesWithTheKindAndTheReason)
@@ -97,7 +190,7 @@ TEST(Library, ValidatesWithTheKindAndTheReason)
     EXPECT_EQ(Wrong.Kind, nadrevo::Kind::National);
     EXPECT_EQ(Wrong.Fault, nadrevo::Fault::CheckDigit);
     EXPECT_EQ(nadrevo::FaultCode(*Wrong.Fault), "check-digit");
-    EXPECT_EQ(Wrong.Message, "check digit 8 should be 9");
+    EXPECT_EQ(Wrong.Message(), "check digit 8 should be 9");
 
     EXPECT_TRUE(nadrevo::Validate("04595252").Valid());
     const struct
@@ -124,13 +217,13 @@ TEST(Library, ValidatesWithTheKindAndTheReason)
 
     const auto Hidden = nadrevo::Validate("\x1b[2J");
     EXPECT_FALSE(Hidden.Showable());
-    EXPECT_EQ(Hidden.Message, "contains the control character 0x1B");
+    EXPECT_EQ(Hidden.Message(), "contains the control character 0x1B");
     EXPECT_TRUE(nadrevo::Validate("A123456789").Showable());
     EXPECT_TRUE(nadrevo::Validate("台北市").Showable()); // invalid, but safe to show
     EXPECT_FALSE(nadrevo::Validate("\x1b]0;title\x07").Showable());
     EXPECT_FALSE(nadrevo::Validate("\xfe").Showable());
     EXPECT_FALSE(nadrevo::TooLongText(1000).Showable());
-    EXPECT_EQ(nadrevo::TooLongText(1000).Message, "is 1000 bytes long");
+    EXPECT_EQ(nadrevo::TooLongText(1000).Message(), "is 1000 bytes long");
     EXPECT_EQ(nadrevo::Validate(std::string(nadrevo::MaxTextBytes + 1, '1')).Fault,
               nadrevo::Fault::TooLong);
 }
@@ -140,15 +233,107 @@ TEST(Library, DecodesWhatANumberTells)
     const nadrevo::Decoding Resident = nadrevo::Decode("F981234560");
     ASSERT_TRUE(Resident.Facts);
     EXPECT_TRUE(Resident.Check.Valid());
-    EXPECT_EQ(Resident.Facts->Place, "台北縣(F)");
-    EXPECT_EQ(Resident.Facts->Male, false);
-    EXPECT_EQ(Resident.Facts->Category, "resident of Hong Kong or Macao");
+    EXPECT_EQ(Resident.Facts->Letter, 'F');
+    EXPECT_EQ(nadrevo::Places()[5].Name, "台北縣(F)");
     EXPECT_EQ(Resident.Facts->CheckDigit, 0);
-
-    const nadrevo::Decoding Business = nadrevo::Decode("10458570");
-    EXPECT_EQ(Business.Facts->Rules, "current only (since 2023-04-01)");
     EXPECT_FALSE(nadrevo::Decode("A12").Facts);
     EXPECT_EQ(nadrevo::Decode("A123456788").Check.Fault, nadrevo::Fault::CheckDigit);
+}
+
+// Each kind's facts, as values, and the phrases the text helpers give them.
+TEST(Library, DecodesEveryKindsFactsAsValues)
+{
+    using nadrevo::Category, nadrevo::ResidentFormat, nadrevo::RulesPassed, nadrevo::Sex;
+    const struct
+    {
+        const char *Number;
+        ResidentFormat Format;
+        char Letter;
+        nadrevo::Sex Sex;
+        nadrevo::Category Category;
+        RulesPassed Rules;
+        const char *Serial;
+        int CheckDigit;
+    } Cases[] = {
+        {"I231459234", ResidentFormat::None, 'I', Sex::Female, Category::None, RulesPassed::None,
+         "3145923", 4},
+        {"F981234560", ResidentFormat::Current, 'F', Sex::Female, Category::HongKongMacao,
+         RulesPassed::None, "123456", 0},
+        {"A800000014", ResidentFormat::Current, 'A', Sex::Male, Category::Foreign,
+         RulesPassed::None, "000001", 4},
+        {"HC12345676", ResidentFormat::Earlier, 'H', Sex::Male, Category::EarlierForeign,
+         RulesPassed::None, "1234567", 6},
+        {"HB12345674", ResidentFormat::Earlier, 'H', Sex::Female,
+         Category::EarlierNationalOrChinese, RulesPassed::None, "1234567", 4},
+        {"10458574", ResidentFormat::None, 0, Sex::Either, Category::None,
+         RulesPassed::CurrentAndLegacy, "", 4},
+        {"04595253", ResidentFormat::None, 0, Sex::Either, Category::None, RulesPassed::Neither, "",
+         3},
+        {"AB12345678901234", ResidentFormat::None, 0, Sex::Either, Category::None,
+         RulesPassed::None, "", -1},
+        {"/U.5+A33", ResidentFormat::None, 0, Sex::Either, Category::None, RulesPassed::None, "",
+         -1},
+        {"1234", ResidentFormat::None, 0, Sex::Either, Category::None, RulesPassed::None, "", -1},
+    };
+    for (const auto &Case : Cases) {
+        const auto Facts = nadrevo::Decode(Case.Number).Facts;
+        ASSERT_TRUE(Facts) << Case.Number;
+        EXPECT_TRUE(Facts->Format == Case.Format) << Case.Number;
+        EXPECT_EQ(Facts->Letter, Case.Letter) << Case.Number;
+        EXPECT_TRUE(Facts->Sex == Case.Sex) << Case.Number;
+        EXPECT_TRUE(Facts->Category == Case.Category) << Case.Number;
+        EXPECT_TRUE(Facts->Rules == Case.Rules) << Case.Number;
+        EXPECT_EQ(Facts->Serial, Case.Serial) << Case.Number;
+        EXPECT_EQ(Facts->CheckDigit, Case.CheckDigit) << Case.Number;
+    }
+    EXPECT_EQ(nadrevo::SexName(Sex::Male), "male");
+    EXPECT_EQ(nadrevo::SexName(Sex::Either), "");
+    EXPECT_EQ(nadrevo::FormatText(ResidentFormat::Current), "current, issued since 2021-01-02");
+    EXPECT_EQ(nadrevo::FormatText(ResidentFormat::None), "");
+    EXPECT_EQ(nadrevo::CategoryText(Category::MainlandChina), "resident of mainland China");
+    EXPECT_EQ(nadrevo::CategoryText(Category::EarlierForeign), "foreign national");
+    EXPECT_EQ(nadrevo::RulesText(RulesPassed::CurrentOnly), "current only (since 2023-04-01)");
+    EXPECT_EQ(nadrevo::RulesText(RulesPassed::Neither), "none");
+    EXPECT_EQ(nadrevo::RulesText(RulesPassed::None), "");
+}
+
+// The published examples of business numbers under each rule: those valid under the legacy rule
+// stay valid, and those only the divisor 5 allows are valid under the current rule alone.
+TEST(Library, ValidatesBusinessNumbersUnderTheRuleChosen)
+{
+    using nadrevo::BusinessRule;
+    const struct
+    {
+        const char *Number;
+        bool Current, Legacy;
+        nadrevo::RulesPassed Rules;
+    } Cases[] = {
+        {"04595257", true, true, nadrevo::RulesPassed::CurrentAndLegacy},
+        {"04595252", true, false, nadrevo::RulesPassed::CurrentOnly},
+        {"10458574", true, true, nadrevo::RulesPassed::CurrentAndLegacy},
+        {"10458575", true, true, nadrevo::RulesPassed::CurrentAndLegacy},
+        {"10458570", true, false, nadrevo::RulesPassed::CurrentOnly},
+        {"04595253", false, false, nadrevo::RulesPassed::Neither},
+    };
+    for (const auto &Case : Cases) {
+        EXPECT_EQ(nadrevo::Validate(Case.Number).Valid(), Case.Current) << Case.Number;
+        EXPECT_EQ(nadrevo::IsValid(Case.Number), Case.Current) << Case.Number;
+        for (const BusinessRule Rule :
+             {BusinessRule::Current, BusinessRule::Legacy, BusinessRule::Both}) {
+            const bool Expected = Rule == BusinessRule::Current ? Case.Current : Case.Legacy;
+            EXPECT_EQ(nadrevo::Validate(Case.Number, nadrevo::KindSet::All(), Rule).Valid(),
+                      Expected)
+                << Case.Number;
+            EXPECT_EQ(nadrevo::IsValid(Case.Number, {nadrevo::Kind::Business}, Rule), Expected)
+                << Case.Number;
+        }
+        EXPECT_TRUE(nadrevo::Decode(Case.Number).Facts->Rules == Case.Rules) << Case.Number;
+    }
+    EXPECT_EQ(
+        nadrevo::Validate("04595252", nadrevo::KindSet::All(), BusinessRule::Legacy).Message(),
+        "check digit 2 should be 7");
+    // The rule is the business numbers' alone.
+    EXPECT_TRUE(nadrevo::IsValid("A123456789", nadrevo::KindSet::All(), BusinessRule::Legacy));
 }
 
 TEST(Library, KindSetsHoldWhatIsAdded)
@@ -160,4 +345,41 @@ TEST(Library, KindSetsHoldWhatIsAdded)
     EXPECT_FALSE(Set.Contains(nadrevo::Kind::National));
     for (const nadrevo::Kind Kind : nadrevo::AllKinds)
         EXPECT_TRUE(nadrevo::KindSet::All().Contains(Kind));
+}
+
+TEST(ParseRegion, TakesLettersTextsPositionsAndSets)
+{
+    const std::string_view Any = "ANYLETTERS";
+    EXPECT_EQ(nadrevo::ParseRegion("B", Any), "B");
+    EXPECT_EQ(nadrevo::ParseRegion("v", Any), "V");
+    EXPECT_EQ(nadrevo::ParseRegion("z", Any), "Z");
+    EXPECT_EQ(nadrevo::ParseRegion("台中市(B)", Any), "B");
+    EXPECT_EQ(nadrevo::ParseRegion("金門縣(W)", Any), "W");
+    EXPECT_EQ(nadrevo::ParseRegion("0", Any), "A");
+    EXPECT_EQ(nadrevo::ParseRegion("21", Any), "V");
+    EXPECT_EQ(nadrevo::ParseRegion("any", Any), Any);
+    EXPECT_EQ(nadrevo::ParseRegion("all", Any), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(nadrevo::ParseRegion("issued", Any), "ABCDEFGHIJKMNOPQTUVWXZ");
+    for (const char *Bad :
+         {"22", "-1", "+1", " 1", "1 ", "01x", "台中市", "", "ANY", "AB", "[", "@", "é"})
+        EXPECT_FALSE(nadrevo::ParseRegion(Bad, Any)) << Bad;
+}
+
+TEST(ParseOptions, TakeCategoryDigitsGroupsSexesAndRules)
+{
+    EXPECT_EQ(nadrevo::ParseCategory("any"), "0123456789");
+    EXPECT_EQ(nadrevo::ParseCategory("3"), "3");
+    EXPECT_EQ(nadrevo::ParseCategory("foreign"), "0123456");
+    EXPECT_EQ(nadrevo::ParseCategory("unregistered-national"), "7");
+    EXPECT_EQ(nadrevo::ParseCategory("hong-kong-macao"), "8");
+    EXPECT_EQ(nadrevo::ParseCategory("mainland-china"), "9");
+    for (const char *Bad : {"10", "", "Foreign", "a", "-1"})
+        EXPECT_FALSE(nadrevo::ParseCategory(Bad)) << Bad;
+    EXPECT_EQ(nadrevo::ParseRule("both"), nadrevo::BusinessRule::Both);
+    EXPECT_EQ(nadrevo::ParseRule("legacy"), nadrevo::BusinessRule::Legacy);
+    EXPECT_EQ(nadrevo::ParseRule("current"), nadrevo::BusinessRule::Current);
+    EXPECT_FALSE(nadrevo::ParseRule("Current"));
+    EXPECT_EQ(nadrevo::ParseSex("female"), nadrevo::Sex::Female);
+    EXPECT_EQ(nadrevo::ParseSex("any"), nadrevo::Sex::Either);
+    EXPECT_FALSE(nadrevo::ParseSex("m"));
 }

@@ -1,0 +1,294 @@
+#ifndef NADREVO_NADREVO_C_H
+#define NADREVO_NADREVO_C_H
+
+/* libnadrevo from C, and from any language that can call C: generating, validating and decoding
+ * numbers of every kind, through plain C types and buffers the caller owns.
+ *
+ * Contract:
+ * - Codes are stable: each enumerator keeps its value in every later version; new ones are added
+ *   at the end.
+ * - Texts are UTF-8. A text argument is a pointer and a length in bytes, and may hold any byte,
+ *   NUL included; a name argument (option names and values, kind names) is NUL-terminated.
+ * - The library allocates only behind the two handles, nadrevo_options and nadrevo_generator; the
+ *   caller frees each with its _free function. Every other result is written into the caller's
+ *   buffers or is a constant string that lives as long as the program.
+ * - A call that writes text into a buffer of Size bytes returns the length the whole text has,
+ *   without its terminating NUL, as snprintf does: when that is Size or more, the text was cut
+ *   and the call can be repeated with a buffer of that length plus one. With Size 0 the buffer
+ *   may be NULL and nothing is written. NADREVO_NUMBER_BUFFER bytes hold any number.
+ * - Calls that can fail return a negative NADREVO_ERROR_ code; none aborts or throws.
+ * - Threads: calls on different handles, and every call without a handle, are safe from any
+ *   thread at the same time. One handle is used by one thread at a time.
+ */
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The longest number of any kind is 16 bytes; with its NUL, or its line end in a batch, 17. */
+#define NADREVO_NUMBER_BUFFER 17
+
+/* Kinds, in the order nadrevo_kind_name lists them. A set of kinds is a mask of (1u << kind);
+ * the mask 0 stands for every kind. */
+enum nadrevo_kind
+{
+    NADREVO_KIND_NATIONAL = 0,
+    NADREVO_KIND_RESIDENT = 1,
+    NADREVO_KIND_RESIDENT_OLD = 2,
+    NADREVO_KIND_BUSINESS = 3,
+    NADREVO_KIND_CERTIFICATE = 4,
+    NADREVO_KIND_MOBILE_BARCODE = 5,
+    NADREVO_KIND_DONATION_CODE = 6
+};
+#define NADREVO_KIND_COUNT 7
+
+/* Why a text is not a valid number; -1 for a valid one. nadrevo_fault_code names each. */
+enum nadrevo_fault
+{
+    NADREVO_VALID = -1,
+    NADREVO_FAULT_BLANK = 0,
+    NADREVO_FAULT_TOO_LONG = 1,
+    NADREVO_FAULT_NUL_BYTE = 2,
+    NADREVO_FAULT_NOT_UTF8 = 3,
+    NADREVO_FAULT_CONTROL_CHARACTER = 4,
+    NADREVO_FAULT_LENGTH = 5,
+    NADREVO_FAULT_CHARACTER = 6,
+    NADREVO_FAULT_CHECK_DIGIT = 7,
+    NADREVO_FAULT_KIND_NOT_ACCEPTED = 8
+};
+
+/* The check rule business numbers are validated under. */
+enum nadrevo_rule
+{
+    /* In force since 2023-04-01: the weighted sum divisible by 5. */
+    NADREVO_RULE_CURRENT = 0,
+    /* Before: divisible by 10. */
+    NADREVO_RULE_LEGACY = 1,
+    /* Both at once, which every number valid under the legacy rule is. */
+    NADREVO_RULE_BOTH = 2
+};
+
+/* What a decoding tells; 0 wherever the kind tells nothing of the sort. */
+enum nadrevo_sex
+{
+    NADREVO_SEX_EITHER = 0,
+    NADREVO_SEX_MALE = 1,
+    NADREVO_SEX_FEMALE = 2
+};
+enum nadrevo_format
+{
+    NADREVO_FORMAT_NONE = 0,
+    NADREVO_FORMAT_CURRENT = 1,
+    NADREVO_FORMAT_EARLIER = 2
+};
+enum nadrevo_category
+{
+    NADREVO_CATEGORY_NONE = 0,
+    /* Current resident numbers, by their category digit. */
+    NADREVO_CATEGORY_FOREIGN = 1,
+    NADREVO_CATEGORY_UNREGISTERED_NATIONAL = 2,
+    NADREVO_CATEGORY_HONG_KONG_MACAO = 3,
+    NADREVO_CATEGORY_MAINLAND_CHINA = 4,
+    /* Earlier resident numbers, by their second letter. */
+    NADREVO_CATEGORY_EARLIER_FOREIGN = 5,
+    NADREVO_CATEGORY_EARLIER_NATIONAL_OR_CHINESE = 6
+};
+/* The rules a business number passes; NONE for other kinds. */
+enum nadrevo_rules
+{
+    NADREVO_RULES_NONE = 0,
+    NADREVO_RULES_NEITHER = 1,
+    NADREVO_RULES_CURRENT_ONLY = 2,
+    NADREVO_RULES_CURRENT_AND_LEGACY = 3
+};
+
+/* Failures of a call, as its negative result. */
+enum nadrevo_error
+{
+    /* A null pointer where one is needed, a code out of range, an option name no kind takes. */
+    NADREVO_ERROR_ARGUMENT = -1,
+    /* The options allow no numbers; the message says why. */
+    NADREVO_ERROR_OPTIONS = -2,
+    /* A unique generator has given every number its options allow. */
+    NADREVO_ERROR_EXHAUSTED = -3,
+    /* An index at or past the capacity. */
+    NADREVO_ERROR_INDEX = -4,
+    /* Out of memory. */
+    NADREVO_ERROR_MEMORY = -5
+};
+
+/* The version the library was built as, such as "1.21". */
+const char *nadrevo_version(void);
+
+/* --- Names and tables. Each returns a constant NUL-terminated string, or NULL for a code or an
+ * index out of range. --- */
+
+/* "national", "resident", ..., as nadrevo-cli spells them. */
+const char *nadrevo_kind_name(int32_t kind);
+/* One line on what the kind is. */
+const char *nadrevo_kind_summary(int32_t kind);
+/* The kind of that name, or -1. */
+int32_t nadrevo_kind_find(const char *name);
+/* Whether the kind takes the option of that name ("region", "sex", "category", "rule"): 1 or 0. */
+int32_t nadrevo_kind_takes(int32_t kind, const char *option);
+
+/* "blank", "too-long", ..., "check-digit", "kind": nadrevo-cli's reason codes. */
+const char *nadrevo_fault_code(int32_t fault);
+
+/* The phrases of a decoding's codes, as nadrevo-cli's JSON gives them; "" for code 0. */
+const char *nadrevo_sex_name(int32_t sex);
+const char *nadrevo_format_text(int32_t format);
+const char *nadrevo_category_text(int32_t category);
+const char *nadrevo_rules_text(int32_t rules);
+
+/* The 26 place letters, index 0 for A to 25 for Z. */
+#define NADREVO_PLACE_COUNT 26
+/* Such as "台中市(B)". */
+const char *nadrevo_place_name(int32_t index);
+/* The two-digit code of the letter in the check sum, or -1. */
+int32_t nadrevo_place_code(int32_t index);
+/* 1 when numbers are still issued under the letter (not L, R, S or Y), else 0. */
+int32_t nadrevo_place_issued(int32_t index);
+/* Its position in the window's region list, 0 to 21 for A to V; -1 for W to Z. */
+int32_t nadrevo_place_list_position(int32_t index);
+
+/* The groups of the category digit of current resident numbers, as --category names them. */
+#define NADREVO_CATEGORY_GROUP_COUNT 4
+/* "foreign", "unregistered-national", "hong-kong-macao", "mainland-china". */
+const char *nadrevo_category_group_name(int32_t index);
+/* Its digits, such as "0123456". */
+const char *nadrevo_category_group_digits(int32_t index);
+/* What it means. */
+const char *nadrevo_category_group_meaning(int32_t index);
+
+/* --- Validating --- */
+
+/* One text judged. Offsets are in bytes, into the text given. */
+typedef struct nadrevo_validation
+{
+    /* The kind the text was judged as, or -1 when its first characters fit no kind. */
+    int32_t kind;
+    /* NADREVO_VALID, or a NADREVO_FAULT_ code. */
+    int32_t fault;
+    /* The number: the text without the blanks and tabs around it and a carriage return at its
+     * end. */
+    uint32_t number_offset;
+    uint32_t number_length;
+} nadrevo_validation;
+
+/* Judges one text as a number of one of the kinds in the mask: with one kind as that kind, with
+ * more recognising its kind from its shape. Writes the result into *result. Returns 0, or
+ * NADREVO_ERROR_ARGUMENT for a null pointer or a rule out of range. */
+int32_t nadrevo_validate(const char *text, size_t length, uint32_t kinds, int32_t rule,
+                         nadrevo_validation *result);
+
+/* Why that text is invalid, judged as nadrevo_validate judges it: a phrase such as "check digit 8
+ * should be 9", or "" for a valid number. Returns its length, as the contract above says, or
+ * NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_validation_message(const char *text, size_t length, uint32_t kinds, int32_t rule,
+                                   char *buffer, size_t size);
+
+/* Judges many texts in one call: the lines of texts (separated by '\n'; a last line without one
+ * counts, an empty rest after the last '\n' does not), at most max_count of them. For line i,
+ * kinds_out[i] and faults_out[i] get the kind and the fault as nadrevo_validation has them; either
+ * array may be NULL. Returns how many lines were judged, or NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_validate_lines(const char *texts, size_t length, uint32_t kinds, int32_t rule,
+                               int8_t *kinds_out, int8_t *faults_out, size_t max_count);
+
+/* The same for count texts packed one after another into texts, text i being lengths[i] bytes
+ * long; they may hold '\n' and NUL. Returns count, or NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_validate_packed(const char *texts, const size_t *lengths, size_t count,
+                                uint32_t kinds, int32_t rule, int8_t *kinds_out,
+                                int8_t *faults_out);
+
+/* --- Decoding --- */
+
+/* What a number tells. The library writes the fields that fit in the size the caller gives, so
+ * that a caller built against an earlier version, which knows fewer fields, is served too; new
+ * fields are added at the end. */
+typedef struct nadrevo_decoding
+{
+    nadrevo_validation check;
+    /* 1 when the fields below hold: every character of a number of the kind is in place, its
+     * check digit right or not. Else 0, and they are 0 or -1. */
+    int32_t told;
+    /* NADREVO_FORMAT_, for resident numbers. */
+    int32_t format;
+    /* The place letter, 'A' to 'Z' (0 for kinds without one); its index in the places is
+     * letter - 'A'. */
+    int32_t letter;
+    /* NADREVO_SEX_. */
+    int32_t sex;
+    /* NADREVO_CATEGORY_. */
+    int32_t category;
+    /* NADREVO_RULES_, for business numbers. */
+    int32_t rules;
+    /* The serial digits, in bytes into the text given; length 0 for kinds without. */
+    uint32_t serial_offset;
+    uint32_t serial_length;
+    /* 0 to 9, or -1 for kinds without a check digit. */
+    int32_t check_digit;
+} nadrevo_decoding;
+
+/* Validates the text as any kind under the current rule, and tells what it can of it into
+ * *result, of result_size bytes (sizeof(nadrevo_decoding) as the caller knows it). Returns 0, or
+ * NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_decode(const char *text, size_t length, nadrevo_decoding *result,
+                       size_t result_size);
+
+/* --- Generating --- */
+
+/* What to draw: a kind and its options, set by name from texts as nadrevo-cli's options take
+ * them. A new set is national numbers with every option open. */
+typedef struct nadrevo_options nadrevo_options;
+
+/* NULL when out of memory. */
+nadrevo_options *nadrevo_options_new(void);
+void nadrevo_options_free(nadrevo_options *options);
+
+/* Sets one option: "kind" (a kind's name), "region" (a letter A to Z, a place such as
+ * "台中市(B)", a list position 0 to 21, "all", "issued" or "any"), "sex" ("male", "female",
+ * "any"), "category" (a digit, a group name or "any") or "rule" ("current" or "both"). Options
+ * are judged against the kind when a generator is made, so they may be set in any order. Returns
+ * 0, or NADREVO_ERROR_ARGUMENT for a name that is none of these. */
+int32_t nadrevo_options_set(nadrevo_options *options, const char *name, const char *value);
+
+/* A run of numbers. */
+typedef struct nadrevo_generator nadrevo_generator;
+
+/* Makes a generator of the options' numbers from seed; with unique nonzero, none twice. The same
+ * seed and options give the same numbers as nadrevo-cli's generate on every platform. On success
+ * sets *generator and returns 0. When the options allow no numbers it returns
+ * NADREVO_ERROR_OPTIONS and writes why into message (size bytes; may be NULL with size 0), such
+ * as "sex does not apply to business numbers". Also NADREVO_ERROR_ARGUMENT, NADREVO_ERROR_MEMORY.
+ */
+int32_t nadrevo_generator_new(const nadrevo_options *options, uint32_t seed, int32_t unique,
+                              nadrevo_generator **generator, char *message, size_t size);
+void nadrevo_generator_free(nadrevo_generator *generator);
+
+/* Writes up to count next numbers into buffer, each followed by '\n', stopping when fewer than
+ * NADREVO_NUMBER_BUFFER bytes are left, so that no number drawn is lost: a buffer of count times
+ * NADREVO_NUMBER_BUFFER bytes takes count numbers. Returns how many it wrote, and sets *used
+ * (when not NULL) to the bytes it wrote. A unique generator that has given every number its
+ * options allow returns what it wrote before, and NADREVO_ERROR_EXHAUSTED when called again. */
+int32_t nadrevo_generator_next(nadrevo_generator *generator, size_t count, char *buffer,
+                               size_t size, size_t *used);
+
+/* How many distinct numbers the options allow: the indexes nadrevo_generator_at takes. */
+int32_t nadrevo_generator_capacity(const nadrevo_generator *generator, uint64_t *capacity);
+
+/* Writes the number at index (below the capacity) of the options' numbers, NUL-terminated: the
+ * same index gives the same number whatever the seed, and small indexes give the first numbers
+ * in the kind's own order (A100000001... for national numbers). Does not disturb the run of
+ * nadrevo_generator_next. Returns its length, or NADREVO_ERROR_INDEX, NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_generator_at(nadrevo_generator *generator, uint64_t index, char *buffer,
+                             size_t size);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,483 @@
+// The C interface: the public C++ interface behind plain types and the caller's buffers.
+#include <nadrevo/nadrevo.h>
+#include <nadrevo/nadrevo_c.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+
+// The C codes are the C++ enumerators' values.
+static_assert(NADREVO_KIND_DONATION_CODE == static_cast<int>(nadrevo::Kind::DonationCode));
+static_assert(NADREVO_KIND_COUNT == nadrevo::AllKinds.size());
+static_assert(NADREVO_FAULT_KIND_NOT_ACCEPTED == static_cast<int>(nadrevo::Fault::KindNotAccepted));
+static_assert(NADREVO_RULE_BOTH == static_cast<int>(nadrevo::BusinessRule::Both));
+static_assert(NADREVO_SEX_FEMALE == static_cast<int>(nadrevo::Sex::Female));
+static_assert(NADREVO_FORMAT_EARLIER == static_cast<int>(nadrevo::ResidentFormat::Earlier));
+static_assert(NADREVO_CATEGORY_EARLIER_NATIONAL_OR_CHINESE ==
+              static_cast<int>(nadrevo::Category::EarlierNationalOrChinese));
+static_assert(NADREVO_RULES_CURRENT_AND_LEGACY ==
+              static_cast<int>(nadrevo::RulesPassed::CurrentAndLegacy));
+static_assert(NADREVO_NUMBER_BUFFER == 17);
+
+struct nadrevo_options
+{
+    std::string Kind = "national";
+    // Those given, by name; the kind judges them when a generator is made.
+    std::optional<std::string> Region, Sex, Category, Rule;
+};
+
+struct nadrevo_generator
+{
+    nadrevo::Generator Numbers;
+};
+
+namespace {
+
+template <class T> std::optional<T> Code(std::int32_t Value, T Last)
+{
+    if (Value < 0 || Value > static_cast<std::int32_t>(Last))
+        return std::nullopt;
+    return static_cast<T>(Value);
+}
+
+// A constant view of a whole string literal, which ends in a NUL.
+const char *Constant(std::string_view Text)
+{
+    return Text.data();
+}
+
+// Text into Buffer as snprintf writes it.
+std::int32_t WriteText(std::string_view Text, char *Buffer, std::size_t Size)
+{
+    if (Size > 0) {
+        const std::size_t Written = std::min(Text.size(), Size - 1);
+        std::memcpy(Buffer, Text.data(), Written);
+        Buffer[Written] = '\0';
+    }
+    return static_cast<std::int32_t>(Text.size());
+}
+
+std::optional<nadrevo::Validation> Judged(const char *Text, std::size_t Length, std::uint32_t Kinds,
+                                          std::int32_t Rule)
+{
+    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
+    if ((!Text && Length > 0) || !Chosen)
+        return std::nullopt;
+    const nadrevo::KindSet Accepted =
+        Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
+    return nadrevo::Validate(std::string_view(Text ? Text : "", Length), Accepted, *Chosen);
+}
+
+nadrevo_validation Plain(const nadrevo::Validation &Check, const char *Text)
+{
+    return {Check.Kind ? static_cast<std::int32_t>(*Check.Kind) : -1,
+            Check.Fault ? static_cast<std::int32_t>(*Check.Fault) : NADREVO_VALID,
+            static_cast<std::uint32_t>(Check.Number.empty() ? 0 : Check.Number.data() - Text),
+            static_cast<std::uint32_t>(Check.Number.size())};
+}
+
+void Record(const nadrevo::Validation &Check, std::size_t I, std::int8_t *KindsOut,
+            std::int8_t *FaultsOut)
+{
+    if (KindsOut)
+        KindsOut[I] = static_cast<std::int8_t>(Check.Kind ? static_cast<int>(*Check.Kind) : -1);
+    if (FaultsOut)
+        FaultsOut[I] =
+            static_cast<std::int8_t>(Check.Fault ? static_cast<int>(*Check.Fault) : NADREVO_VALID);
+}
+
+std::string Quoted(std::string_view Text)
+{
+    return '"' + std::string(Text) + '"';
+}
+
+// The draw options the texts name for Kind, or why they name none.
+std::optional<std::string> ReadOptions(const nadrevo_options &Given, nadrevo::Kind Kind,
+                                       nadrevo::DrawOptions &Options)
+{
+    const struct
+    {
+        const std::optional<std::string> &Text;
+        nadrevo::DrawOption Option;
+        const char *Name;
+    } Each[] = {
+        {Given.Region, nadrevo::DrawOption::Letters, "region"},
+        {Given.Sex, nadrevo::DrawOption::Sex, "sex"},
+        {Given.Category, nadrevo::DrawOption::Category, "category"},
+        {Given.Rule, nadrevo::DrawOption::Rule, "rule"},
+    };
+    for (const auto &Option : Each)
+        if (Option.Text && !nadrevo::Takes(Kind, Option.Option))
+            return std::string(Option.Name) + " does not apply to " +
+                   std::string(nadrevo::KindName(Kind)) + " numbers";
+    if (Given.Region) {
+        const auto Letters = nadrevo::ParseRegion(*Given.Region, nadrevo::DefaultLetters(Kind));
+        if (!Letters)
+            return "no region " + Quoted(*Given.Region) +
+                   "; give a letter A to Z, a list text such as 台中市(B), a position 0 to 21, "
+                   "all, issued or any";
+        Options.Letters = *Letters;
+    }
+    if (Given.Sex) {
+        const auto Sex = nadrevo::ParseSex(*Given.Sex);
+        if (!Sex)
+            return "sex must be male, female or any, not " + Quoted(*Given.Sex);
+        Options.Sex = *Sex;
+    }
+    if (Given.Category) {
+        const auto Categories = nadrevo::ParseCategory(*Given.Category);
+        if (!Categories)
+            return "category must be a digit 0 to 9, foreign, unregistered-national, "
+                   "hong-kong-macao, mainland-china or any, not " +
+                   Quoted(*Given.Category);
+        Options.Categories = *Categories;
+    }
+    if (Given.Rule) {
+        const auto Rule = nadrevo::ParseRule(*Given.Rule);
+        if (!Rule)
+            return "rule must be current, legacy or both, not " + Quoted(*Given.Rule);
+        Options.Rule = *Rule;
+    }
+    return std::nullopt;
+}
+
+std::int32_t OptionsError(const std::string &Message, char *Buffer, std::size_t Size)
+{
+    WriteText(Message, Buffer, Size);
+    return NADREVO_ERROR_OPTIONS;
+}
+
+} // namespace
+
+extern "C" {
+
+const char *nadrevo_version(void)
+{
+    return "1.21";
+}
+
+const char *nadrevo_kind_name(std::int32_t Kind)
+{
+    const auto Of = Code(Kind, nadrevo::Kind::DonationCode);
+    return Of ? Constant(nadrevo::KindName(*Of)) : nullptr;
+}
+
+const char *nadrevo_kind_summary(std::int32_t Kind)
+{
+    const auto Of = Code(Kind, nadrevo::Kind::DonationCode);
+    return Of ? Constant(nadrevo::KindSummary(*Of)) : nullptr;
+}
+
+std::int32_t nadrevo_kind_find(const char *Name)
+{
+    const auto Of = Name ? nadrevo::FindKind(Name) : std::nullopt;
+    return Of ? static_cast<std::int32_t>(*Of) : -1;
+}
+
+std::int32_t nadrevo_kind_takes(std::int32_t Kind, const char *Option)
+{
+    const auto Of = Code(Kind, nadrevo::Kind::DonationCode);
+    if (!Of || !Option)
+        return 0;
+    const struct
+    {
+        std::string_view Name;
+        nadrevo::DrawOption Option;
+    } Names[] = {{"region", nadrevo::DrawOption::Letters},
+                 {"sex", nadrevo::DrawOption::Sex},
+                 {"category", nadrevo::DrawOption::Category},
+                 {"rule", nadrevo::DrawOption::Rule}};
+    for (const auto &Each : Names)
+        if (Each.Name == Option)
+            return nadrevo::Takes(*Of, Each.Option) ? 1 : 0;
+    return 0;
+}
+
+const char *nadrevo_fault_code(std::int32_t Fault)
+{
+    const auto Of = Code(Fault, nadrevo::Fault::KindNotAccepted);
+    return Of ? Constant(nadrevo::FaultCode(*Of)) : nullptr;
+}
+
+const char *nadrevo_sex_name(std::int32_t Sex)
+{
+    const auto Of = Code(Sex, nadrevo::Sex::Female);
+    return Of ? *Of == nadrevo::Sex::Either ? "" : Constant(nadrevo::SexName(*Of)) : nullptr;
+}
+
+const char *nadrevo_format_text(std::int32_t Format)
+{
+    const auto Of = Code(Format, nadrevo::ResidentFormat::Earlier);
+    return Of ? *Of == nadrevo::ResidentFormat::None ? "" : Constant(nadrevo::FormatText(*Of))
+              : nullptr;
+}
+
+const char *nadrevo_category_text(std::int32_t Category)
+{
+    const auto Of = Code(Category, nadrevo::Category::EarlierNationalOrChinese);
+    return Of ? *Of == nadrevo::Category::None ? "" : Constant(nadrevo::CategoryText(*Of))
+              : nullptr;
+}
+
+const char *nadrevo_rules_text(std::int32_t Rules)
+{
+    const auto Of = Code(Rules, nadrevo::RulesPassed::CurrentAndLegacy);
+    return Of ? *Of == nadrevo::RulesPassed::None ? "" : Constant(nadrevo::RulesText(*Of))
+              : nullptr;
+}
+
+namespace {
+
+const nadrevo::Place *PlaceAt(std::int32_t Index)
+{
+    const auto Places = nadrevo::Places();
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Places.size())
+        return nullptr;
+    return &Places[static_cast<std::size_t>(Index)];
+}
+
+const nadrevo::ResidentCategory *GroupAt(std::int32_t Index)
+{
+    const auto Groups = nadrevo::ResidentCategories();
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Groups.size())
+        return nullptr;
+    return &Groups[static_cast<std::size_t>(Index)];
+}
+
+} // namespace
+
+const char *nadrevo_place_name(std::int32_t Index)
+{
+    const nadrevo::Place *Place = PlaceAt(Index);
+    return Place ? Constant(Place->Name) : nullptr;
+}
+
+std::int32_t nadrevo_place_code(std::int32_t Index)
+{
+    const nadrevo::Place *Place = PlaceAt(Index);
+    return Place ? Place->Code : -1;
+}
+
+std::int32_t nadrevo_place_issued(std::int32_t Index)
+{
+    const nadrevo::Place *Place = PlaceAt(Index);
+    return Place && Place->Issued ? 1 : 0;
+}
+
+std::int32_t nadrevo_place_list_position(std::int32_t Index)
+{
+    const nadrevo::Place *Place = PlaceAt(Index);
+    return Place ? Place->ListPosition.value_or(-1) : -1;
+}
+
+const char *nadrevo_category_group_name(std::int32_t Index)
+{
+    const nadrevo::ResidentCategory *Group = GroupAt(Index);
+    return Group ? Constant(Group->Name) : nullptr;
+}
+
+const char *nadrevo_category_group_digits(std::int32_t Index)
+{
+    const nadrevo::ResidentCategory *Group = GroupAt(Index);
+    return Group ? Constant(Group->Digits) : nullptr;
+}
+
+const char *nadrevo_category_group_meaning(std::int32_t Index)
+{
+    const nadrevo::ResidentCategory *Group = GroupAt(Index);
+    return Group ? Constant(Group->Meaning) : nullptr;
+}
+
+std::int32_t nadrevo_validate(const char *Text, std::size_t Length, std::uint32_t Kinds,
+                              std::int32_t Rule, nadrevo_validation *Result)
+{
+    const auto Check = Judged(Text, Length, Kinds, Rule);
+    if (!Check || !Result)
+        return NADREVO_ERROR_ARGUMENT;
+    *Result = Plain(*Check, Text);
+    return 0;
+}
+
+std::int32_t nadrevo_validation_message(const char *Text, std::size_t Length, std::uint32_t Kinds,
+                                        std::int32_t Rule, char *Buffer, std::size_t Size)
+{
+    const auto Check = Judged(Text, Length, Kinds, Rule);
+    if (!Check || (!Buffer && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    return WriteText(Check->Message(), Buffer, Size);
+}
+
+std::int32_t nadrevo_validate_lines(const char *Texts, std::size_t Length, std::uint32_t Kinds,
+                                    std::int32_t Rule, std::int8_t *KindsOut,
+                                    std::int8_t *FaultsOut, std::size_t MaxCount)
+{
+    if (!Judged(nullptr, 0, Kinds, Rule) || (!Texts && Length > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    const nadrevo::KindSet Accepted =
+        Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
+    const auto Chosen = static_cast<nadrevo::BusinessRule>(Rule);
+    const std::string_view All(Texts ? Texts : "", Length);
+    std::size_t Count = 0;
+    for (std::size_t At = 0; At < All.size() && Count < MaxCount; ++Count) {
+        const std::size_t End = std::min(All.find('\n', At), All.size());
+        Record(nadrevo::Validate(All.substr(At, End - At), Accepted, Chosen), Count, KindsOut,
+               FaultsOut);
+        At = End + 1;
+    }
+    return static_cast<std::int32_t>(Count);
+}
+
+std::int32_t nadrevo_validate_packed(const char *Texts, const std::size_t *Lengths,
+                                     std::size_t Count, std::uint32_t Kinds, std::int32_t Rule,
+                                     std::int8_t *KindsOut, std::int8_t *FaultsOut)
+{
+    if (!Judged(nullptr, 0, Kinds, Rule) || (Count > 0 && (!Texts || !Lengths)))
+        return NADREVO_ERROR_ARGUMENT;
+    const nadrevo::KindSet Accepted =
+        Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
+    const auto Chosen = static_cast<nadrevo::BusinessRule>(Rule);
+    std::size_t At = 0;
+    for (std::size_t I = 0; I < Count; At += Lengths[I++])
+        Record(nadrevo::Validate(std::string_view(Texts + At, Lengths[I]), Accepted, Chosen), I,
+               KindsOut, FaultsOut);
+    return static_cast<std::int32_t>(Count);
+}
+
+std::int32_t nadrevo_decode(const char *Text, std::size_t Length, nadrevo_decoding *Result,
+                            std::size_t ResultSize)
+{
+    if ((!Text && Length > 0) || !Result)
+        return NADREVO_ERROR_ARGUMENT;
+    const std::string_view Number(Text ? Text : "", Length);
+    const nadrevo::Decoding Decoded = nadrevo::Decode(Number);
+    nadrevo_decoding Plain{::Plain(Decoded.Check, Text), 0, 0, 0, 0, 0, 0, 0, 0, -1};
+    if (const auto &Facts = Decoded.Facts) {
+        Plain.told = 1;
+        Plain.format = static_cast<std::int32_t>(Facts->Format);
+        Plain.letter = Facts->Letter;
+        Plain.sex = static_cast<std::int32_t>(Facts->Sex);
+        Plain.category = static_cast<std::int32_t>(Facts->Category);
+        Plain.rules = static_cast<std::int32_t>(Facts->Rules);
+        if (!Facts->Serial.empty()) {
+            Plain.serial_offset = static_cast<std::uint32_t>(Facts->Serial.data() - Text);
+            Plain.serial_length = static_cast<std::uint32_t>(Facts->Serial.size());
+        }
+        Plain.check_digit = Facts->CheckDigit;
+    }
+    std::memcpy(Result, &Plain, std::min(ResultSize, sizeof Plain));
+    return 0;
+}
+
+nadrevo_options *nadrevo_options_new(void)
+{
+    return new (std::nothrow) nadrevo_options;
+}
+
+void nadrevo_options_free(nadrevo_options *Options)
+{
+    delete Options;
+}
+
+std::int32_t nadrevo_options_set(nadrevo_options *Options, const char *Name, const char *Value)
+{
+    if (!Options || !Name || !Value)
+        return NADREVO_ERROR_ARGUMENT;
+    const std::string_view Option = Name;
+    try {
+        if (Option == "kind")
+            Options->Kind = Value;
+        else if (Option == "region")
+            Options->Region = Value;
+        else if (Option == "sex")
+            Options->Sex = Value;
+        else if (Option == "category")
+            Options->Category = Value;
+        else if (Option == "rule")
+            Options->Rule = Value;
+        else
+            return NADREVO_ERROR_ARGUMENT;
+    } catch (const std::bad_alloc &) {
+        return NADREVO_ERROR_MEMORY;
+    }
+    return 0;
+}
+
+std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t Seed,
+                                   std::int32_t Unique, nadrevo_generator **Generator,
+                                   char *Message, std::size_t Size)
+{
+    if (!Options || !Generator || (!Message && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    try {
+        const auto Kind = nadrevo::FindKind(Options->Kind);
+        if (!Kind) {
+            std::string Names;
+            for (const nadrevo::Kind Each : nadrevo::AllKinds)
+                Names += (Names.empty() ? "" : ", ") + std::string(nadrevo::KindName(Each));
+            return OptionsError("no kind " + Quoted(Options->Kind) + "; the kinds are " + Names,
+                                Message, Size);
+        }
+        nadrevo::DrawOptions Draw;
+        if (const auto Problem = ReadOptions(*Options, *Kind, Draw))
+            return OptionsError(*Problem, Message, Size);
+        auto Made = nadrevo::MakeGenerator(*Kind, Draw, Seed, Unique != 0);
+        if (!Made.Numbers)
+            return OptionsError(Made.Message(), Message, Size);
+        *Generator = new nadrevo_generator{std::move(*Made.Numbers)};
+        WriteText({}, Message, Size);
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return NADREVO_ERROR_MEMORY;
+    }
+}
+
+void nadrevo_generator_free(nadrevo_generator *Generator)
+{
+    delete Generator;
+}
+
+std::int32_t nadrevo_generator_next(nadrevo_generator *Generator, std::size_t Count, char *Buffer,
+                                    std::size_t Size, std::size_t *Used)
+{
+    if (!Generator || (!Buffer && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    nadrevo::Generator &Numbers = Generator->Numbers;
+    if (Count > 0 && Numbers.Exhausted())
+        return NADREVO_ERROR_EXHAUSTED;
+    std::size_t Written = 0, At = 0;
+    // The longest number fits in what is left, or the loop stops before drawing one that might
+    // not, so that no number drawn is lost.
+    for (; Written < Count && Size - At >= NADREVO_NUMBER_BUFFER; ++Written) {
+        const std::string_view Number = Numbers.Next();
+        if (Number.empty())
+            break;
+        std::memcpy(Buffer + At, Number.data(), Number.size());
+        At += Number.size();
+        Buffer[At++] = '\n';
+    }
+    if (Used)
+        *Used = At;
+    return static_cast<std::int32_t>(Written);
+}
+
+std::int32_t nadrevo_generator_capacity(const nadrevo_generator *Generator, std::uint64_t *Capacity)
+{
+    if (!Generator || !Capacity)
+        return NADREVO_ERROR_ARGUMENT;
+    *Capacity = Generator->Numbers.Capacity();
+    return 0;
+}
+
+std::int32_t nadrevo_generator_at(nadrevo_generator *Generator, std::uint64_t Index, char *Buffer,
+                                  std::size_t Size)
+{
+    if (!Generator || (!Buffer && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    const std::string_view Number = Generator->Numbers.At(Index);
+    if (Number.empty())
+        return NADREVO_ERROR_INDEX;
+    return WriteText(Number, Buffer, Size);
+}
+
+} // extern "C"

@@ -1,0 +1,330 @@
+/* The C interface, from C: every call a foreign caller makes, on the texts and options that show
+ * its contract. Exits 1 after reporting each broken promise. */
+#include <nadrevo/nadrevo_c.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+static int failures = 0;
+
+static void expect(int holds, const char *what)
+{
+    if (!holds) {
+        fprintf(stderr, "broken: %s\n", what);
+        ++failures;
+    }
+}
+
+static int same(const char *text, const char *expected)
+{
+    return text != NULL && strcmp(text, expected) == 0;
+}
+
+static void names_and_tables(void)
+{
+    int32_t kind;
+    expect(strlen(nadrevo_version()) > 0, "a version");
+    for (kind = 0; kind < NADREVO_KIND_COUNT; ++kind) {
+        expect(nadrevo_kind_find(nadrevo_kind_name(kind)) == kind, "each kind found by its name");
+        expect(strlen(nadrevo_kind_summary(kind)) > 0, "each kind summed up");
+    }
+    expect(same(nadrevo_kind_name(NADREVO_KIND_RESIDENT_OLD), "resident-old"), "a kind's name");
+    expect(nadrevo_kind_name(NADREVO_KIND_COUNT) == NULL && nadrevo_kind_name(-1) == NULL,
+           "no name past the kinds");
+    expect(nadrevo_kind_find("passport") == -1 && nadrevo_kind_find(NULL) == -1, "no such kind");
+    expect(nadrevo_kind_takes(NADREVO_KIND_RESIDENT, "category") == 1, "resident takes category");
+    expect(nadrevo_kind_takes(NADREVO_KIND_BUSINESS, "sex") == 0, "business takes no sex");
+    expect(nadrevo_kind_takes(NADREVO_KIND_BUSINESS, "rule") == 1, "business takes the rule");
+    expect(same(nadrevo_fault_code(NADREVO_FAULT_CHECK_DIGIT), "check-digit") &&
+               same(nadrevo_fault_code(NADREVO_FAULT_KIND_NOT_ACCEPTED), "kind") &&
+               nadrevo_fault_code(NADREVO_VALID) == NULL,
+           "fault codes");
+    expect(same(nadrevo_place_name(1), "台中市(B)") && nadrevo_place_code(1) == 11 &&
+               nadrevo_place_list_position(1) == 1 && nadrevo_place_issued(1) == 1,
+           "place B");
+    expect(nadrevo_place_code(8) == 34 && nadrevo_place_issued(24) == 0 &&
+               nadrevo_place_list_position(24) == -1,
+           "places I and Y");
+    expect(nadrevo_place_name(NADREVO_PLACE_COUNT) == NULL && nadrevo_place_code(-1) == -1,
+           "no place past Z");
+    expect(same(nadrevo_category_group_name(0), "foreign") &&
+               same(nadrevo_category_group_digits(0), "0123456") &&
+               same(nadrevo_category_group_meaning(3), "resident of mainland China") &&
+               nadrevo_category_group_name(NADREVO_CATEGORY_GROUP_COUNT) == NULL,
+           "category groups");
+    expect(
+        same(nadrevo_sex_name(NADREVO_SEX_EITHER), "") &&
+            same(nadrevo_sex_name(NADREVO_SEX_FEMALE), "female") &&
+            same(nadrevo_format_text(NADREVO_FORMAT_EARLIER), "earlier, valid until 2030-12-31") &&
+            same(nadrevo_category_text(NADREVO_CATEGORY_HONG_KONG_MACAO),
+                 "resident of Hong Kong or Macao") &&
+            same(nadrevo_rules_text(NADREVO_RULES_NEITHER), "none") &&
+            nadrevo_rules_text(9) == NULL,
+        "the phrases of the codes");
+}
+
+static void validating_one(void)
+{
+    static const struct
+    {
+        const char *text;
+        uint32_t kinds;
+        int32_t rule;
+        int32_t kind, fault;
+        uint32_t offset, length;
+    } cases[] = {
+        {" A123456789\r", 0, NADREVO_RULE_CURRENT, NADREVO_KIND_NATIONAL, NADREVO_VALID, 1, 10},
+        {"A123456788", 0, NADREVO_RULE_CURRENT, NADREVO_KIND_NATIONAL, NADREVO_FAULT_CHECK_DIGIT, 0,
+         10},
+        /* Valid only under the rule since 2023. */
+        {"04595252", 0, NADREVO_RULE_CURRENT, NADREVO_KIND_BUSINESS, NADREVO_VALID, 0, 8},
+        {"04595252", 0, NADREVO_RULE_LEGACY, NADREVO_KIND_BUSINESS, NADREVO_FAULT_CHECK_DIGIT, 0,
+         8},
+        {"04595252", 0, NADREVO_RULE_BOTH, NADREVO_KIND_BUSINESS, NADREVO_FAULT_CHECK_DIGIT, 0, 8},
+        {"10458574", 0, NADREVO_RULE_LEGACY, NADREVO_KIND_BUSINESS, NADREVO_VALID, 0, 8},
+        {"A800000014", 1u << NADREVO_KIND_BUSINESS, NADREVO_RULE_CURRENT, NADREVO_KIND_BUSINESS,
+         NADREVO_FAULT_LENGTH, 0, 10},
+        {"A800000014", (1u << NADREVO_KIND_BUSINESS) | (1u << NADREVO_KIND_NATIONAL),
+         NADREVO_RULE_CURRENT, NADREVO_KIND_RESIDENT, NADREVO_FAULT_KIND_NOT_ACCEPTED, 0, 10},
+        {"   ", 0, NADREVO_RULE_CURRENT, -1, NADREVO_FAULT_BLANK, 0, 0},
+        {"\x1b[2J", 0, NADREVO_RULE_CURRENT, -1, NADREVO_FAULT_CONTROL_CHARACTER, 0, 4},
+    };
+    size_t i;
+    nadrevo_validation result;
+    char message[64];
+    for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        expect(nadrevo_validate(cases[i].text, strlen(cases[i].text), cases[i].kinds, cases[i].rule,
+                                &result) == 0,
+               cases[i].text);
+        expect(result.kind == cases[i].kind && result.fault == cases[i].fault, cases[i].text);
+        if (result.number_length > 0)
+            expect(result.number_offset == cases[i].offset &&
+                       result.number_length == cases[i].length,
+                   cases[i].text);
+    }
+    expect(nadrevo_validate("A1", 2, 0, 3, &result) == NADREVO_ERROR_ARGUMENT,
+           "a rule out of range");
+    expect(nadrevo_validate("A1", 2, 0, 0, NULL) == NADREVO_ERROR_ARGUMENT, "no result");
+    expect(nadrevo_validate("A1\0"
+                            "23",
+                            5, 0, 0, &result) == 0 &&
+               result.fault == NADREVO_FAULT_NUL_BYTE,
+           "a NUL inside the text");
+
+    expect(nadrevo_validation_message("A123456788", 10, 0, 0, message, sizeof message) == 25 &&
+               same(message, "check digit 8 should be 9"),
+           "the message");
+    expect(nadrevo_validation_message("A123456788", 10, 0, 0, message, 6) == 25 &&
+               same(message, "check"),
+           "a message cut to its buffer, its whole length told");
+    expect(nadrevo_validation_message("A123456788", 10, 0, 0, NULL, 0) == 25, "only the length");
+    expect(nadrevo_validation_message("A123456789", 10, 0, 0, message, sizeof message) == 0 &&
+               same(message, ""),
+           "no message for a valid number");
+    expect(nadrevo_validation_message("04595252", 8, 0, NADREVO_RULE_LEGACY, message,
+                                      sizeof message) > 0 &&
+               same(message, "check digit 2 should be 7"),
+           "the message under the legacy rule");
+}
+
+static void validating_many(void)
+{
+    static const char lines[] = "A123456789\nA123456788\r\n\n04595252\n";
+    static const int8_t kinds[] = {NADREVO_KIND_NATIONAL, NADREVO_KIND_NATIONAL, -1,
+                                   NADREVO_KIND_BUSINESS};
+    static const int8_t faults[] = {NADREVO_VALID, NADREVO_FAULT_CHECK_DIGIT, NADREVO_FAULT_BLANK,
+                                    NADREVO_VALID};
+    static const char packed[] = "A123456789"
+                                 "A12\n3"
+                                 "\0"
+                                 "/U.5+A33";
+    static const size_t lengths[] = {10, 5, 1, 8};
+    static const int8_t packed_faults[] = {NADREVO_VALID, NADREVO_FAULT_CONTROL_CHARACTER,
+                                           NADREVO_FAULT_NUL_BYTE, NADREVO_VALID};
+    int8_t kinds_out[8], faults_out[8];
+    memset(faults_out, 99, sizeof faults_out);
+    expect(nadrevo_validate_lines(lines, sizeof lines - 1, 0, 0, kinds_out, faults_out, 8) == 4,
+           "four lines, the empty rest after the last line end not one");
+    expect(memcmp(kinds_out, kinds, 4) == 0 && memcmp(faults_out, faults, 4) == 0,
+           "each line judged as one text");
+    expect(faults_out[4] == 99, "nothing written past the lines");
+    expect(nadrevo_validate_lines(lines, sizeof lines - 1, 0, 0, NULL, faults_out, 2) == 2,
+           "no more lines than asked for, and kinds not wanted");
+    expect(nadrevo_validate_lines("04595252", 8, 0, NADREVO_RULE_LEGACY, NULL, faults_out, 8) ==
+                   1 &&
+               faults_out[0] == NADREVO_FAULT_CHECK_DIGIT,
+           "a last line without a line end, under the legacy rule");
+    expect(nadrevo_validate_lines("", 0, 0, 0, kinds_out, faults_out, 8) == 0, "no lines");
+    expect(nadrevo_validate_packed(packed, lengths, 4, 0, 0, kinds_out, faults_out) == 4 &&
+               memcmp(faults_out, packed_faults, 4) == 0,
+           "packed texts, line ends and NULs inside them");
+}
+
+static void decoding(void)
+{
+    static const char resident[] = "F981234560";
+    nadrevo_decoding facts;
+    expect(nadrevo_decode(resident, 10, &facts, sizeof facts) == 0, "decodes");
+    expect(facts.check.kind == NADREVO_KIND_RESIDENT && facts.check.fault == NADREVO_VALID &&
+               facts.told == 1,
+           "a resident number");
+    expect(facts.format == NADREVO_FORMAT_CURRENT && facts.letter == 'F' &&
+               same(nadrevo_place_name(facts.letter - 'A'), "台北縣(F)") &&
+               facts.sex == NADREVO_SEX_FEMALE &&
+               facts.category == NADREVO_CATEGORY_HONG_KONG_MACAO,
+           "what a resident number tells");
+    expect(facts.serial_offset == 3 && facts.serial_length == 6 && facts.check_digit == 0,
+           "its serial and check digit");
+
+    expect(nadrevo_decode("10458570", 8, &facts, sizeof facts) == 0 &&
+               facts.rules == NADREVO_RULES_CURRENT_ONLY && facts.letter == 0 &&
+               facts.sex == NADREVO_SEX_EITHER && facts.serial_length == 0,
+           "a business number's rules");
+    expect(nadrevo_decode("HB12345674", 10, &facts, sizeof facts) == 0 &&
+               facts.format == NADREVO_FORMAT_EARLIER &&
+               facts.category == NADREVO_CATEGORY_EARLIER_NATIONAL_OR_CHINESE,
+           "an earlier resident number");
+    expect(nadrevo_decode("A123456788", 10, &facts, sizeof facts) == 0 && facts.told == 1 &&
+               facts.check.fault == NADREVO_FAULT_CHECK_DIGIT && facts.check_digit == 8,
+           "a wrong check digit decoded");
+    expect(nadrevo_decode("A12", 3, &facts, sizeof facts) == 0 && facts.told == 0 &&
+               facts.check_digit == -1,
+           "nothing told of a broken number");
+
+    /* A caller that knows only the validation and the first field. */
+    memset(&facts, 0x55, sizeof facts);
+    expect(nadrevo_decode(resident, 10, &facts, sizeof facts.check + sizeof facts.told) == 0 &&
+               facts.told == 1 && facts.format == 0x55555555,
+           "only the fields the caller knows");
+}
+
+static nadrevo_generator *made(const char *const *options, uint32_t seed, int32_t unique)
+{
+    nadrevo_options *set = nadrevo_options_new();
+    nadrevo_generator *generator = NULL;
+    char message[160];
+    for (; options[0] != NULL; options += 2)
+        expect(nadrevo_options_set(set, options[0], options[1]) == 0, options[0]);
+    expect(nadrevo_generator_new(set, seed, unique, &generator, message, sizeof message) == 0,
+           message);
+    nadrevo_options_free(set);
+    return generator;
+}
+
+static void generating(void)
+{
+    static const char *const window[] = {"region", "台中市(B)", "sex", "male", NULL};
+    static const char *const open[] = {NULL};
+    char buffer[3 * NADREVO_NUMBER_BUFFER];
+    size_t used = 0;
+    uint64_t capacity = 0;
+    nadrevo_generator *numbers = made(window, 1000000000, 0);
+    expect(nadrevo_generator_at(numbers, 0, buffer, sizeof buffer) == 10 &&
+               same(buffer, "B100000002"),
+           "the first number of the options' order");
+    expect(nadrevo_generator_next(numbers, 1, buffer, sizeof buffer, &used) == 1 && used == 11 &&
+               memcmp(buffer, "B131459231\n", 11) == 0,
+           "the window's number for the second, whatever was composed before");
+    expect(nadrevo_generator_capacity(numbers, &capacity) == 0 && capacity == 10000000,
+           "the capacity of one letter and one sex");
+    expect(nadrevo_generator_at(numbers, capacity, buffer, sizeof buffer) == NADREVO_ERROR_INDEX,
+           "no number at the capacity");
+    expect(nadrevo_generator_next(numbers, 5, buffer, sizeof buffer, &used) == 4 && used == 44,
+           "no more numbers than the buffer surely holds");
+    expect(nadrevo_generator_next(numbers, 1, buffer, 10, &used) == 0 && used == 0,
+           "none into a buffer too small");
+    nadrevo_generator_free(numbers);
+
+    numbers = made(open, 0, 0);
+    expect(nadrevo_generator_at(numbers, 0, buffer, sizeof buffer) == 10 &&
+               same(buffer, "A100000001"),
+           "index 0 of every national number");
+    nadrevo_generator_free(numbers);
+}
+
+static void refused_options(void)
+{
+    static const struct
+    {
+        const char *name, *value, *message;
+    } cases[] = {
+        {"sex", "male", "sex does not apply to business numbers"},
+        {"region", "B", "region does not apply to business numbers"},
+        {"rule", "sometimes", "rule must be current, legacy or both, not \"sometimes\""},
+        {"kind", "passport",
+         "no kind \"passport\"; the kinds are national, resident, "
+         "resident-old, business, certificate, mobile-barcode, donation-code"},
+    };
+    size_t i;
+    char message[200];
+    nadrevo_generator *generator = NULL;
+    for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        nadrevo_options *set = nadrevo_options_new();
+        expect(nadrevo_options_set(set, "kind", "business") == 0, "kind");
+        expect(nadrevo_options_set(set, cases[i].name, cases[i].value) == 0, cases[i].name);
+        expect(nadrevo_generator_new(set, 1, 0, &generator, message, sizeof message) ==
+                   NADREVO_ERROR_OPTIONS,
+               cases[i].message);
+        expect(same(message, cases[i].message), message);
+        nadrevo_options_free(set);
+    }
+    {
+        nadrevo_options *set = nadrevo_options_new();
+        expect(nadrevo_options_set(set, "colour", "red") == NADREVO_ERROR_ARGUMENT,
+               "no such option");
+        expect(nadrevo_options_set(set, "region", "Q") == 0 &&
+                   nadrevo_generator_new(set, 1, 0, &generator, NULL, 0) == 0,
+               "a message buffer is optional");
+        nadrevo_generator_free(generator);
+        nadrevo_options_free(set);
+    }
+}
+
+/* One letter, one sex and one category digit: a million numbers, each given once, then none. */
+static void exhausting(void)
+{
+    static const char *const few[] = {"kind", "resident", "region", "A", "sex",
+                                      "male", "category", "7",      NULL};
+    enum
+    {
+        batch = 4096
+    };
+    static char buffer[batch * NADREVO_NUMBER_BUFFER];
+    unsigned char *seen = calloc(1000000, 1);
+    nadrevo_generator *numbers = made(few, 5, 1);
+    long total = 0, repeats = 0;
+    int32_t got;
+    size_t used;
+    while ((got = nadrevo_generator_next(numbers, batch, buffer, sizeof buffer, &used)) > 0) {
+        int32_t i;
+        for (i = 0; i < got; ++i) {
+            const char *number = buffer + i * 11;
+            long serial = strtol(number + 3, NULL, 10) / 10;
+            repeats += seen[serial]++ > 0;
+        }
+        total += got;
+    }
+    expect(total == 1000000 && repeats == 0, "every number of the capacity once");
+    expect(got == NADREVO_ERROR_EXHAUSTED, "then exhausted");
+    expect(nadrevo_generator_next(numbers, 1, buffer, sizeof buffer, &used) ==
+               NADREVO_ERROR_EXHAUSTED,
+           "and stays so");
+    nadrevo_generator_free(numbers);
+    free(seen);
+}
+
+int main(void)
+{
+    names_and_tables();
+    validating_one();
+    validating_many();
+    decoding();
+    generating();
+    refused_options();
+    exhausting();
+    if (failures > 0)
+        return 1;
+    puts("the C interface keeps its contract");
+    return 0;
+}
