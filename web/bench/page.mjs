@@ -1,0 +1,115 @@
+// The page's speed in headless chromium, in one run: the time from navigation to the first
+// generated number shown, from disk and from a static server on 127.0.0.1; and the time to judge
+// a pasted list of 100,000 numbers and show the result, beside the package's validate alone on the
+// same lines and the CLI's. Also the page's size. node bench/page.mjs [RUNS]
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { cli, fileUrl, launch, newPage, serve, site } from '../test/browser.mjs';
+import { cliOutput } from '../test/cli.mjs';
+
+const runs = Number(process.argv[2] ?? 15);
+const kinds = [
+    'national',
+    'resident',
+    'resident-old',
+    'business',
+    'certificate',
+    'mobile-barcode',
+    'donation-code',
+];
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.floor(sorted.length / 2)];
+}
+
+// 100,000 lines of every kind in turn, every tenth with its last character changed.
+function pastedList() {
+    const each = kinds.map((kind) =>
+        cliOutput(['generate', '--kind', kind, '--count', '14286', '--seed', '1'])
+            .trimEnd()
+            .split('\n'),
+    );
+    const lines = [];
+    for (let at = 0; lines.length < 100000; ++at) {
+        const line = each[at % kinds.length][Math.floor(at / kinds.length)];
+        lines.push(at % 10 === 9 ? line.slice(0, -1) + (line.at(-1) === '0' ? '1' : '0') : line);
+    }
+    return lines.join('\n') + '\n';
+}
+
+const browser = await launch();
+const server = await serve();
+const rows = [];
+
+for (const [name, address] of [
+    ['file://', fileUrl],
+    ['http://127.0.0.1', server.url],
+]) {
+    const times = [];
+    for (let run = 0; run < runs; ++run) {
+        const page = await newPage(browser);
+        await page.evaluateOnNewDocument(() => {
+            new MutationObserver((_, observer) => {
+                if (document.querySelector('#numbers li')) {
+                    window.firstNumberAt = performance.now();
+                    observer.disconnect();
+                }
+            }).observe(document, { childList: true, subtree: true });
+        });
+        await page.goto(address);
+        await page.waitForSelector('#numbers li');
+        times.push(await page.evaluate(() => window.firstNumberAt));
+        await page.close();
+    }
+    rows.push([
+        `navigation to the first number, ${name}`,
+        median(times),
+        Math.max(...times),
+        '200',
+    ]);
+}
+
+const list = pastedList();
+const page = await newPage(browser);
+await page.goto(fileUrl);
+await page.waitForSelector('#numbers li');
+const judged = [];
+for (let run = 0; run < 5; ++run)
+    judged.push(
+        await page.evaluate(async (text) => {
+            const input = document.getElementById('check-input');
+            input.value = '';
+            const start = performance.now();
+            input.value = text;
+            input.dispatchEvent(new Event('input'));
+            // The judging frame, then the one that shows its rows.
+            await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+            return performance.now() - start;
+        }, list),
+    );
+const summary = await page.$eval('#check-summary', (status) => status.textContent);
+rows.push(['100,000 pasted lines judged and shown', median(judged), Math.max(...judged), '1000']);
+await page.close();
+
+const started = process.hrtime.bigint();
+spawnSync(cli, ['validate'], { input: list, stdio: ['pipe', 'ignore', 'ignore'] });
+rows.push([
+    'the same lines, nadrevo-cli validate',
+    Number(process.hrtime.bigint() - started) / 1e6,
+    '',
+    '',
+]);
+await browser.close();
+server.close();
+
+const bytes = readFileSync(join(site, 'index.html'));
+console.log(`page: ${bytes.length} bytes (${gzipSync(bytes).length} gzipped), goal 153600 bytes`);
+console.log(`medians of ${runs} navigations and 5 judgings; ${summary}`);
+console.log('| what | median ms | max ms | goal ms |\n|---|---|---|---|');
+for (const [what, middle, most, goal] of rows)
+    console.log(
+        `| ${what} | ${middle.toFixed(1)} | ${most === '' ? '' : most.toFixed(1)} | ${goal} |`,
+    );

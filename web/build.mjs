@@ -1,0 +1,62 @@
+// Builds the page: node build.mjs NODE_MODULES OUT_DIR. The page's modules and the nadrevo
+// package installed in NODE_MODULES become one script, inlined with the style into
+// OUT_DIR/index.html, so that the page is one file that works from disk and from any host. Its
+// content security policy allows that script and style alone, by their hashes.
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import * as esbuild from 'esbuild';
+
+const [nodeModules, out] = process.argv.slice(2);
+if (!out) {
+    console.error('usage: node build.mjs NODE_MODULES OUT_DIR');
+    process.exit(2);
+}
+const source = fileURLToPath(new URL('src/', import.meta.url));
+
+// Top-level await waits for the WebAssembly; every browser the page is for has it.
+const bundle = await esbuild.build({
+    entryPoints: [join(source, 'main.js')],
+    bundle: true,
+    format: 'esm',
+    platform: 'browser',
+    target: 'es2022',
+    minify: true,
+    legalComments: 'none',
+    nodePaths: [nodeModules],
+    // The package's branch for node is never taken in a browser.
+    external: ['module', 'fs', 'path', 'url', 'crypto', 'node:*'],
+    write: false,
+});
+const script = bundle.outputFiles[0].text.trimEnd();
+const style = (
+    await esbuild.transform(readFileSync(join(source, 'style.css'), 'utf8'), {
+        loader: 'css',
+        minify: true,
+    })
+).code.trimEnd();
+if (/<\/script/i.test(script) || /<\/style/i.test(style))
+    throw new Error('the script or style would end its element early');
+
+const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+const policy = [
+    "default-src 'none'",
+    `script-src ${hash(script)} 'wasm-unsafe-eval'`,
+    `style-src ${hash(style)}`,
+    'connect-src data:',
+    "base-uri 'none'",
+    "form-action 'none'",
+].join('; ');
+
+const template = readFileSync(join(source, 'index.html'), 'utf8');
+const slots = ['@POLICY@', '<style></style>', '<script type="module"></script>'];
+if (!slots.every((slot) => template.includes(slot)))
+    throw new Error(`index.html must hold ${slots.join(', ')}`);
+const page = template
+    .replace('@POLICY@', () => policy)
+    .replace('<style></style>', () => `<style>${style}</style>`)
+    .replace('<script type="module"></script>', () => `<script type="module">${script}</script>`);
+mkdirSync(out, { recursive: true });
+writeFileSync(join(out, 'index.html'), page);
+console.log(join(out, 'index.html'), Buffer.byteLength(page), 'bytes');

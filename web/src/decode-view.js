@@ -1,0 +1,57 @@
+// The Decode and Complete sections: one number in, what it tells or its full forms out.
+
+import { copyText, element, numberItem } from './dom.js';
+
+// A decoded value as the page shows it: the names the text table gives, the rest as decoded.
+function shown(t, key, value) {
+    if (key === 'kind') return t.kinds[value];
+    if (key === 'sex') return t.sexes[value];
+    if (key === 'valid') return value ? t.yes : t.no;
+    if (key === 'reason') return t.reasons[value];
+    return String(value);
+}
+
+export function makeDecodeView(page, nadrevo) {
+    const input = document.getElementById('decode-input');
+    const result = document.getElementById('decode-result');
+
+    function show() {
+        const t = page.text;
+        const text = input.value;
+        result.replaceChildren();
+        if (text.trim() === '') return;
+        for (const [key, value] of Object.entries(nadrevo.decode(text)))
+            if (value !== null && value !== '')
+                result.append(
+                    element('dt', { 'data-key': key }, t.decodeFields[key] ?? key),
+                    element('dd', { 'data-value': JSON.stringify(value) }, shown(t, key, value)),
+                );
+    }
+
+    input.addEventListener('input', show);
+    return { render: show };
+}
+
+export function makeCompleteView(page, nadrevo) {
+    const input = document.getElementById('complete-input');
+    const list = document.getElementById('complete-result');
+
+    function show() {
+        const t = page.text;
+        const text = input.value.trim();
+        if (text === '') return list.replaceChildren();
+        const numbers = nadrevo.complete(text);
+        list.replaceChildren(
+            ...(numbers.length
+                ? numbers.map((number) => numberItem(number, t.copy, t.copyNumber(number)))
+                : [element('li', {}, t.completeNone)]),
+        );
+    }
+
+    input.addEventListener('input', show);
+    list.addEventListener('click', (event) => {
+        const button = event.target.closest('button');
+        if (button) copyText(button.value);
+    });
+    return { render: show };
+}

@@ -1,0 +1,59 @@
+// Small helpers over the document: building elements, placing the text table's texts, and the
+// clipboard and downloads.
+
+export function element(tag, properties = {}, ...children) {
+    const made = document.createElement(tag);
+    for (const [name, value] of Object.entries(properties)) {
+        if (name in made) made[name] = value;
+        else made.setAttribute(name, value);
+    }
+    made.append(...children);
+    return made;
+}
+
+// A text of the table by a dotted key, such as "columns.line".
+export function lookUp(table, key) {
+    return key.split('.').reduce((at, part) => at[part], table);
+}
+
+// The table's texts into every element that names one, and its labels into those that name one.
+export function placeTexts(root, table) {
+    for (const each of root.querySelectorAll('[data-text]'))
+        each.textContent = lookUp(table, each.dataset.text);
+    for (const each of root.querySelectorAll('[data-label]'))
+        each.setAttribute('aria-label', lookUp(table, each.dataset.label));
+}
+
+// A select's options anew, keeping its value where it still has it.
+export function fillSelect(select, choices) {
+    const kept = select.value;
+    select.replaceChildren(...choices.map(([value, text]) => element('option', { value }, text)));
+    if (choices.some(([value]) => value === kept)) select.value = kept;
+}
+
+export function copyText(text) {
+    return navigator.clipboard.writeText(text);
+}
+
+export function download(name, text, type) {
+    const address = URL.createObjectURL(new Blob([text], { type }));
+    const link = element('a', { href: address, download: name });
+    document.body.append(link);
+    link.click();
+    link.remove();
+    // The download has its bytes once the click has been handled.
+    setTimeout(() => URL.revokeObjectURL(address), 0);
+}
+
+// A number in a list, with a button that copies it; a click on the list finds the number in the
+// button's value.
+export function numberItem(number, copyCaption, copyLabel, ...more) {
+    const line = element(
+        'span',
+        {},
+        element('code', {}, number),
+        element('button', { type: 'button', value: number, 'aria-label': copyLabel }, copyCaption),
+        ...more,
+    );
+    return element('li', {}, line);
+}

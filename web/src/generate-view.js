@@ -1,0 +1,163 @@
+// The Generate section: the form, the numbers drawn, and their copies and downloads.
+
+import { copyText, download, element, fillSelect, numberItem } from './dom.js';
+import { drawOptions, kindOptions, maxCount, wholeNumber, writeQuery } from './options.js';
+import { optionsByKind } from './offers.js';
+import { csvOf, jsonLinesOf } from './records.js';
+
+const maxSeed = 4294967295;
+
+export function makeGenerateView(page, nadrevo, initial) {
+    const form = document.getElementById('generate-form');
+    const fields = Object.fromEntries(
+        ['kind', 'region', 'sex', 'category', 'rule', 'count', 'seed', 'unique', 'invalid'].map(
+            (id) => [id, document.getElementById(id)],
+        ),
+    );
+    const list = document.getElementById('numbers');
+    const status = document.getElementById('generate-status');
+    const takesOf = optionsByKind(nadrevo);
+    let drawn = null; // { options, takes, numbers, reasons }
+
+    function fillChoices() {
+        const t = page.text;
+        fillSelect(
+            fields.kind,
+            [...takesOf.keys()].map((name) => [name, t.kinds[name]]),
+        );
+        fillSelect(fields.region, [
+            ...Object.entries(t.regionChoices),
+            ...nadrevo
+                .regions()
+                .map((row) => [row.letter, row.region + (row.issued ? '' : t.notIssued)]),
+        ]);
+        fillSelect(fields.sex, Object.entries(t.sexes));
+        fillSelect(fields.category, Object.entries(t.categories));
+        fillSelect(fields.rule, Object.entries(t.generateRules));
+        fillSelect(fields.invalid, Object.entries(t.invalidReasons));
+    }
+
+    function showKindOptions() {
+        const takes = takesOf.get(fields.kind.value);
+        for (const option of kindOptions)
+            form.querySelector(`[data-option="${option}"]`).hidden = !takes.includes(option);
+    }
+
+    function readForm() {
+        const options = {};
+        for (const [name, field] of Object.entries(fields))
+            options[name] = field.type === 'checkbox' ? field.checked : field.value.trim();
+        return options;
+    }
+
+    function setForm(options) {
+        for (const [name, field] of Object.entries(fields)) {
+            if (field.type === 'checkbox') field.checked = options[name];
+            else field.value = options[name];
+            // A value the form does not offer leaves the first choice.
+            if (field.tagName === 'SELECT' && field.selectedIndex < 0) field.selectedIndex = 0;
+        }
+        showKindOptions();
+    }
+
+    function refuse(field, message) {
+        field.setAttribute('aria-invalid', 'true');
+        status.textContent = message;
+        field.focus();
+    }
+
+    function generate() {
+        const options = readForm();
+        for (const field of [fields.count, fields.seed]) field.removeAttribute('aria-invalid');
+        const count = wholeNumber(options.count, maxCount);
+        if (!count) return refuse(fields.count, page.text.badCount(maxCount));
+        const seed =
+            options.seed === ''
+                ? crypto.getRandomValues(new Uint32Array(1))[0]
+                : wholeNumber(options.seed, maxSeed);
+        if (seed === null) return refuse(fields.seed, page.text.badSeed);
+        const takes = takesOf.get(options.kind);
+        let numbers;
+        try {
+            numbers = nadrevo.generate(drawOptions(options, takes, count, seed));
+        } catch (problem) {
+            status.textContent = problem.message;
+            return;
+        }
+        const reasons = options.invalid
+            ? numbers.map((number) => nadrevo.validate(number).reason)
+            : null;
+        drawn = { options: { ...options, seed: String(seed) }, takes, numbers, reasons };
+        showNumbers();
+        page.remember();
+    }
+
+    function showNumbers() {
+        const t = page.text;
+        list.replaceChildren(
+            ...drawn.numbers.map((number, at) =>
+                numberItem(
+                    number,
+                    t.copy,
+                    t.copyNumber(number),
+                    ...(drawn.reasons
+                        ? [element('span', { className: 'reason' }, t.reasons[drawn.reasons[at]])]
+                        : []),
+                ),
+            ),
+        );
+        status.textContent = t.generated(drawn.numbers.length, drawn.options.seed);
+    }
+
+    async function copy(text, done) {
+        try {
+            await copyText(text);
+            status.textContent = done;
+        } catch {
+            status.textContent = page.text.copyFailed;
+        }
+    }
+
+    function fileName(extension) {
+        return `nadrevo-${drawn.options.kind}-${drawn.options.seed}.${extension}`;
+    }
+
+    form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        generate();
+    });
+    fields.kind.addEventListener('change', showKindOptions);
+    list.addEventListener('click', (event) => {
+        const button = event.target.closest('button');
+        if (button) copy(button.value, page.text.copied(button.value));
+    });
+    document.getElementById('copy-all').addEventListener('click', () => {
+        if (drawn) copy(drawn.numbers.join('\n') + '\n', page.text.copiedAll(drawn.numbers.length));
+    });
+    document.getElementById('download-csv').addEventListener('click', () => {
+        if (drawn) download(fileName('csv'), csvOf(drawn.numbers, nadrevo.decode), 'text/csv');
+    });
+    document.getElementById('download-jsonl').addEventListener('click', () => {
+        if (drawn)
+            download(
+                fileName('jsonl'),
+                jsonLinesOf(drawn.numbers, nadrevo.decode),
+                'application/jsonl',
+            );
+    });
+
+    fillChoices();
+    setForm(initial);
+
+    return {
+        generate,
+        render() {
+            fillChoices();
+            if (drawn) showNumbers();
+        },
+        // The address of the numbers shown, for the language given.
+        query(language) {
+            return drawn ? writeQuery(drawn.options, drawn.takes, language) : `?lang=${language}`;
+        },
+    };
+}

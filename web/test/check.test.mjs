@@ -1,0 +1,167 @@
+import assert from 'node:assert/strict';
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { describe, it } from 'node:test';
+import { open, originNames, testBrowser } from './browser.mjs';
+import { runCli } from './cli.mjs';
+import { downloadThrough, paste } from './ui.mjs';
+
+// Valid numbers of every kind, near misses, and texts meant to break a page or a terminal.
+const lines = [
+    'A123456789',
+    '  B131459231\t',
+    'A123456788',
+    'A800000014',
+    'AC12345679',
+    '04595252',
+    '04595253',
+    'TP03000001234567',
+    '/ABC+-.1',
+    '1234567',
+    '',
+    'hello',
+    '<img src=x onerror="document.title=1">',
+    '"A1234,56789"',
+    'A12345678\u0007',
+    'x'.repeat(300),
+    '\u202eA123456789',
+    'Ａ１２３４５６７８９',
+    'a123456789',
+    'A1234\t56789',
+    'A1\u0000',
+    '台中市',
+];
+
+// The CLI's verdicts on the same lines: its JSON lines, and the lines it names on its error
+// stream instead of showing them back.
+function cliJudges(args = []) {
+    const run = runCli(['validate', '--format', 'jsonl', ...args], lines.join('\n') + '\n');
+    const hidden = [...run.stderr.matchAll(/line (\d+) /g)].map((match) => Number(match[1]));
+    return {
+        jsonLines: run.stdout,
+        hidden,
+        valid: run.stdout.split('\n').filter((line) => line.includes('"valid":true')).length,
+    };
+}
+
+function tableRows(page) {
+    return page.$$eval('#check-results tbody tr', (rows) =>
+        rows.map((row) =>
+            [...row.cells].map((cell) => ({ text: cell.textContent, kind: cell.className })),
+        ),
+    );
+}
+
+const shared = testBrowser();
+
+for (const [at, name] of originNames.entries()) {
+    describe(`check, from ${name}`, () => {
+        it('judges a pasted list as the CLI does, showing no hostile text back', () =>
+            shared.withPage(shared.places[at], {}, async (page) => {
+                await open(page, shared.places[at].address);
+                await paste(page, '#check-input', lines.join('\n') + '\n');
+                await page.waitForFunction(
+                    (count) =>
+                        document.querySelectorAll('#check-results tbody tr').length === count,
+                    {},
+                    lines.length,
+                );
+                const cli = cliJudges();
+                const rows = await tableRows(page);
+                assert.deepEqual(
+                    rows.flatMap((cells, at) => (cells[1].kind === 'hidden' ? [at + 1] : [])),
+                    cli.hidden,
+                );
+                assert.equal(rows.filter((cells) => cells[2].kind === 'valid').length, cli.valid);
+                assert.equal(await page.$('#check-results img'), null);
+                const folder = mkdtempSync(join(tmpdir(), 'nadrevo-check-'));
+                const { bytes } = await downloadThrough(page, '#download-check', folder);
+                assert.equal(bytes.toString(), cli.jsonLines);
+            }));
+    });
+}
+
+describe('check, its choices', () => {
+    const where = () => shared.places[0];
+
+    it('judges as the user types, and with the kinds chosen as the CLI with --kind', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            const verdict = () =>
+                page.$eval(
+                    '#check-results tbody tr:last-child td:nth-child(3)',
+                    (cell) => cell.className,
+                );
+            await page.type('#check-input', 'A12345678');
+            await page.waitForSelector('#check-results tbody tr');
+            assert.equal(await verdict(), 'invalid');
+            await page.type('#check-input', '9');
+            await page.waitForFunction(() => document.querySelector('#check-results td.valid'));
+
+            await page.click('#check-input', { count: 3 });
+            await page.keyboard.press('Backspace');
+            await paste(page, '#check-input', lines.join('\n'));
+            for (const kind of [
+                'resident',
+                'resident-old',
+                'certificate',
+                'mobile-barcode',
+                'donation-code',
+            ])
+                await page.click(`#check-kinds input[value="${kind}"]`);
+            await page.waitForFunction(
+                () => document.querySelectorAll('#check-results td.valid').length === 3,
+            );
+            const folder = mkdtempSync(join(tmpdir(), 'nadrevo-check-'));
+            const { bytes } = await downloadThrough(page, '#download-check', folder);
+            assert.equal(
+                bytes.toString(),
+                cliJudges(['--kind', 'national', '--kind', 'business']).jsonLines,
+            );
+
+            await page.click('#check-kinds input[value="national"]');
+            await page.click('#check-kinds input[value="business"]');
+            await page.waitForFunction(
+                () => document.querySelectorAll('#check-results tbody tr').length === 0,
+            );
+            assert.notEqual(
+                await page.$eval('#check-summary', (summary) => summary.textContent),
+                '',
+            );
+        }));
+});
+
+describe('decode', () => {
+    const where = () => shared.places[1];
+
+    it('tells what decode tells, field by field', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            for (const number of [
+                'A123456789',
+                'AC12345678',
+                'A800000014',
+                '04595252',
+                'TP03000001234567',
+                '/ABC+-.1',
+                '123',
+                'A12',
+            ]) {
+                await page.click('#decode-input', { count: 3 });
+                await page.type('#decode-input', number);
+                const shown = await page.$$eval('#decode-result dt', (terms) =>
+                    terms.map((term) => [
+                        term.dataset.key,
+                        JSON.parse(term.nextElementSibling.dataset.value),
+                    ]),
+                );
+                const expected = JSON.parse(runCli(['decode', '--format', 'jsonl', number]).stdout);
+                assert.deepEqual(
+                    shown,
+                    Object.entries(expected).filter(([, value]) => value !== null),
+                    number,
+                );
+            }
+        }));
+});

@@ -1,0 +1,122 @@
+import assert from 'node:assert/strict';
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { describe, it } from 'node:test';
+import { open, originNames, testBrowser } from './browser.mjs';
+import { cliOutput } from './cli.mjs';
+import { downloadThrough, generateThrough, shownNumbers } from './ui.mjs';
+
+// Each kind with options it takes, as the form offers them and as the CLI is told them.
+const cases = [
+    { kind: 'national', count: 20, seed: 42, region: 'all', sex: 'female', unique: true },
+    { kind: 'resident', count: 20, seed: 7, region: 'issued', sex: 'male', category: 'foreign' },
+    { kind: 'resident', count: 20, seed: 8, category: 'mainland-china' },
+    { kind: 'resident-old', count: 20, seed: 3, region: 'Z', sex: 'female' },
+    { kind: 'business', count: 20, seed: 5, rule: 'current' },
+    { kind: 'business', count: 20, seed: 6, unique: true },
+    { kind: 'certificate', count: 20, seed: 11 },
+    { kind: 'mobile-barcode', count: 20, seed: 13, unique: true },
+    { kind: 'donation-code', count: 20, seed: 4294967295 },
+];
+
+function cliArgs({ unique, ...options }) {
+    return Object.entries(options)
+        .flatMap(([name, value]) => [`--${name}`, String(value)])
+        .concat(unique ? ['--unique'] : []);
+}
+
+const shared = testBrowser();
+
+for (const [at, name] of originNames.entries()) {
+    describe(`generate, from ${name}`, () => {
+        it('gives B131459231 for seed 1000000000, region B and male', () =>
+            shared.withPage(shared.places[at], {}, async (page) => {
+                await open(page, shared.places[at].address);
+                const numbers = await generateThrough(page, {
+                    region: 'B',
+                    sex: 'male',
+                    seed: 1000000000,
+                });
+                assert.deepEqual(numbers, ['B131459231']);
+            }));
+
+        it("gives every kind's numbers as the CLI prints them", () =>
+            shared.withPage(shared.places[at], {}, async (page) => {
+                await open(page, shared.places[at].address);
+                for (const options of cases) {
+                    const expected = cliOutput(['generate', ...cliArgs(options)]);
+                    assert.equal(
+                        (await generateThrough(page, options)).join('\n') + '\n',
+                        expected,
+                        options.kind,
+                    );
+                }
+            }));
+
+        it('gives the same numbers again from its address, a random seed included', () =>
+            shared.withPage(shared.places[at], {}, async (page) => {
+                await open(page, shared.places[at].address);
+                const first = await generateThrough(page, {
+                    kind: 'resident',
+                    count: 5,
+                    category: 'hong-kong-macao',
+                    sex: 'female',
+                });
+                const address = page.url();
+                assert.match(address, /[?&]seed=\d+/);
+                await page.goto('about:blank');
+                await open(page, address);
+                assert.deepEqual(await shownNumbers(page), first);
+                assert.equal(await page.$eval('#kind', (kind) => kind.value), 'resident');
+                assert.equal(
+                    await page.$eval('#category', (category) => category.value),
+                    'hong-kong-macao',
+                );
+            }));
+    });
+}
+
+describe('generate, its copies and downloads', () => {
+    const where = () => shared.places[1];
+
+    it('downloads CSV and JSON lines byte for byte as the CLI writes them, for every kind', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            const folder = mkdtempSync(join(tmpdir(), 'nadrevo-downloads-'));
+            for (const options of cases) {
+                await generateThrough(page, options);
+                for (const [button, format] of [
+                    ['#download-csv', 'csv'],
+                    ['#download-jsonl', 'jsonl'],
+                ]) {
+                    const { name, bytes } = await downloadThrough(page, button, folder);
+                    assert.equal(name, `nadrevo-${options.kind}-${options.seed}.${format}`);
+                    assert.deepEqual(
+                        bytes,
+                        Buffer.from(
+                            cliOutput(['generate', ...cliArgs(options), '--format', format]),
+                        ),
+                    );
+                }
+            }
+        }));
+
+    it('copies one number and all of them through the clipboard', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await shared.browser
+                .defaultBrowserContext()
+                .overridePermissions(where().origin.replace(/\/$/, ''), [
+                    'clipboard-read',
+                    'clipboard-write',
+                    'clipboard-sanitized-write',
+                ]);
+            await open(page, where().address);
+            const numbers = await generateThrough(page, { kind: 'business', count: 4, seed: 9 });
+            const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+            await page.click('#numbers li:nth-child(3) button');
+            assert.equal(await clipboard(), numbers[2]);
+            await page.click('#copy-all');
+            assert.equal(await clipboard(), numbers.join('\n') + '\n');
+        }));
+});
