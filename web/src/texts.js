@@ -146,7 +146,7 @@ export const texts = {
         },
         region: 'Region',
         regionChoices: {
-            any: "Any (the kind's default letters)",
+            any: 'Any',
             all: 'All 26 letters',
             issued: 'Letters still issued',
         },
