@@ -60,6 +60,9 @@ TCommandRun AddGenerate(CLI::App &App)
     Command->add_option("--format", Arguments->Format, FormatList(true))
         ->type_name("FORMAT")
         ->capture_default_str();
+    Command->add_flag("--bom", Arguments->Bom,
+                      "csv: start with a UTF-8 byte-order mark, so that Excel shows the Chinese "
+                      "columns");
     return [Command, Arguments] { return *Command ? RunGenerate(*Arguments, stdout, stderr) : -1; };
 }
 

@@ -81,6 +81,10 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
     TLineReader Lines(In, nadrevo::MaxTextBytes);
     while (!Output.Failed()) {
         const auto Line = Lines.Next();
+        if (const auto Problem = Lines.TakeEncodingProblem()) {
+            Output.Flush();
+            ReportError(Err, std::string(Command) + ": " + *Problem);
+        }
         if (!Line)
             break;
         Judge(*Line, "line", ++Index);
@@ -107,6 +111,7 @@ struct TGenerateRun
     std::uint32_t Seed;
     bool Unique;
     TFormat Format;
+    bool Bom;
 };
 
 // The run the arguments ask for, or why they name none.
@@ -146,7 +151,8 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
                      .Count = 0,
                      .Seed = 0,
                      .Unique = Arguments.Unique,
-                     .Format = TFormat::Text};
+                     .Format = TFormat::Text,
+                     .Bom = Arguments.Bom};
     const std::string Region = Arguments.Region.value_or("any");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Letters)) {
         const auto Letters = nadrevo::ParseRegion(Region, nadrevo::DefaultLetters(*Kind));
@@ -193,6 +199,8 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
     if (!Format)
         return Refuse("--format must be " + FormatList(true) + ", not " + Quoted(Arguments.Format));
     Run.Format = *Format;
+    if (Run.Bom && Run.Format != TFormat::Csv)
+        return Refuse("--bom applies to --format csv only");
     return {Run, {}};
 }
 
@@ -201,6 +209,8 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
 void WriteNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput &Output)
 {
     StopOnInterrupt();
+    if (Run.Bom)
+        Output.Write("\xEF\xBB\xBF");
     std::string_view Number = Numbers.Next();
     WriteGeneratedHeader(Output, Run.Format, Number);
     for (std::uint64_t I = 0; I < Run.Count && !Output.Failed() && Interruption() == 0; ++I) {

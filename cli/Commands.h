@@ -28,6 +28,8 @@ struct TGenerateArguments
     std::optional<std::string> Seed;
     bool Unique = false;
     std::string Format = "text";
+    // CSV opened by a UTF-8 byte-order mark, as Excel wants it to show the Chinese columns.
+    bool Bom = false;
 };
 
 int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err);

@@ -32,7 +32,7 @@ _nadrevo_cli()
     *)
         case $command in
         '') words='generate validate decode regions kinds --help --version' ;;
-        generate) words="--kind $kind_options --count --seed --unique --format --help" ;;
+        generate) words="--kind $kind_options --count --seed --unique --format --bom --help" ;;
         validate) words='--kind --format --help' ;;
         decode) words='--format --help' ;;
         regions | kinds) words='--help' ;;

@@ -40,10 +40,10 @@ expect 'nadrevo-cli validate A1234' ''
 expect 'nadrevo-cli validate --' '--kind --format --help'
 expect 'nadrevo-cli regions --' '--help'
 # Once the kind is chosen, only the options it takes.
-expect 'nadrevo-cli generate --kind business --' '--kind --rule --count --seed --unique --format --help'
+expect 'nadrevo-cli generate --kind business --' '--kind --rule --count --seed --unique --format --bom --help'
 expect 'nadrevo-cli generate --kind business --s' '--seed'
 expect 'nadrevo-cli generate --count 3 --kind resident --c' '--category --count'
-expect 'nadrevo-cli generate --kind national --' '--kind --region --sex --count --seed --unique --format --help'
+expect 'nadrevo-cli generate --kind national --' '--kind --region --sex --count --seed --unique --format --bom --help'
 expect 'nadrevo-cli generate --kind certificate --r' ''
 expect 'nadrevo-cli generate --kind mobile-barcode --format ' 'text csv jsonl'
 

@@ -1,3 +1,4 @@
+#include "cli/InputEncoding.h"
 #include "cli/LineReader.h"
 #include "cli/OptionValues.h"
 #include "cli/Printable.h"
@@ -69,6 +70,79 @@ TEST(LineReader, ReportsLongLinesByLengthAcrossBufferRefills)
     EXPECT_EQ(ReadAll(Input, 256), (std::vector<std::string>{Short, "#3000000", Short, "#70000"}));
     EXPECT_EQ(ReadAll(std::string(257, 'z') + "\nok", 256),
               (std::vector<std::string>{"#257", "ok"}));
+}
+
+TEST(LineReader, ReadsLineEndsAndEncodingsAsWindowsWritesThem)
+{
+    const struct
+    {
+        std::string Input;
+        std::vector<std::string> Lines;
+    } Cases[] = {
+        {"a\rb\r\nc\n\rd\r", {"a", "b", "c", "", "d"}},
+        {"\xEF\xBB\xBF"
+         "A1\nB2",
+         {"A1", "B2"}},
+        {"\xFF\xFE"
+         "A\0\r\0\n\0\x30\x75\x3D\xD8\x00\xDE"s,
+         {"A\r", "\xE7\x94\xB0\xF0\x9F\x98\x80"}}, // validation passes over the CR
+        {"\xFE\xFF\0A\0\r\0B"s, {"A", "B"}},
+        // A lone surrogate and an odd last byte each become U+FFFD.
+        {"\xFF\xFE\x00\xDC\x41"s, {"\xEF\xBF\xBD\xEF\xBF\xBD"}},
+        // A mark only at the very start counts.
+        {"A\n\xEF\xBB\xBF"
+         "B",
+         {"A", "\xEF\xBB\xBF"
+               "B"}},
+    };
+    for (const auto &Case : Cases)
+        EXPECT_EQ(ReadAll(Case.Input, 16), Case.Lines) << testing::PrintToString(Case.Input);
+}
+
+TEST(LineReader, ReadsUtf16AndLoneCrsAcrossBufferRefills)
+{
+    std::string Utf16 = "\xFF\xFE", LoneCr;
+    std::vector<std::string> Expected;
+    for (int I = 0; I < 30'000; ++I) {
+        Expected.push_back(I % 3 == 0 ? "\xF0\x9F\x98\x80" + std::to_string(I) : std::to_string(I));
+        if (I % 3 == 0)
+            Utf16 += "\x3D\xD8\x00\xDE"s;
+        for (const char Digit : std::to_string(I))
+            Utf16 += std::string{Digit, '\0'};
+        Utf16 += I % 2 == 0 ? "\r\0\n\0"s : "\r\0"s;
+        LoneCr += Expected.back() + "\r";
+    }
+    EXPECT_EQ(ReadAll(Utf16, 256), Expected);
+    EXPECT_EQ(ReadAll(LoneCr, 256), Expected);
+}
+
+TEST(InputEncoding, NamesWhatInputThatIsNotUtf8LooksLike)
+{
+    const struct
+    {
+        std::string Start;
+        const char *Named; // none for UTF-8
+    } Cases[] = {
+        {"A123456789\n\xE5\x8F\xB0", nullptr},
+        {"A123\xE5\x8F", nullptr}, // cut short by the end of what was read
+        {"A\0"
+         "1\0"
+         "2\0\r\0\n\0"s,
+         "UTF-16LE without a byte-order mark"},
+        {"\0A\0"
+         "1\0"
+         "2\0\n"s,
+         "UTF-16BE without a byte-order mark"},
+        {"A1\n\xA5\x78\xA4\xA4\n", "Big5 (code page 950)"},
+        {"A1\n\xE9t\xE9\n", "is not UTF-8; convert it"},
+    };
+    for (const auto &Case : Cases) {
+        const auto Named = ForeignEncoding(Case.Start);
+        if (!Case.Named)
+            EXPECT_FALSE(Named) << *Named;
+        else
+            EXPECT_NE(Named.value_or("").find(Case.Named), std::string::npos) << Named.value_or("");
+    }
 }
 
 TEST(LineReader, KeepsShortLinesWholeAtEveryBufferBoundary)

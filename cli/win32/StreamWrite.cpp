@@ -37,9 +37,10 @@ bool WriteToFile(HANDLE File, std::string_view Bytes)
         const DWORD Chunk = static_cast<DWORD>(std::min<std::size_t>(Bytes.size() - Done, 1 << 20));
         if (!WriteFile(File, Bytes.data() + Done, Chunk, &Written, nullptr)) {
             const DWORD Error = GetLastError();
-            errno = Error == ERROR_NO_DATA || Error == ERROR_BROKEN_PIPE          ? EPIPE
-                    : Error == ERROR_DISK_FULL || Error == ERROR_HANDLE_DISK_FULL ? ENOSPC
-                                                                                  : EIO;
+            const bool ReaderGone = Error == ERROR_NO_DATA || Error == ERROR_BROKEN_PIPE ||
+                                    Error == ERROR_PIPE_NOT_CONNECTED;
+            const bool Full = Error == ERROR_DISK_FULL || Error == ERROR_HANDLE_DISK_FULL;
+            errno = ReaderGone ? EPIPE : Full ? ENOSPC : EIO;
             return false;
         }
         Done += Written;

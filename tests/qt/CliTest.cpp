@@ -5,6 +5,7 @@
 #include "generation/RegionCode.h"
 #include "generation/RegionListText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -322,7 +323,9 @@ TEST(CliValidate, ReportsBadLinesOnTheErrorStream)
     const TCliRun Run = RunCli({"validate"}, Input);
     EXPECT_EQ(Run.Status, 1);
     EXPECT_EQ(Run.Out, "A123456789 valid national\nB131459231 valid national\n");
-    EXPECT_EQ(Run.Err, "nadrevo-cli: validate: line 2 is blank\n"
+    EXPECT_EQ(Run.Err, "nadrevo-cli: validate: standard input is not UTF-8; convert it to UTF-8 "
+                       "first (iconv -f ENCODING -t UTF-8, or save it as UTF-8)\n"
+                       "nadrevo-cli: validate: line 2 is blank\n"
                        "nadrevo-cli: validate: line 3 is blank\n"
                        "nadrevo-cli: validate: line 4 contains a NUL byte\n"
                        "nadrevo-cli: validate: line 5 is not UTF-8 text\n"
@@ -623,4 +626,39 @@ TEST(CliGenerate, FinishesTheRecordWhenStoppedBySignal)
                                       QString::number(Rows.size() - 1), "--seed", "4"});
         EXPECT_EQ(Lines(Again.Out).last(), Rows.last());
     }
+}
+
+// Input as Windows programs save it, each case in tests/cli-input beside what validate prints for
+// it; the Windows program is held to the same files.
+TEST(CliValidate, ReadsInputAsWindowsSavesIt)
+{
+    const QDir Cases(NADREVO_CLI_INPUT);
+    const QStringList Inputs = Cases.entryList({"*.in"});
+    ASSERT_FALSE(Inputs.isEmpty()) << NADREVO_CLI_INPUT;
+    const auto Contents = [&](const QString &Name) {
+        QFile File(Cases.filePath(Name));
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
+        return File.readAll();
+    };
+    for (const QString &Input : Inputs) {
+        SCOPED_TRACE(Input.toStdString());
+        const QString Case = Input.chopped(3);
+        const TCliRun Run = RunCli({"validate"}, Contents(Input));
+        EXPECT_EQ(Run.Status, 1);
+        EXPECT_EQ(Run.Out, Contents(Case + ".out"));
+        EXPECT_EQ(Run.Err, Contents(Case + ".err"));
+    }
+    const TCliRun Decoded = RunCli({"decode", "--format", "jsonl"}, Contents("utf16le-bom.in"));
+    EXPECT_EQ(nlohmann::json::parse(Lines(Decoded.Out)[1].toStdString())["number"], "B131459231");
+}
+
+TEST(CliGenerate, OpensCsvWithAByteOrderMarkOnRequest)
+{
+    const QStringList Csv{"generate", "--format", "csv", "--count", "3", "--seed", "2"};
+    const TCliRun Plain = RunCli(Csv);
+    const TCliRun Marked = RunCli(Csv + QStringList{"--bom"});
+    EXPECT_EQ(Marked.Status, 0);
+    EXPECT_EQ(Marked.Out, "\xEF\xBB\xBF" + Plain.Out);
+    EXPECT_TRUE(Plain.Out.startsWith("number,"));
+    ExpectUsageError(RunCli({"generate", "--bom"}), "--bom applies to --format csv only");
 }

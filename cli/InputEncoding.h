@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The encodings of input as Windows programs save it, told from its first bytes.
+
+enum class TInputEncoding
+{
+    Utf8,
+    Utf16Le,
+    Utf16Be,
+};
+
+struct TByteOrderMark
+{
+    TInputEncoding Encoding = TInputEncoding::Utf8;
+    // The mark's bytes, to skip; 0 without one.
+    std::size_t Length = 0;
+};
+
+// The byte-order mark at the front of Start, if any: UTF-8 (as Notepad saves), UTF-16 LE (as
+// PowerShell 5.1's > writes) or BE.
+TByteOrderMark FindByteOrderMark(std::string_view Start);
+
+// Where the first bytes of input without a byte-order mark are not UTF-8: what they look like
+// and how to convert them, as a sentence such as "standard input looks like UTF-16LE without a
+// byte-order mark; ...". None for UTF-8, however the last sequence was cut short.
+std::optional<std::string> ForeignEncoding(std::string_view Start);
+
+// Appends the UTF-8 of the whole UTF-16 units of Units to Text; a lone surrogate becomes U+FFFD.
+// Returns the bytes used: a unit or a surrogate pair cut short at the end is left for the next
+// call, unless Last.
+std::size_t AppendUtf16(std::string_view Units, bool BigEndian, bool Last, std::string &Text);
