@@ -103,7 +103,9 @@ TEST_F(AboutBoxTest, LeavingRestoresTheMainWindowAsItWas)
         });
         EXPECT_FALSE(AboutBox->Visible());
         EXPECT_EQ(AboutBox->ModalResult(), mrCancel);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(Form1->Handle())));
+        // The main window itself, not the box it counts as active while the box still is.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return QApplication::activeWindow() == Widget(Form1->Handle()); }));
         EXPECT_EQ(QApplication::focusWidget(), Result());
         EXPECT_EQ(Form1->citySB->ItemIndex(), 2);
         EXPECT_TRUE(Form1->GirlB->Checked());

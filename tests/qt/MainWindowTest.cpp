@@ -5,6 +5,8 @@
 #include "generation/DigitSource.h"
 #include "generation/IdNumber.h"
 #include "generation/RegionCode.h"
+#include "tests/RegionFieldTypingCases.h"
+#include "tests/TabChainCases.h"
 
 #include <QClipboard>
 #include <QProcess>
@@ -26,7 +28,39 @@ void ExpectClickShowsNumberOfTheSecond(int Position, bool Male)
     FAIL() << "the clock second never held still";
 }
 
+// Keys go where the keyboard sends them: to the focused widget, the dropped list when it is shown.
+void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
+}
+
+void TypeText(std::string_view Text)
+{
+    for (const QChar Character :
+         QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()))) {
+        QWidget *Focus = QApplication::focusWidget();
+        if (Character == u'\b')
+            QTest::keyClick(Focus, Qt::Key_Backspace);
+        else if (Character.unicode() < 128)
+            QTest::keyClick(Focus, static_cast<char>(Character.unicode()));
+        else // a character no key has alone, as an input method commits it
+            QTest::sendKeyEvent(QTest::Click, Focus, Qt::Key_unknown, QString(Character),
+                                Qt::NoModifier);
+    }
+}
+
+class TabChain : public MainWindow, public testing::WithParamInterface<TabChainCase>
+{};
+
+class RegionFieldTyping : public MainWindow,
+                          public testing::WithParamInterface<RegionFieldTypingCase>
+{};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cases, TabChain, TabChainCases, TabChainCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, RegionFieldTyping, RegionFieldTypingCases,
+                         RegionFieldTypingCaseName);
 
 TEST_F(MainWindow, StartsWithGenerateDisabledAndTheFocusInTheResultBox)
 {
@@ -120,28 +154,39 @@ TEST_F(MainWindow, SwitchingSexKeepsTheNumberUntilTheNextClick)
     EXPECT_EQ(Form1->Edit1->Text().substr(0, 2), "B2");
 }
 
-TEST_F(MainWindow, TabVisitsTheTabStopsInOrder)
+TEST_P(TabChain, FromTheResultBoxVisitsTheTabStopsInOrder)
 {
-    const auto Tab = [] {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        return QApplication::focusWidget();
-    };
-    // Generate is disabled: the result box, the list, the checked sex, and round again.
-    EXPECT_EQ(Tab(), Cities());
-    EXPECT_EQ(Tab(), Boy());
-    EXPECT_EQ(Tab(), Result());
-
-    ChooseCity(0); // enables Generate, first in the order
+    const TabChainCase &Case = GetParam();
+    if (Case.GenerateEnabled)
+        ChooseCity(0);
+    if (Case.GirlChecked)
+        Click(Girl());
     Result()->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(Tab(), Cities());
-    EXPECT_EQ(Tab(), Boy());
-    EXPECT_EQ(Tab(), Generate());
-    EXPECT_EQ(Tab(), Result());
+    for (std::string_view Expected : Case.Visited) {
+        PressKey(Case.Backward ? Qt::Key_Backtab : Qt::Key_Tab,
+                 Case.Backward ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), Expected);
+    }
+}
 
-    Click(Girl()); // the checked button is the group's one tab stop
-    EXPECT_EQ(Tab(), Generate());
-    QTest::keyClick(Generate(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), Girl());
+TEST_P(RegionFieldTyping, SelectsAsTheSystemsComboBoxDoes)
+{
+    const RegionFieldTypingCase &Case = GetParam();
+    if (Case.Chosen >= 0)
+        ChooseCity(Case.Chosen);
+    Result()->setFocus(Qt::OtherFocusReason);
+    PressKey(Qt::Key_Tab);
+    if (Case.Dropped)
+        PressKey(Qt::Key_F4);
+    else if (Case.Chosen >= 0)
+        PressKey(Qt::Key_End);
+    TypeText(Case.Text);
+    EXPECT_EQ(Form1->citySB->ItemIndex(), Case.Selected) << Cities()->currentText().toStdString();
+    EXPECT_TRUE(Generate()->isEnabled());
+
+    if (Case.Dropped)
+        PressKey(Qt::Key_Escape);
+    ExpectClickShowsNumberOfTheSecond(Case.Selected, true);
 }
 
 TEST_F(MainWindow, GenerateIsPressedBySpaceOrEnterWhenFocused)

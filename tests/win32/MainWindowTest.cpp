@@ -4,6 +4,8 @@
 #include "generation/IdNumber.h"
 #include "generation/RegionCode.h"
 #include "generation/RegionListText.h"
+#include "tests/RegionFieldTypingCases.h"
+#include "tests/TabChainCases.h"
 
 #include <string>
 
@@ -36,7 +38,39 @@ LOGFONTW FontOf(HWND Window)
     return Font;
 }
 
+// Types UTF-8 text, '\b' as Backspace.
+void TypeKeys(std::string_view Text)
+{
+    for (wchar_t Character : Wide(Text)) {
+        if (Character == L'\b')
+            PressKey(VK_BACK);
+        else
+            TypeText({&Character, 1});
+    }
+}
+
+class TabChain : public MainWindow, public testing::WithParamInterface<TabChainCase>
+{
+  protected:
+    // The name of the control that has the focus.
+    static std::string_view FocusedName()
+    {
+        for (std::string_view Name : {"Button1", "Edit1", "citySB", "BoyB", "GirlB"})
+            if (Hwnd(static_cast<TControl *>(Form1->FindComponent(Name))->Handle()) == Focused())
+                return Name;
+        return "none";
+    }
+};
+
+class RegionFieldTyping : public MainWindow,
+                          public testing::WithParamInterface<RegionFieldTypingCase>
+{};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cases, TabChain, TabChainCases, TabChainCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, RegionFieldTyping, RegionFieldTypingCases,
+                         RegionFieldTypingCaseName);
 
 TEST_F(MainWindow, StartsWithGenerateDisabledAndTheFocusInTheResultBox)
 {
@@ -107,13 +141,24 @@ TEST_F(MainWindow, ChoosingARegionEnablesGenerateButShowsNoNumber)
     EXPECT_EQ(Form1->Edit1->Text(), "");
 }
 
-TEST_F(MainWindow, TypingInTheFieldEnablesGenerateAndTheListedPositionCounts)
+TEST_P(RegionFieldTyping, SelectsAsTheSystemsComboBoxDoes)
 {
-    Click(Cities());
-    TypeText(L"x");
+    const RegionFieldTypingCase &Case = GetParam();
+    if (Case.Chosen >= 0)
+        ChooseCity(Case.Chosen);
+    SetFocus(Result());
+    PressKey(VK_TAB);
+    if (Case.Dropped)
+        PressKey(VK_F4);
+    else if (Case.Chosen >= 0)
+        PressKey(VK_END);
+    TypeKeys(Case.Text);
+    EXPECT_EQ(Form1->citySB->ItemIndex(), Case.Selected) << ComboText();
     EXPECT_TRUE(IsWindowEnabled(Generate()));
-    EXPECT_EQ(Form1->Edit1->Text(), "");
-    ExpectClickShowsNumberOfTheSecond(Generate(), Form1->citySB->ItemIndex(), true);
+
+    if (Case.Dropped)
+        PressKey(VK_ESCAPE);
+    ExpectClickShowsNumberOfTheSecond(Generate(), Case.Selected, true);
 }
 
 TEST_F(MainWindow, TheProgramSettingTheFieldRaisesNoChange)
@@ -153,28 +198,18 @@ TEST_F(MainWindow, GenerateShowsTheNumberOfTheRegionSexAndSecond)
     ExpectClickShowsNumberOfTheSecond(Generate(), 8, false);
 }
 
-TEST_F(MainWindow, TabFollowsTheTabOrderAndTheCheckedRadioButton)
+TEST_P(TabChain, FromTheResultBoxVisitsTheTabStopsInOrder)
 {
-    const auto Chain = [](bool Shift) {
-        std::vector<HWND> Seen;
-        for (int I = 0; I < 5; ++I) {
-            PressKey(VK_TAB, Shift);
-            Seen.push_back(Focused());
-        }
-        return Seen;
-    };
-    // Generate is disabled: Edit1, citySB, BoyB and round again.
-    EXPECT_EQ(Chain(false), (std::vector{Cities(), Boy(), Result(), Cities(), Boy()}));
-
-    ChooseCity(0);
+    const TabChainCase &Case = GetParam();
+    if (Case.GenerateEnabled)
+        ChooseCity(0);
+    if (Case.GirlChecked)
+        Click(Girl());
     SetFocus(Result());
-    EXPECT_EQ(Chain(false), (std::vector{Cities(), Boy(), Generate(), Result(), Cities()}));
-    EXPECT_EQ(Chain(true), (std::vector{Result(), Generate(), Boy(), Cities(), Result()}));
-
-    Click(Girl()); // the checked button is the group's one tab stop
-    SetFocus(Cities());
-    PressKey(VK_TAB);
-    EXPECT_EQ(Focused(), Girl());
+    for (std::string_view Expected : Case.Visited) {
+        PressKey(VK_TAB, Case.Backward);
+        EXPECT_EQ(FocusedName(), Expected);
+    }
 }
 
 TEST_F(MainWindow, ArrowKeysMoveWithinTheRadioGroup)

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,6 +46,20 @@ class PushButton : public QPushButton
     }
 };
 
+// Of a group of radio buttons only the checked one is a tab stop: checking one makes it the
+// group's. A click still focuses an unchecked one, and the arrow keys move within the group.
+QRadioButton *NewRadioButton(const TControlDescription &Row, QWidget *Parent)
+{
+    auto *Radio = new QRadioButton(ToQString(Row.Caption), Parent);
+    const auto FollowCheck = [Radio](bool Checked) {
+        Radio->setFocusPolicy(Checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(Radio, &QRadioButton::toggled, Radio, FollowCheck);
+    Radio->setChecked(Row.Checked);
+    FollowCheck(Radio->isChecked());
+    return Radio;
+}
+
 // Selection and copying stay possible; typing, cutting and pasting are refused.
 QLineEdit *NewEdit(const TControlDescription &Row, QWidget *Parent)
 {
@@ -53,26 +68,97 @@ QLineEdit *NewEdit(const TControlDescription &Row, QWidget *Parent)
     return Edit;
 }
 
-QComboBox *NewComboBox(const TControlDescription &Row, QWidget *Parent)
+// The drop-down combo box of the system the forms were designed on. While its list is closed,
+// editing the field leaves no item selected. While it is dropped, the keys other than the list's
+// own edit the field, and the list selects the first item whose text begins with the field's
+// text, compared without regard to case, or none when no item does or the field is empty.
+// Dropping the list selects that item, and all of the field's text. Enter and leaving the field
+// never select an item by its text.
+class ComboBox : public QComboBox
 {
-    auto *Combo = new QComboBox(Parent);
-    Combo->setEditable(true);
-    Combo->setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text
-    Combo->setCompleter(nullptr);                // typing does not complete to, or select, an item
-    Combo->setMaxVisibleItems(Row.DropDownCount);
-    for (std::string_view Item : Row.Items)
-        Combo->addItem(ToQString(Item));
-    Combo->setCurrentIndex(-1);
-    Combo->setEditText(ToQString(Row.Caption));
+  public:
+    ComboBox(const TControlDescription &Row, QWidget *Parent) : QComboBox(Parent)
+    {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text
+        setCompleter(nullptr);                // typing does not complete the field's text
+        QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+        setMaxVisibleItems(Row.DropDownCount);
+        for (std::string_view Item : Row.Items)
+            addItem(ToQString(Item));
+        setCurrentIndex(-1);
+        setEditText(ToQString(Row.Caption));
 
-    // The dropped list may be wider than the field, so that no item is cut short.
-    QAbstractItemView *List = Combo->view();
-    List->setTextElideMode(Qt::ElideNone);
-    List->setMinimumWidth(List->sizeHintForColumn(0) +
-                          List->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                          2 * List->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-    return Combo;
-}
+        // The dropped list may be wider than the field, so that no item is cut short.
+        QAbstractItemView *List = view();
+        List->setTextElideMode(Qt::ElideNone);
+        List->setMinimumWidth(List->sizeHintForColumn(0) +
+                              List->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                              2 * List->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+        List->installEventFilter(this);
+        QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &Text) {
+            Select(view()->isVisible() ? FirstBeginningWith(Text) : -1);
+        });
+    }
+
+    void showPopup() override
+    {
+        Select(FirstBeginningWith(currentText()));
+        QComboBox::showPopup();
+        lineEdit()->selectAll();
+    }
+
+  protected:
+    // The dropped list's focus does not keep the typing from the field.
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        const bool ForTheField =
+            Event->type() == QEvent::InputMethod ||
+            (Event->type() == QEvent::KeyPress && !IsListKey(*static_cast<QKeyEvent *>(Event)));
+        if (Watched == view() && ForTheField)
+            return QCoreApplication::sendEvent(lineEdit(), Event);
+        return QComboBox::eventFilter(Watched, Event);
+    }
+
+  private:
+    static bool IsListKey(const QKeyEvent &Key)
+    {
+        switch (Key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_F4:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            return Key.modifiers().testFlag(Qt::AltModifier);
+        }
+    }
+
+    int FirstBeginningWith(const QString &Text) const
+    {
+        return Text.isEmpty() ? -1 : findText(Text, Qt::MatchStartsWith);
+    }
+
+    // Selects the item (none for -1), leaving the field's text and caret as they are.
+    void Select(int Position)
+    {
+        if (Position != currentIndex()) {
+            QLineEdit *Field = lineEdit();
+            const QString Text = Field->text();
+            const int Caret = Field->cursorPosition();
+            setCurrentIndex(Position);
+            Field->setText(Text);
+            Field->setCursorPosition(Caret);
+        }
+        view()->setCurrentIndex(model()->index(Position, modelColumn(), rootModelIndex()));
+    }
+};
 
 QFrame *NewPanel(const TControlDescription &Row, QWidget *Parent)
 {
@@ -160,7 +246,7 @@ void TEdit::SetText(const std::string &Text)
 
 TComboBox::TComboBox(TComponent *Owner, const TControlDescription &Description,
                      TNativeWindow *Parent)
-    : TControl(Owner, Description, HandleOf(NewComboBox(Description, Widget(Parent))))
+    : TControl(Owner, Description, HandleOf(new ComboBox(Description, Widget(Parent))))
 {
     auto *Combo = static_cast<QComboBox *>(Widget(Handle()));
     const auto Changed = [this] { Application->Dispatch(OnChange, this); };
@@ -175,11 +261,8 @@ int TComboBox::ItemIndex() const
 
 TRadioButton::TRadioButton(TComponent *Owner, const TControlDescription &Description,
                            TNativeWindow *Parent)
-    : TControl(Owner, Description,
-               HandleOf(new QRadioButton(ToQString(Description.Caption), Widget(Parent))))
-{
-    static_cast<QRadioButton *>(Widget(Handle()))->setChecked(Description.Checked);
-}
+    : TControl(Owner, Description, HandleOf(NewRadioButton(Description, Widget(Parent))))
+{}
 
 bool TRadioButton::Checked() const
 {

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -86,7 +87,18 @@ class TNativeApplication
 class TFormWindow : public QWidget
 {
   public:
-    TFormWindow(TForm &Form, Qt::WindowFlags Flags) : QWidget(nullptr, Flags), Form(Form) {}
+    TFormWindow(TForm &Form, QWidget *Owner, Qt::WindowFlags Flags)
+        : QWidget(nullptr, Flags), Form(Form), Owner(Owner)
+    {}
+
+    // A form owned by another is a window of that form's, as an owned window is on Windows:
+    // the window manager keeps it above its owner and never minimises it alone. It stays out
+    // of the owner's widgets, whose focus it would take.
+    void BelongToOwner()
+    {
+        if (Owner)
+            windowHandle()->setTransientParent(Owner->windowHandle());
+    }
 
     void PlaceOnScreen();
 
@@ -110,7 +122,8 @@ class TFormWindow : public QWidget
 
   private:
     TForm &Form;
-    QSize CentredFor; // the outer size the form was last centred for
+    QWidget *const Owner; // the owner form's window, which outlives this one
+    QSize CentredFor;     // the outer size the form was last centred for
 };
 
 void TNativeRelease::operator()(TFormWindow *Window) const
@@ -127,7 +140,9 @@ TForm::TForm(TComponent *Owner, const TFormDescription &Description)
     : TComponent(Owner), Description(Description)
 {
     RaiseFaultAt(TFaultPoint::NewWindow);
-    Native.reset(new TFormWindow(*this, FlagsOf(Description.BorderStyle)));
+    const auto *OwnerForm = dynamic_cast<const TForm *>(Owner);
+    Native.reset(new TFormWindow(*this, OwnerForm ? OwnerForm->Native.get() : nullptr,
+                                 FlagsOf(Description.BorderStyle)));
     Native->setWindowTitle(ToQString(Description.Caption));
     Native->setFixedSize(Description.ClientWidth, Description.ClientHeight);
     Native->setFont(FontOf(Description.Font));
@@ -164,6 +179,8 @@ void TFormWindow::PlaceOnScreen()
 void TForm::Show()
 {
     Native->PlaceOnScreen();
+    Native->winId(); // the native window, made now, for its owner to be set before it shows
+    Native->BelongToOwner();
     Native->show();
     Native->PlaceOnScreen(); // again, now that the native frame's size is known
     Native->activateWindow();
