@@ -1,7 +1,7 @@
 // The page's speed in headless chromium, in one run: the time from navigation to the first
 // generated number shown, from disk and from a static server on 127.0.0.1; and the time to judge
-// a pasted list of 100,000 numbers and show the result, beside the package's validate alone on the
-// same lines and the CLI's. Also the page's size. node bench/page.mjs [RUNS]
+// a pasted list of 100,000 numbers and show the result, beside the text area's own time to take
+// the text and the CLI's on the same lines. Also the page's size. node bench/page.mjs [RUNS]
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -25,7 +25,8 @@ function median(values) {
     return sorted[Math.floor(sorted.length / 2)];
 }
 
-// 100,000 lines of every kind in turn, every tenth with its last character changed.
+// 100,000 lines of every kind in turn, every tenth with its last character changed: wrong for
+// the kinds with a check digit.
 function pastedList() {
     const each = kinds.map((kind) =>
         cliOutput(['generate', '--kind', kind, '--count', '14286', '--seed', '1'])
@@ -76,22 +77,37 @@ const list = pastedList();
 const page = await newPage(browser);
 await page.goto(fileUrl);
 await page.waitForSelector('#numbers li');
+const taken = [];
 const judged = [];
-for (let run = 0; run < 5; ++run)
-    judged.push(
-        await page.evaluate(async (text) => {
-            const input = document.getElementById('check-input');
-            input.value = '';
-            const start = performance.now();
-            input.value = text;
-            input.dispatchEvent(new Event('input'));
-            // The judging frame, then the one that shows its rows.
-            await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
-            return performance.now() - start;
-        }, list),
-    );
+for (let run = 0; run < 5; ++run) {
+    const [take, judge] = await page.evaluate(async (text) => {
+        const input = document.getElementById('check-input');
+        const frames = () =>
+            new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        input.value = '';
+        input.dispatchEvent(new Event('input'));
+        await frames();
+        // The text area's own work first, then the page's: the lines judged, and the frame that
+        // shows the counts and the table.
+        const start = performance.now();
+        input.value = text;
+        await frames();
+        const typed = performance.now();
+        input.dispatchEvent(new Event('input'));
+        await frames();
+        return [typed - start, performance.now() - typed];
+    }, list);
+    taken.push(take);
+    judged.push(judge);
+}
 const summary = await page.$eval('#check-summary', (status) => status.textContent);
 rows.push(['100,000 pasted lines judged and shown', median(judged), Math.max(...judged), '1000']);
+rows.push([
+    "the same lines taken by the text area (the browser's own)",
+    median(taken),
+    Math.max(...taken),
+    '',
+]);
 await page.close();
 
 const started = process.hrtime.bigint();

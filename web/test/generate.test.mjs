@@ -80,6 +80,20 @@ for (const [at, name] of originNames.entries()) {
 describe('generate, its copies and downloads', () => {
     const where = () => shared.places[1];
 
+    it('works on without the network once loaded', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            await page.setOfflineMode(true);
+            const numbers = await generateThrough(page, {
+                region: 'B',
+                sex: 'male',
+                seed: 1000000000,
+            });
+            assert.deepEqual(numbers, ['B131459231']);
+            await page.type('#decode-input', numbers[0]);
+            await page.waitForSelector('#decode-result dd');
+        }));
+
     it('downloads CSV and JSON lines byte for byte as the CLI writes them, for every kind', () =>
         shared.withPage(where(), {}, async (page) => {
             await open(page, where().address);
