@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Unit1/Unit1.h"
-#include "generation/RegionListText.h"
+#include "kinds/RegionListText.h"
 
 #include <array>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "Unit1/Form1Description.h"
 #include "Unit2/Unit2.h"
-#include "generation/IdNumber.h"
+#include <nadrevo/generate.h>
 
 TForm1 *Form1 = nullptr;
 
@@ -20,7 +20,7 @@ void TForm1::citySBChange(TObject *)
 
 void TForm1::Button1Click(TObject *)
 {
-    Edit1->SetText(ComposeIdNumber(citySB->ItemIndex(), BoyB->Checked()));
+    Edit1->SetText(nadrevo::ComposeIdNumber(citySB->ItemIndex(), BoyB->Checked()));
 }
 
 void TForm1::SpeedButton1Click(TObject *)

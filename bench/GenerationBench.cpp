@@ -1,4 +1,4 @@
-#include "generation/IdNumber.h"
+#include "kinds/IdNumber.h"
 
 #include "HeapCounter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "generation/DigitSource.h"
 #include "kinds/CharClass.h"
+#include "kinds/DigitSource.h"
 
 #include <nadrevo/generate.h>
 

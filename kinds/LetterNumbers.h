@@ -1,6 +1,7 @@
 #pragma once
 
-#include "generation/IdNumber.h"
+#include "kinds/DigitSource.h"
+#include "kinds/IdNumber.h"
 #include "kinds/Kind.h"
 #include "kinds/PlaceLetters.h"
 
@@ -19,11 +20,11 @@ constexpr std::array<TCharClass, 10> LetterNumberShape(const TCharClass &Second)
 
 inline std::uint16_t LetterNumberCheckDigits(std::string_view Number, int SecondValue)
 {
-    const TPlaceLetter &Letter = PlaceLetter(Number[0]);
+    const nadrevo::Place &Letter = PlaceLetter(Number[0]);
     TSerialDigits Serial;
     for (std::size_t I = 0; I < Serial.size(); ++I)
         Serial[I] = Number[2 + I] - '0';
-    return CheckDigitBit(CheckDigit(Letter.FirstDigit, Letter.SecondDigit, SecondValue, Serial));
+    return CheckDigitBit(CheckDigit(Letter.Code / 10, Letter.Code % 10, SecondValue, Serial));
 }
 
 // The check digits of a number whose second character is a sex digit, counted as it stands.
@@ -32,7 +33,7 @@ inline std::uint16_t SexDigitCheckDigits(std::string_view Number, nadrevo::Busin
     return LetterNumberCheckDigits(Number, Number[1] - '0');
 }
 
-inline void ComposeLetterNumber(const TPlaceLetter &Letter, char Second, int SecondValue,
+inline void ComposeLetterNumber(const nadrevo::Place &Letter, char Second, int SecondValue,
                                 const TSerialDigits &Serial, TNumberText &Text)
 {
     Text.Size = 10;
@@ -41,7 +42,16 @@ inline void ComposeLetterNumber(const TPlaceLetter &Letter, char Second, int Sec
     for (std::size_t I = 0; I < Serial.size(); ++I)
         Text.Chars[2 + I] = static_cast<char>('0' + Serial[I]);
     Text.Chars[9] = static_cast<char>(
-        '0' + CheckDigit(Letter.FirstDigit, Letter.SecondDigit, SecondValue, Serial));
+        '0' + CheckDigit(Letter.Code / 10, Letter.Code % 10, SecondValue, Serial));
+}
+
+// The seven serial digits, drawn one after the other as the window draws them.
+inline TSerialDigits DrawSerial(TDigitSource &Source)
+{
+    TSerialDigits Serial;
+    for (int &Digit : Serial)
+        Digit = Source.Draw(10);
+    return Serial;
 }
 
 // The last Count serial digits set to the decimal digits of Value, below 10^Count. Each digit is

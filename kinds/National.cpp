@@ -20,7 +20,7 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
 {
     // Below 2^32: 32-bit division is the faster.
     const auto Rest = static_cast<std::uint32_t>(Index / Serials);
-    const TPlaceLetter &Letter = PlaceLetter(Filter.Letters[WithoutSex(Filter, Rest)]);
+    const nadrevo::Place &Letter = PlaceLetter(Filter.Letters[WithoutSex(Filter, Rest)]);
     const int SexDigit = MaleOf(Filter, Rest) ? 1 : 2;
     TSerialDigits Serial;
     SetLastDigits(Serial, Serial.size(), static_cast<std::uint32_t>(Index % Serials));
@@ -31,12 +31,10 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
 // them open, the letter and the sex.
 std::uint64_t Draw(const TDrawFilter &Filter, TDigitSource &Source, TNumberText &Text)
 {
-    TSerialDigits Serial;
+    const TSerialDigits Serial = DrawSerial(Source);
     std::uint64_t SerialValue = 0;
-    for (int &Digit : Serial) {
-        Digit = Source.Draw(10);
+    for (const int Digit : Serial)
         SerialValue = SerialValue * 10 + static_cast<std::uint64_t>(Digit);
-    }
     const auto Letters = static_cast<std::int32_t>(Filter.Letters.size());
     const std::uint64_t Letter = Letters > 1 ? static_cast<std::uint64_t>(Source.Draw(Letters)) : 0;
     const bool Open = Filter.Sex == nadrevo::Sex::Either;

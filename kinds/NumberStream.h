@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/DigitSource.h"
+#include "kinds/DigitSource.h"
 #include "kinds/Kind.h"
 #include "kinds/Shuffle.h"
 

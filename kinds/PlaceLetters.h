@@ -1,22 +1,12 @@
 #pragma once
 
-#include "generation/RegionCode.h"
-#include "generation/RegionListText.h"
+#include "kinds/RegionCode.h"
+#include "kinds/RegionListText.h"
+
+#include <nadrevo/kind.h>
 
 #include <array>
 #include <string_view>
-
-// A letter of the place of registration or issue that opens the national and resident numbers:
-// the two digits of its code in the check sum, the name of its place, and whether numbers are
-// still issued under it.
-struct TPlaceLetter
-{
-    char Letter;
-    int FirstDigit;
-    int SecondDigit;
-    std::string_view Name;
-    bool Issued;
-};
 
 inline constexpr std::string_view AllLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The window's region list: A to V.
@@ -31,37 +21,38 @@ namespace PlaceLetterRows {
 struct TOutlying
 {
     char Letter;
-    int FirstDigit;
-    int SecondDigit;
+    int Code;
     std::string_view Name;
 };
 inline constexpr std::array<TOutlying, 4> Outlying{{
-    {'W', 3, 2, "金門縣(W)"},
-    {'X', 3, 0, "澎湖縣(X)"},
-    {'Y', 3, 1, "陽明山管理局(Y)"},
-    {'Z', 3, 3, "連江縣(Z)"},
+    {'W', 32, "金門縣(W)"},
+    {'X', 30, "澎湖縣(X)"},
+    {'Y', 31, "陽明山管理局(Y)"},
+    {'Z', 33, "連江縣(Z)"},
 }};
 
 } // namespace PlaceLetterRows
 
-// All 26, indexed from A; A to V as the region table has them, named by their list text.
-inline constexpr std::array<TPlaceLetter, 26> PlaceLetters = [] {
-    std::array<TPlaceLetter, 26> Letters{};
+// The letters of the place of registration or issue that open the national and resident
+// numbers, all 26, indexed from A; A to V as the region table has them, named by their list text.
+inline constexpr std::array<nadrevo::Place, 26> PlaceLetters = [] {
+    std::array<nadrevo::Place, 26> Letters{};
     const auto IsIssued = [](char Letter) {
         return IssuedLetters.find(Letter) != std::string_view::npos;
     };
     for (const TRegionCode &Row : RegionCodes)
         Letters[static_cast<std::size_t>(Row.Letter - 'A')] = {
-            Row.Letter, Row.FirstDigit, Row.SecondDigit,
-            RegionListTexts[static_cast<std::size_t>(Row.ListPosition)], IsIssued(Row.Letter)};
+            Row.Letter, Row.FirstDigit * 10 + Row.SecondDigit,
+            RegionListTexts[static_cast<std::size_t>(Row.ListPosition)], IsIssued(Row.Letter),
+            Row.ListPosition};
     for (const auto &Row : PlaceLetterRows::Outlying)
-        Letters[static_cast<std::size_t>(Row.Letter - 'A')] = {
-            Row.Letter, Row.FirstDigit, Row.SecondDigit, Row.Name, IsIssued(Row.Letter)};
+        Letters[static_cast<std::size_t>(Row.Letter - 'A')] = {Row.Letter, Row.Code, Row.Name,
+                                                               IsIssued(Row.Letter), std::nullopt};
     return Letters;
 }();
 
 // The row of a capital letter A to Z.
-constexpr const TPlaceLetter &PlaceLetter(char Letter)
+constexpr const nadrevo::Place &PlaceLetter(char Letter)
 {
     return PlaceLetters[static_cast<std::size_t>(Letter - 'A')];
 }

@@ -1,4 +1,5 @@
-#include "generation/IdNumber.h"
+#include "kinds/DigitSource.h"
+#include "kinds/IdNumber.h"
 #include "kinds/Kinds.h"
 #include "kinds/NumberStream.h"
 #include "kinds/PlaceLetters.h"
@@ -203,6 +204,16 @@ std::optional<BusinessRule> ParseRule(std::string_view Text)
 std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed)
 {
     return ::ComposeIdNumber(Position, Male, Seed);
+}
+
+std::string ComposeIdNumber(std::int32_t Position, bool Male)
+{
+    return ::ComposeIdNumber(Position, Male);
+}
+
+std::uint32_t ClockSeed()
+{
+    return ::ClockSeed();
 }
 
 } // namespace nadrevo

@@ -4,22 +4,6 @@
 
 namespace nadrevo {
 
-namespace {
-
-constexpr std::array<Place, 26> PlaceRows = [] {
-    std::array<Place, 26> Rows{};
-    for (std::size_t I = 0; I < Rows.size(); ++I) {
-        const TPlaceLetter &Row = PlaceLetters[I];
-        const auto Position = RegionListLetters.find(Row.Letter);
-        Rows[I] = {Row.Letter, Row.FirstDigit * 10 + Row.SecondDigit, Row.Name, Row.Issued,
-                   Position == std::string_view::npos ? std::nullopt
-                                                      : std::optional(static_cast<int>(Position))};
-    }
-    return Rows;
-}();
-
-} // namespace
-
 std::optional<Kind> FindKind(std::string_view Name)
 {
     const TKind *Row = ::FindKind(Name);
@@ -39,7 +23,7 @@ bool Takes(Kind Each, DrawOption Option)
 
 std::span<const Place> Places()
 {
-    return PlaceRows;
+    return ::PlaceLetters;
 }
 
 std::string_view AllLetters()

@@ -1,7 +1,7 @@
-#include "generation/IdNumber.h"
+#include "kinds/IdNumber.h"
 
-#include "generation/DigitSource.h"
-#include "generation/RegionCode.h"
+#include "kinds/DigitSource.h"
+#include "kinds/RegionCode.h"
 
 #include <gtest/gtest.h>
 

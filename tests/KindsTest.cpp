@@ -149,7 +149,7 @@ TEST(Kinds, ComposeEachLengthOfDonationCode)
 TEST(PlaceLetters, MarkTheLettersNoLongerIssued)
 {
     std::string NotIssued;
-    for (const TPlaceLetter &Row : PlaceLetters)
+    for (const nadrevo::Place &Row : PlaceLetters)
         if (!Row.Issued)
             NotIssued += Row.Letter;
     EXPECT_EQ(NotIssued, "LRSY");

@@ -210,7 +210,7 @@ constexpr std::pair<char, int> NationalCodes[] = {
 TEST(CheckNumber, KnowsAllTwentySixLettersInEveryLetterKind)
 {
     for (const auto &[Letter, Code] : NationalCodes) {
-        EXPECT_EQ(PlaceLetter(Letter).FirstDigit * 10 + PlaceLetter(Letter).SecondDigit, Code);
+        EXPECT_EQ(PlaceLetter(Letter).Code, Code);
         // The second character's weight-8 value: the sex digit, or the last digit of the code of
         // the resident's second letter.
         for (const auto &[Second, Value] :

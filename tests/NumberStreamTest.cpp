@@ -1,9 +1,9 @@
 #include "kinds/NumberStream.h"
 
-#include "generation/IdNumber.h"
-#include "generation/RegionCode.h"
+#include "kinds/IdNumber.h"
 #include "kinds/Kinds.h"
 #include "kinds/PlaceLetters.h"
+#include "kinds/RegionCode.h"
 #include "validation/NumberCheck.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "generation/RegionCode.h"
+#include "kinds/RegionCode.h"
 
 #include <gtest/gtest.h>
 

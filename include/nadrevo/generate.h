@@ -113,7 +113,14 @@ std::optional<std::string_view> ParseCategory(std::string_view Text);
 std::optional<BusinessRule> ParseRule(std::string_view Text);
 
 // The window's own number for a region-list position (0 to 21, A to V) and a sex in clock second
-// Seed; a position outside the list gives the letter "?".
+// Seed; a position outside the list gives the letter "?" and counts its code as 0. It reseeds the
+// calling thread's own digit source.
 std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed);
+// The same in the clock second of the call, as the window's Generate draws it.
+std::string ComposeIdNumber(std::int32_t Position, bool Male);
+
+// The current time in whole seconds since 1970, cut to its low 32 bits: the seed of the window's
+// number. A failed clock reads as 4294967295.
+std::uint32_t ClockSeed();
 
 } // namespace nadrevo

@@ -2,11 +2,12 @@
 #include "vcl/qt/QtHandle.h"
 
 #include "Unit1/Form1Description.h"
-#include "generation/DigitSource.h"
-#include "generation/IdNumber.h"
-#include "generation/RegionCode.h"
+#include "kinds/IdNumber.h"
+#include "kinds/RegionCode.h"
 #include "tests/RegionFieldTypingCases.h"
 #include "tests/TabChainCases.h"
+
+#include <nadrevo/generate.h>
 
 #include <QClipboard>
 #include <QProcess>
@@ -18,10 +19,10 @@ namespace {
 void ExpectClickShowsNumberOfTheSecond(int Position, bool Male)
 {
     for (int Attempt = 0; Attempt < 3; ++Attempt) {
-        const std::uint32_t Before = ClockSeed();
+        const std::uint32_t Before = nadrevo::ClockSeed();
         QTest::mouseClick(Widget(Form1->Button1->Handle()), Qt::LeftButton);
-        if (ClockSeed() == Before) {
-            EXPECT_EQ(Form1->Edit1->Text(), ComposeIdNumber(Position, Male, Before));
+        if (nadrevo::ClockSeed() == Before) {
+            EXPECT_EQ(Form1->Edit1->Text(), nadrevo::ComposeIdNumber(Position, Male, Before));
             return;
         }
     }
@@ -227,11 +228,11 @@ TEST_F(MainWindow, CommandLineProgramPrintsTheWindowsNumberForItsSecond)
     Click(Girl());
     for (const int Position : {8, 14}) {
         ChooseCity(Position);
-        std::uint32_t Second = ClockSeed();
+        std::uint32_t Second = nadrevo::ClockSeed();
         for (int Attempt = 0; Attempt < 3; ++Attempt) {
-            Second = ClockSeed();
+            Second = nadrevo::ClockSeed();
             Click(Generate());
-            if (ClockSeed() == Second)
+            if (nadrevo::ClockSeed() == Second)
                 break;
         }
         QProcess Cli;

@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 
-#include "generation/DigitSource.h"
-#include "generation/IdNumber.h"
-#include "generation/RegionCode.h"
-#include "generation/RegionListText.h"
+#include "kinds/RegionCode.h"
+#include "kinds/RegionListText.h"
 #include "tests/RegionFieldTypingCases.h"
 #include "tests/TabChainCases.h"
+
+#include <nadrevo/generate.h>
 
 #include <string>
 
@@ -21,10 +21,10 @@ std::string ComboText()
 void ExpectClickShowsNumberOfTheSecond(HWND Button, int Position, bool Male)
 {
     for (int Attempt = 0; Attempt < 3; ++Attempt) {
-        const std::uint32_t Before = ClockSeed();
+        const std::uint32_t Before = nadrevo::ClockSeed();
         Click(Button);
-        if (ClockSeed() == Before) {
-            EXPECT_EQ(Form1->Edit1->Text(), ComposeIdNumber(Position, Male, Before));
+        if (nadrevo::ClockSeed() == Before) {
+            EXPECT_EQ(Form1->Edit1->Text(), nadrevo::ComposeIdNumber(Position, Male, Before));
             return;
         }
     }

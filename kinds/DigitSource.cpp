@@ -1,4 +1,4 @@
-#include "generation/DigitSource.h"
+#include "kinds/DigitSource.h"
 
 #include <ctime>
 

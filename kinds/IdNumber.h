@@ -19,11 +19,6 @@ constexpr int CheckDigit(int FirstDigit, int SecondDigit, int SexDigit, const TS
 // The region letter put in the letter's place for a position that selects no region.
 inline constexpr char NoRegionLetter = '?';
 
-// The ten-character identity number with these parts: the region row's letter and code
-// digits (NoRegionLetter and 0, 0 for a position outside 0..21), the sex digit, the serial digits
-// and their check digit.
-std::string IdNumberText(std::int32_t Position, bool Male, const TSerialDigits &Serial);
-
 // The ten-character identity number for a region-list position and sex, its serial digits drawn
 // after seeding the calling thread's digit source with Seed. A position outside 0..21 counts
 // region digits 0 and 0 and shows NoRegionLetter.
