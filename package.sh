@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian packages build-package/{nadrevo,libnadrevo1,libnadrevo-dev}_<version>_<arch>.deb
-# with Debian's hardening flags, and prints their paths, a line each.
+# with Debian's hardening flags, and python3-nadrevo_<version>_all.deb, and prints their paths, a
+# line each.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -23,4 +24,4 @@ dpkg-deb -R "$lib" build-package/libnadrevo1.tree
 rm build-package/libnadrevo1.tree/DEBIAN/{postinst,postrm}
 dpkg-deb --root-owner-group -b build-package/libnadrevo1.tree "$lib" >/dev/null
 rm -r build-package/libnadrevo1.tree
-ls "$PWD"/build-package/{nadrevo,libnadrevo1,libnadrevo-dev}_*.deb
+ls "$PWD"/build-package/{nadrevo,libnadrevo1,libnadrevo-dev,python3-nadrevo}_*.deb

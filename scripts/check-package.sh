@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian packages ./package.sh built: the programs' files with Debian's validators,
 # every package with lintian, then an install into a clean Debian root, where both programs must
-# start and the library's example must build, through its CMake package and through pkg-config.
+# start, the Python module must work, and the library's example must build, through its CMake
+# package and through pkg-config.
 #   scripts/check-package.sh DEB...
 # Needs root (or sudo) for debootstrap and chroot.
 set -euo pipefail
@@ -37,6 +38,20 @@ in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" 
 in_root /usr/bin/nadrevo-cli --version
 [ "$(in_root /usr/bin/nadrevo-cli generate --region 1 --sex male --seed 1000000000)" = B131459231 ]
 in_root sh -c '/usr/bin/nadrevo-cli generate --count 1000 | /usr/bin/nadrevo-cli validate >/dev/null'
+
+# The Python module: byte-compiled on install, its pytest plugin and strategies found as a user's
+# tests find them, and nothing left once it is removed.
+python_deb=/tmp/$(basename "$(printf '%s\n' "${debs[@]}" | grep '/python3-nadrevo_')")
+in_root apt-get install -y -q --no-install-recommends "$python_deb" \
+    "/tmp/$(basename "$(printf '%s\n' "${debs[@]}" | grep '/libnadrevo1_')")" \
+    python3-pytest python3-hypothesis >/dev/null
+[ "$(in_root python3 -c 'import nadrevo; print(nadrevo.generate(region="B", sex="male", seed=1000000000))')" = \
+    "['B131459231']" ]
+[ -d "$root/usr/lib/python3/dist-packages/nadrevo/__pycache__" ]
+"${sudo[@]}" cp "$(dirname "$0")/../python/tests/test_installed.py" "$root/tmp/"
+in_root sh -c 'cd /tmp && python3 -m pytest -q -p no:cacheprovider test_installed.py'
+in_root apt-get remove -y -q python3-nadrevo >/dev/null
+[ ! -e "$root/usr/lib/python3/dist-packages/nadrevo" ]
 
 # The window program runs until it is closed: it must still be running after a few seconds.
 still_running_after_start() {

@@ -8,6 +8,8 @@ NADREVO_PACKAGES=(
     qt6-base-dev fonts-noto-cjk xvfb openbox x11-utils
     libcli11-dev nlohmann-json3-dev
     binutils-mingw-w64-i686 librsvg2-bin
+    python3-build python3-setuptools python3-wheel python3-pytest python3-hypothesis mypy
+    python3-stdnum
 )
 
 # What building the Debian package needs besides: dpkg-shlibdeps finds its dependencies.

@@ -1,0 +1,141 @@
+"""Generating: numbers of every kind, reproducibly from a seed."""
+
+from __future__ import annotations
+
+import ctypes
+import secrets
+from collections.abc import Iterator
+
+from nadrevo._library import ERROR_EXHAUSTED, ERROR_OPTIONS, NUMBER_BUFFER, lib
+
+# Numbers a call to the library writes at most: enough that the call's own cost vanishes, few
+# enough that the buffer stays small.
+_BATCH = 16384
+
+#: An option's value: a text as nadrevo-cli takes it, or a number for a region's list position
+#: and a category digit.
+Option = str | int
+
+
+class Draw:
+    """The numbers one kind and its options allow, drawn from a seed: a generator of the
+    library's."""
+
+    def __init__(
+        self, kind: str, options: dict[str, Option], seed: int = 0, unique: bool = False
+    ) -> None:
+        if not isinstance(seed, int) or not 0 <= seed <= 0xFFFFFFFF:
+            raise ValueError(f"seed must be a whole number from 0 to 4294967295, not {seed!r}")
+        self.kind = kind
+        self._handle = ctypes.c_void_p()
+        settings = lib.nadrevo_options_new()
+        if not settings:
+            raise MemoryError
+        try:
+            named: dict[str, Option] = {"kind": kind, **options}
+            for option, value in named.items():
+                if lib.nadrevo_options_set(settings, option.encode(), str(value).encode()) < 0:
+                    raise TypeError(
+                        f"no option {option!r}: the options are region, sex, category and rule"
+                    )
+            message = ctypes.create_string_buffer(256)
+            status = lib.nadrevo_generator_new(
+                settings,
+                seed,
+                unique,
+                ctypes.byref(self._handle),
+                message,
+                len(message),
+            )
+        finally:
+            lib.nadrevo_options_free(settings)
+        if status == ERROR_OPTIONS:
+            raise ValueError(message.value.decode())
+        if status < 0:
+            raise MemoryError
+        capacity = ctypes.c_uint64()
+        lib.nadrevo_generator_capacity(self._handle, ctypes.byref(capacity))
+        #: How many distinct numbers the options allow.
+        self.capacity = capacity.value
+
+    def __del__(self) -> None:
+        # Also when __init__ failed before the library made a generator.
+        if getattr(self, "_handle", None):
+            lib.nadrevo_generator_free(self._handle)
+
+    def at(self, index: int) -> str:
+        """The number at an index below the capacity: small indexes give the kind's first
+        numbers, whatever the seed."""
+        buffer = ctypes.create_string_buffer(NUMBER_BUFFER)
+        length = lib.nadrevo_generator_at(self._handle, index, buffer, len(buffer))
+        if length < 0:
+            raise IndexError(f"index {index} is not below the capacity {self.capacity}")
+        return buffer.raw[:length].decode()
+
+    def batches(self, count: int | None) -> Iterator[list[str]]:
+        """The next numbers, count of them or, with None, until a unique run has given all."""
+        size = min(_BATCH, count or _BATCH)
+        buffer = ctypes.create_string_buffer(size * NUMBER_BUFFER)
+        used = ctypes.c_size_t()
+        left = count
+        while left is None or left > 0:
+            wanted = size if left is None else min(size, left)
+            wrote = lib.nadrevo_generator_next(
+                self._handle, wanted, buffer, len(buffer), ctypes.byref(used)
+            )
+            if wrote == ERROR_EXHAUSTED:
+                return
+            yield ctypes.string_at(buffer, used.value).decode().split("\n")[:-1]
+            if left is not None:
+                left -= wrote
+
+
+def _run(
+    kind: str,
+    count: int | None,
+    seed: int | None,
+    unique: bool,
+    options: dict[str, Option],
+) -> Draw:
+    if count is not None and (not isinstance(count, int) or count < 0):
+        raise ValueError(f"count must be a whole number of at least 0, not {count!r}")
+    draw = Draw(kind, options, secrets.randbits(32) if seed is None else seed, unique)
+    if unique and count is not None and count > draw.capacity:
+        raise ValueError(
+            f"unique: the options allow {draw.capacity} distinct {kind} numbers, fewer than "
+            f"count {count}"
+        )
+    return draw
+
+
+def generate(
+    kind: str = "national",
+    count: int = 1,
+    seed: int | None = None,
+    unique: bool = False,
+    **options: Option,
+) -> list[str]:
+    """``count`` numbers of the kind, as ``nadrevo-cli generate`` prints them.
+
+    The options are those of the kind: ``region``, ``sex``, ``category`` and ``rule``, with the
+    values nadrevo-cli takes. The same seed (0 to 4294967295) gives the same numbers everywhere;
+    without one every call differs. With ``unique`` no number comes twice. Options that allow no
+    numbers, or fewer than ``count`` unique ones, are a ValueError with the library's message.
+    """
+    numbers: list[str] = []
+    for batch in _run(kind, count, seed, unique, options).batches(count):
+        numbers += batch
+    return numbers
+
+
+def iter_generate(
+    kind: str = "national",
+    count: int | None = 1,
+    seed: int | None = None,
+    unique: bool = False,
+    **options: Option,
+) -> Iterator[str]:
+    """The numbers :func:`generate` gives, one at a time, without a list of them all; with
+    ``count`` None, endless, or until a unique run has given every number."""
+    draw = _run(kind, count, seed, unique, options)
+    return (number for batch in draw.batches(count) for number in batch)

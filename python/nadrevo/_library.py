@@ -1,0 +1,134 @@
+"""libnadrevo's C interface, declared for ctypes: the one place that knows its functions' types.
+
+The library is looked for beside this module first, as a wheel would carry it, then through the
+system's loader, where the libnadrevo1 package puts it.
+"""
+
+from __future__ import annotations
+
+import ctypes
+from ctypes import (
+    POINTER,
+    c_char_p,
+    c_int8,
+    c_int32,
+    c_size_t,
+    c_uint32,
+    c_uint64,
+    c_void_p,
+)
+from pathlib import Path
+
+SONAME = "libnadrevo.so.1"
+
+# Any number with its line end in a batch.
+NUMBER_BUFFER = 17
+
+# What a call's negative result means.
+ERROR_OPTIONS = -2
+ERROR_EXHAUSTED = -3
+
+KIND_COUNT = 7
+PLACE_COUNT = 26
+
+
+class ValidationResult(ctypes.Structure):
+    _fields_ = [
+        ("kind", c_int32),
+        ("fault", c_int32),
+        ("number_offset", c_uint32),
+        ("number_length", c_uint32),
+    ]
+
+
+class DecodingResult(ctypes.Structure):
+    _fields_ = [
+        ("check", ValidationResult),
+        ("told", c_int32),
+        ("format", c_int32),
+        ("letter", c_int32),
+        ("sex", c_int32),
+        ("category", c_int32),
+        ("rules", c_int32),
+        ("serial_offset", c_uint32),
+        ("serial_length", c_uint32),
+        ("check_digit", c_int32),
+    ]
+
+
+def _load() -> ctypes.CDLL:
+    beside = Path(__file__).with_name(SONAME)
+    try:
+        return ctypes.CDLL(str(beside) if beside.exists() else SONAME)
+    except OSError as error:
+        raise ImportError(
+            f"nadrevo needs the library {SONAME}: install the libnadrevo1 package, or put the "
+            f"library beside {Path(__file__).parent} ({error})"
+        ) from error
+
+
+lib = _load()
+
+_PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
+    "nadrevo_version": (c_char_p, []),
+    "nadrevo_kind_name": (c_char_p, [c_int32]),
+    "nadrevo_kind_summary": (c_char_p, [c_int32]),
+    "nadrevo_kind_find": (c_int32, [c_char_p]),
+    "nadrevo_fault_code": (c_char_p, [c_int32]),
+    "nadrevo_sex_name": (c_char_p, [c_int32]),
+    "nadrevo_format_text": (c_char_p, [c_int32]),
+    "nadrevo_category_text": (c_char_p, [c_int32]),
+    "nadrevo_rules_text": (c_char_p, [c_int32]),
+    "nadrevo_place_name": (c_char_p, [c_int32]),
+    "nadrevo_place_code": (c_int32, [c_int32]),
+    "nadrevo_place_issued": (c_int32, [c_int32]),
+    "nadrevo_place_list_position": (c_int32, [c_int32]),
+    "nadrevo_validate": (
+        c_int32,
+        [c_char_p, c_size_t, c_uint32, c_int32, POINTER(ValidationResult)],
+    ),
+    "nadrevo_validation_message": (
+        c_int32,
+        [c_char_p, c_size_t, c_uint32, c_int32, c_char_p, c_size_t],
+    ),
+    "nadrevo_validate_packed": (
+        c_int32,
+        [
+            c_char_p,
+            POINTER(c_size_t),
+            c_size_t,
+            c_uint32,
+            c_int32,
+            POINTER(c_int8),
+            POINTER(c_int8),
+        ],
+    ),
+    "nadrevo_decode": (
+        c_int32,
+        [c_char_p, c_size_t, POINTER(DecodingResult), c_size_t],
+    ),
+    "nadrevo_options_new": (c_void_p, []),
+    "nadrevo_options_free": (None, [c_void_p]),
+    "nadrevo_options_set": (c_int32, [c_void_p, c_char_p, c_char_p]),
+    "nadrevo_generator_new": (
+        c_int32,
+        [c_void_p, c_uint32, c_int32, POINTER(c_void_p), c_char_p, c_size_t],
+    ),
+    "nadrevo_generator_free": (None, [c_void_p]),
+    "nadrevo_generator_next": (
+        c_int32,
+        [c_void_p, c_size_t, c_char_p, c_size_t, POINTER(c_size_t)],
+    ),
+    "nadrevo_generator_capacity": (c_int32, [c_void_p, POINTER(c_uint64)]),
+    "nadrevo_generator_at": (c_int32, [c_void_p, c_uint64, c_char_p, c_size_t]),
+}
+for _name, (_result, _arguments) in _PROTOTYPES.items():
+    _function = getattr(lib, _name)
+    _function.restype = _result
+    _function.argtypes = _arguments
+
+
+def name(text: bytes | None) -> str:
+    """A constant string of the library's, as Python text."""
+    assert text is not None, "a code out of the library's range"
+    return text.decode()

@@ -1,0 +1,70 @@
+"""The kinds and the place letters, as the library lists them."""
+
+from __future__ import annotations
+
+from dataclasses import dataclass
+
+from nadrevo._library import KIND_COUNT, PLACE_COUNT, lib, name
+
+
+@dataclass(frozen=True, slots=True)
+class KindInfo:
+    """A kind of number: its name, as every option and result spells it, and what it is."""
+
+    name: str
+    summary: str
+
+
+@dataclass(frozen=True, slots=True)
+class RegionInfo:
+    """A place letter that opens national and resident numbers."""
+
+    #: Its place in the window's region list of 22, A to V; None for W to Z.
+    position: int | None
+    letter: str
+    #: The two-digit code that stands for the letter in the check sum.
+    code: int
+    #: Whether numbers are still issued under it: L, R, S and Y are not.
+    issued: bool
+    #: Such as "台中市(B)".
+    region: str
+
+
+KIND_NAMES = tuple(name(lib.nadrevo_kind_name(kind)) for kind in range(KIND_COUNT))
+
+_KINDS = tuple(
+    KindInfo(kind_name, name(lib.nadrevo_kind_summary(kind)))
+    for kind, kind_name in enumerate(KIND_NAMES)
+)
+
+
+def _region(index: int) -> RegionInfo:
+    position = lib.nadrevo_place_list_position(index)
+    return RegionInfo(
+        position=None if position < 0 else position,
+        letter=chr(ord("A") + index),
+        code=lib.nadrevo_place_code(index),
+        issued=bool(lib.nadrevo_place_issued(index)),
+        region=name(lib.nadrevo_place_name(index)),
+    )
+
+
+_REGIONS = tuple(_region(index) for index in range(PLACE_COUNT))
+
+
+def kinds() -> list[KindInfo]:
+    """The seven kinds, as ``nadrevo-cli kinds`` lists them."""
+    return list(_KINDS)
+
+
+def regions() -> list[RegionInfo]:
+    """The 26 letters, A to Z, as ``nadrevo-cli regions`` lists them."""
+    return list(_REGIONS)
+
+
+def kind_code(kind: str) -> int:
+    """The library's code of the kind of that name; a ValueError for a name no kind has."""
+    code: int = lib.nadrevo_kind_find(kind.encode())
+    if code < 0:
+        raise ValueError(f"no kind {kind!r}; the kinds are {', '.join(KIND_NAMES)}")
+    return code

@@ -1,0 +1,138 @@
+"""Validating: the kind recognised or given, and the reason a number fails."""
+
+from __future__ import annotations
+
+import ctypes
+from collections.abc import Iterable
+from dataclasses import dataclass
+from typing import overload
+
+from nadrevo._library import ValidationResult, lib, name
+from nadrevo._tables import KIND_NAMES, kind_code
+
+_RULES = {"current": 0, "legacy": 1, "both": 2}
+
+
+@dataclass(frozen=True, slots=True)
+class Validation:
+    """A text judged, as ``nadrevo-cli validate --format jsonl`` writes it."""
+
+    #: The text without the blanks around it.
+    number: str
+    valid: bool
+    #: The kind it was judged as; None when its first characters fit no kind.
+    kind: str | None
+    #: A stable code of why it is invalid, such as "check-digit"; None for a valid number.
+    reason: str | None
+    #: Why, such as "check digit 8 should be 9"; None for a valid number.
+    message: str | None
+
+
+Text = str | bytes
+
+
+def _encoded(text: Text) -> bytes:
+    # A text read with surrogateescape gets back the bytes it was read from.
+    return text if isinstance(text, bytes) else text.encode("utf-8", "surrogateescape")
+
+
+def _mask(kinds: str | Iterable[str] | None) -> int:
+    if kinds is None:
+        return 0
+    if isinstance(kinds, str):
+        kinds = [kinds]
+    mask = 0
+    for kind in kinds:
+        mask |= 1 << kind_code(kind)
+    if not mask:
+        raise ValueError("kinds names none: give None for every kind")
+    return mask
+
+
+def _rule(rule: str) -> int:
+    try:
+        return _RULES[rule]
+    except KeyError:
+        raise ValueError(f"rule must be current, legacy or both, not {rule!r}") from None
+
+
+def _message(data: bytes, mask: int, rule: int) -> str:
+    size = 128
+    while True:
+        buffer = ctypes.create_string_buffer(size)
+        length: int = lib.nadrevo_validation_message(data, len(data), mask, rule, buffer, size)
+        if length < size:
+            return buffer.value.decode()
+        size = length + 1
+
+
+class _Judge:
+    """The kinds and the rule of one call, in the library's codes."""
+
+    def __init__(self, kinds: str | Iterable[str] | None, rule: str) -> None:
+        self.mask = _mask(kinds)
+        self.rule = _rule(rule)
+        self._result = ValidationResult()
+
+    def one(self, text: Text) -> Validation:
+        data = _encoded(text)
+        result = self._result
+        lib.nadrevo_validate(data, len(data), self.mask, self.rule, result)
+        return self.validation(
+            text, data, result.kind, result.fault, result.number_offset, result.number_length
+        )
+
+    def validation(
+        self, text: Text, data: bytes, kind: int, fault: int, offset: int, length: int
+    ) -> Validation:
+        if offset == 0 and length == len(data) and isinstance(text, str):
+            number = text
+        else:
+            number = data[offset : offset + length].decode("utf-8", "surrogateescape")
+        if fault < 0:
+            return Validation(number, True, KIND_NAMES[kind], None, None)
+        return Validation(
+            number,
+            False,
+            None if kind < 0 else KIND_NAMES[kind],
+            name(lib.nadrevo_fault_code(fault)),
+            _message(data, self.mask, self.rule),
+        )
+
+    def many(self, texts: list[Text]) -> list[Validation]:
+        return [self.one(text) for text in texts]
+
+
+# A text is also an iterable of texts; the first signature that fits it is the one that holds.
+@overload
+def validate(  # type: ignore[misc]
+    text: Text, kinds: str | Iterable[str] | None = None, rule: str = "current"
+) -> Validation:
+    ...
+
+
+@overload
+def validate(
+    text: Iterable[Text],
+    kinds: str | Iterable[str] | None = None,
+    rule: str = "current",
+) -> list[Validation]:
+    ...
+
+
+def validate(
+    text: Text | Iterable[Text],
+    kinds: str | Iterable[str] | None = None,
+    rule: str = "current",
+) -> Validation | list[Validation]:
+    """Judges a text, or each of a list of texts, as a number of one of the kinds.
+
+    With one kind a text is judged as that kind; with more, or None for every kind, its kind is
+    recognised from its shape. Blanks and tabs around it are ignored. ``rule`` is the check rule
+    of business numbers: "current" (since 2023-04-01), "legacy" or "both". A bad number is a
+    result, never an exception; a kind or a rule that does not exist is a ValueError.
+    """
+    judge = _Judge(kinds, rule)
+    if isinstance(text, (str, bytes)):
+        return judge.one(text)
+    return judge.many(list(text))

@@ -1,0 +1,22 @@
+"""Hypothesis strategies for numbers of every kind.
+
+They draw an index through Hypothesis and compose the number at that index, so that a failing
+example shrinks toward the kind's first numbers and replays from Hypothesis' database; no
+random source of their own is used.
+"""
+
+from __future__ import annotations
+
+from hypothesis import strategies as st
+
+from nadrevo import Option
+from nadrevo._generate import Draw
+
+
+def numbers(kind: str = "national", **options: Option) -> st.SearchStrategy[str]:
+    """Valid numbers of the kind, with the options :func:`nadrevo.generate` takes.
+
+    Options that allow no numbers are a ValueError at once, with the library's message.
+    """
+    draw = Draw(kind, options)
+    return st.integers(0, draw.capacity - 1).map(draw.at)

@@ -1,0 +1,176 @@
+"""The module says what nadrevo-cli says: the same numbers for a seed, the same verdicts, reasons
+and messages, the same decodings, kinds and regions."""
+
+from __future__ import annotations
+
+import dataclasses
+import itertools
+
+import pytest
+from conftest import Cli, cli_options, json_lines, lines
+
+import nadrevo
+
+# Every kind, with the options each takes.
+DRAWS: list[tuple[str, dict[str, nadrevo.Option]]] = [
+    ("national", {}),
+    ("national", {"region": "B", "sex": "male"}),
+    ("national", {"region": 21, "sex": "female"}),
+    ("national", {"region": "台中市(B)"}),
+    ("national", {"region": "issued", "sex": "any"}),
+    ("resident", {}),
+    ("resident", {"region": "all", "sex": "female", "category": "foreign"}),
+    ("resident", {"region": "Z", "category": 8}),
+    ("resident-old", {"sex": "male"}),
+    ("resident-old", {"region": "w"}),
+    ("business", {}),
+    ("business", {"rule": "current"}),
+    ("certificate", {}),
+    ("mobile-barcode", {}),
+    ("donation-code", {}),
+]
+
+
+@pytest.mark.parametrize(("kind", "options"), DRAWS)
+@pytest.mark.parametrize("unique", [False, True])
+def test_generate_gives_the_clis_numbers_for_a_seed(
+    cli: Cli, kind: str, options: dict[str, nadrevo.Option], unique: bool
+) -> None:
+    for seed in (0, 7, 4294967295):
+        arguments = ["generate", "--kind", kind, "--count", "500", "--seed", str(seed)]
+        expected = lines(cli(*arguments, *cli_options(options), *(["--unique"] * unique)).stdout)
+        assert nadrevo.generate(kind, 500, seed, unique, **options) == expected
+
+
+def test_iter_generate_gives_the_same_numbers_past_any_batch(cli: Cli) -> None:
+    count = 250_000
+    expected = lines(cli("generate", "--count", str(count), "--seed", "3", "--unique").stdout)
+    numbers = nadrevo.iter_generate(count=count, seed=3, unique=True)
+    assert list(numbers) == expected
+    assert nadrevo.generate(count=count, seed=3, unique=True) == expected
+
+
+def test_the_windows_number_for_a_clock_second() -> None:
+    assert nadrevo.generate(region="B", sex="male", seed=1000000000) == ["B131459231"]
+
+
+# Valid, invalid and hostile texts, in the CLI's table and beyond: blanks around a number, every
+# kind, each reason, and texts that must not be shown back as they stand.
+TEXTS = [
+    "A123456789",
+    " W123456789\t",
+    "A123456788",
+    "a123456789",
+    "A12345678",
+    "A323456789",
+    "A12x456789",
+    "A800000014",
+    "AA00000009",
+    "04595252",
+    "04595253",
+    "10458574",
+    "AB12345678901234",
+    "/U.5+A33",
+    "001",
+    "12",
+    "Z100000002",
+    "Y100000001",
+    "HB12345674",
+    "F981234560",
+    "I231459234",
+    "A123456789\r",
+    "",
+    "   ",
+    "A12\x00456789",
+    "\x1b[31mA123456789",
+    "A\x7f",
+    "台中市",
+    "A" * 257,
+    "A12345678901234567890",
+]
+
+
+def test_validate_agrees_with_the_clis_json_lines(cli: Cli) -> None:
+    text_lines = "".join(f"{text}\n" for text in TEXTS).encode()
+    run = cli("validate", "--format", "jsonl", stdin=text_lines)
+    records = iter(json_lines(run.stdout))
+    hidden = iter(lines(run.stderr))
+    results = nadrevo.validate(TEXTS)
+    for number, text in enumerate(TEXTS, 1):
+        result = nadrevo.validate(text)
+        assert results[number - 1] == result
+        if result.reason in {
+            "blank",
+            "too-long",
+            "nul-byte",
+            "not-utf8",
+            "control-character",
+        }:
+            assert next(hidden) == f"nadrevo-cli: validate: line {number} {result.message}"
+            continue
+        record = next(records)
+        assert record == {
+            "number": result.number,
+            "valid": result.valid,
+            "kind": result.kind,
+            "reason": result.reason,
+            "message": result.message,
+        }, text
+    assert next(records, None) is None and next(hidden, None) is None
+
+
+def test_validate_takes_the_kinds_asked_for_as_the_cli_does(cli: Cli) -> None:
+    for kinds in (
+        ["resident"],
+        ["resident", "resident-old"],
+        ["business"],
+        ["donation-code"],
+    ):
+        arguments = list(itertools.chain.from_iterable(("--kind", kind) for kind in kinds))
+        run = cli("validate", "--format", "jsonl", *arguments, *TEXTS[:22])
+        for record, result in zip(json_lines(run.stdout), nadrevo.validate(TEXTS[:22], kinds)):
+            assert (
+                record["number"],
+                record["kind"],
+                record["reason"],
+                record["message"],
+            ) == (
+                result.number,
+                result.kind,
+                result.reason,
+                result.message,
+            )
+
+
+def test_validate_takes_bytes_and_judges_text_that_is_not_utf8() -> None:
+    assert nadrevo.validate(b"A123456789").valid
+    assert nadrevo.validate(b"A12\xff456789").reason == "not-utf8"
+    # A text read with surrogateescape keeps its bytes, and they are judged as they were.
+    assert nadrevo.validate(b"A12\xff456789".decode(errors="surrogateescape")).reason == "not-utf8"
+
+
+def test_decode_agrees_with_the_clis_json_lines(cli: Cli) -> None:
+    showable = [text for text in TEXTS[:22] if text.strip()]
+    run = cli("decode", "--format", "jsonl", *showable)
+    for record, text in zip(json_lines(run.stdout), showable, strict=True):
+        decoded = nadrevo.decode(text)
+        assert {
+            key: value for key, value in dataclasses.asdict(decoded).items() if value is not None
+        } == {key: value for key, value in record.items() if value is not None}, text
+
+
+def test_kinds_and_regions_are_the_clis(cli: Cli) -> None:
+    assert [f"{kind.name:<16}{kind.summary}" for kind in nadrevo.kinds()] == lines(
+        cli("kinds").stdout
+    )
+    rows = [row.split() for row in lines(cli("regions").stdout)[1:]]
+    assert [
+        [
+            "-" if region.position is None else str(region.position),
+            region.letter,
+            str(region.code),
+            "yes" if region.issued else "no",
+            region.region,
+        ]
+        for region in nadrevo.regions()
+    ] == rows

@@ -1,0 +1,46 @@
+"""The Hypothesis strategies: valid numbers of every kind, kept to their options, drawn through
+Hypothesis so that a failing example shrinks to the kind's first numbers."""
+
+from __future__ import annotations
+
+import pytest
+from hypothesis import find, given
+from hypothesis import strategies as st
+
+import nadrevo
+from nadrevo.strategies import numbers
+
+KINDS = [kind.name for kind in nadrevo.kinds()]
+
+
+@pytest.mark.parametrize("kind", KINDS)
+def test_numbers_are_valid_numbers_of_their_kind(kind: str) -> None:
+    @given(numbers(kind=kind))
+    def property(number: str) -> None:
+        result = nadrevo.validate(number)
+        assert (result.valid, result.kind) == (True, kind), result
+
+    property()
+
+
+@given(st.data())
+def test_numbers_keep_to_their_options(data: st.DataObject) -> None:
+    female_in_b = data.draw(numbers(region="B", sex="female"))
+    assert female_in_b.startswith("B2")
+    foreign = data.draw(numbers(kind="resident", region="Z", category="foreign"))
+    assert nadrevo.decode(foreign).category == nadrevo.decode("F901234567").category
+    assert nadrevo.decode(data.draw(numbers(kind="business", rule="current"))).valid
+
+
+def test_a_failing_example_shrinks_to_the_first_number_that_fails() -> None:
+    # The national numbers run letter by letter; the first of M is its serial 0000000.
+    def fails(number: str) -> bool:
+        return number >= "M"
+
+    first = find(numbers(), fails)
+    assert first[:9] == "M10000000" and nadrevo.validate(first).valid
+
+
+def test_options_that_allow_no_numbers_are_refused_at_once() -> None:
+    with pytest.raises(ValueError, match="sex does not apply to business numbers"):
+        numbers(kind="business", sex="male")
