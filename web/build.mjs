@@ -45,6 +45,8 @@ const policy = [
     `script-src ${hash(script)} 'wasm-unsafe-eval'`,
     `style-src ${hash(style)}`,
     'connect-src data:',
+    // The icon is empty data, so that no browser asks the host for one.
+    'img-src data:',
     "base-uri 'none'",
     "form-action 'none'",
 ].join('; ');
