@@ -82,6 +82,7 @@ class ComboBox : public QComboBox
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text
         setCompleter(nullptr);                // typing does not complete the field's text
+        // Leaving the field would select the item whose text it holds.
         QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
         setMaxVisibleItems(Row.DropDownCount);
         for (std::string_view Item : Row.Items)
