@@ -30,6 +30,10 @@ NADREVO_WINDOWS_PACKAGES=(g++-mingw-w64-i686 cmake ninja-build libgtest-dev libc
 # fonts (the caption buttons' symbols).
 NADREVO_WINE_PACKAGES=(wine wine32:i386 fonts-wine)
 
+# What ./web.sh needs to build the npm package: Debian's emscripten, and acorn for its optimizer.
+# node and npm come from Debian's nodejs and npm where none are installed.
+NADREVO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build)
+
 # nadrevo_install_packages [PACKAGE...]: the project's packages unless others are named.
 nadrevo_install_packages()
 {

@@ -1,0 +1,99 @@
+// The package beside taiwan-id-validator under node, on a million numbers, in one run: the
+// median of five rounds each, with the package's size. Run by ./web.sh bench.
+import { readdirSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { generate, generateIter, kinds, validate } from 'nadrevo';
+import * as judge from 'taiwan-id-validator';
+
+const million = 1_000_000;
+const rounds = 5;
+// What the runs gave, so that none of their work can be left out.
+let sink = 0;
+
+function median(run) {
+    const times = [];
+    for (let round = 0; round < rounds; ++round) {
+        const start = process.hrtime.bigint();
+        sink += run();
+        times.push(Number(process.hrtime.bigint() - start) / 1e9);
+    }
+    return times.sort((a, b) => a - b)[rounds >> 1];
+}
+
+function folderBytes(folder) {
+    return readdirSync(folder, { withFileTypes: true }).reduce(
+        (sum, entry) =>
+            sum +
+            (entry.isDirectory()
+                ? folderBytes(join(folder, entry.name))
+                : statSync(join(folder, entry.name)).size),
+        0,
+    );
+}
+
+// Every kind taking turns, as a mixed list to check would have them.
+const kindNames = kinds().map(({ name }) => name);
+const mixed = [];
+for (let i = 0; mixed.length < million; ++i)
+    mixed.push(...generate({ kind: kindNames[i % kindNames.length], count: 1000, seed: i }));
+const national = generate({ count: million, seed: 1 });
+const outside = {
+    national: judge.isIdCardNumber,
+    resident: judge.isIdCardNumber,
+    'resident-old': judge.isIdCardNumber,
+    business: judge.isBan,
+    certificate: judge.isCdcNumber,
+    'mobile-barcode': judge.isMobileBarcode,
+    'donation-code': judge.isDonateCode,
+};
+// The outside validator checks one kind a call: the kind is taken as known for it.
+const mixedJudges = mixed.map(
+    (_, i) => outside[kindNames[Math.floor(i / 1000) % kindNames.length]],
+);
+
+// How many of the numbers the call says yes to.
+function yes(numbers, call) {
+    let count = 0;
+    let i = 0;
+    for (const number of numbers) count += call(number, i++) ? 1 : 0;
+    return count;
+}
+
+const rows = [
+    ['validate, 1M national, one call a number', () => yes(national, (n) => validate(n).valid)],
+    ['validate, 1M national, one call for all', () => yes(validate(national), (r) => r.valid)],
+    ['taiwan-id-validator isIdCardNumber, 1M national', () => yes(national, judge.isIdCardNumber)],
+    [
+        'taiwan-id-validator validateIdCardNumber, 1M national',
+        () => yes(national, (n) => judge.validateIdCardNumber(n).valid),
+    ],
+    [
+        'taiwan-id-validator validateIdCardNumber, into an array',
+        () => yes(national.map(judge.validateIdCardNumber), (r) => r.valid),
+    ],
+    ['validate, 1M mixed kinds, one call a number', () => yes(mixed, (n) => validate(n).valid)],
+    ['validate, 1M mixed kinds, one call for all', () => yes(validate(mixed), (r) => r.valid)],
+    [
+        'taiwan-id-validator, 1M mixed, its check of the kind',
+        () => yes(mixed, (n, i) => mixedJudges[i](n)),
+    ],
+    ['generate 1M national into an array', () => generate({ count: million, seed: 2 }).length],
+    [
+        'generate 1M national, iterated',
+        () => yes(generateIter({ count: million, seed: 2 }), Boolean),
+    ],
+    [
+        'generate 1M business, unique, into an array',
+        () => generate({ kind: 'business', count: million, seed: 2, unique: true }).length,
+    ],
+];
+console.log(`node ${process.version}, median of ${rounds} rounds`);
+for (const [name, run] of rows) console.log(`${name.padEnd(56)} ${median(run).toFixed(3)} s`);
+
+const installed = dirname(createRequire(import.meta.url).resolve('nadrevo/package.json'));
+const tarball = readdirSync('..').find((name) => /^nadrevo-.*\.tgz$/.test(name));
+console.log(
+    `package: ${statSync(join('..', tarball)).size} bytes packed, ${folderBytes(installed)} unpacked`,
+);
+if (sink === 0) console.log('nothing measured');

@@ -1,0 +1,464 @@
+// nadrevo: Taiwanese identity numbers of seven kinds, generated, validated and decoded by
+// libnadrevo's C interface built to WebAssembly. The module is ready when the import completes.
+import createModule from './nadrevo-module.js';
+
+const wasm = await createModule();
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// Texts cross into the module, and numbers out of it, this many at a time.
+const batch = 65536;
+// The bytes that hold any number with its line end.
+const numberBytes = 17;
+
+// A block of the module's memory that grows as needed and is kept for the next call.
+class Scratch {
+    bytes = 0;
+    at = 0;
+
+    // Never null, even for no bytes, since the library takes null for a missing buffer.
+    reserve(bytes) {
+        if (bytes > this.bytes || !this.at) {
+            wasm._free(this.at);
+            this.bytes = Math.max(bytes, 2 * this.bytes, 64);
+            this.at = wasm._malloc(this.bytes);
+        }
+        return this.at;
+    }
+}
+
+const textArea = new Scratch();
+const lengthArea = new Scratch();
+const resultArea = new Scratch();
+const oneResultArea = new Scratch();
+const messageArea = new Scratch();
+const nameArea = new Scratch();
+
+const cText = (at) => (at ? wasm.UTF8ToString(at) : '');
+
+// The texts a table call gives for 0, 1, ... until it gives none.
+function table(call) {
+    const texts = [];
+    for (let at; (at = call(texts.length));) texts.push(wasm.UTF8ToString(at));
+    return texts;
+}
+
+// NUL-terminated UTF-8 copies of the names, for the calls that take names.
+function cNames(...names) {
+    const encoded = names.map((name) => encoder.encode(`${name}\0`));
+    let at = nameArea.reserve(encoded.reduce((sum, bytes) => sum + bytes.length, 0));
+    return encoded.map((bytes) => {
+        wasm.HEAPU8.set(bytes, at);
+        at += bytes.length;
+        return at - bytes.length;
+    });
+}
+
+const kindNames = table(wasm._nadrevo_kind_name);
+const faultCodes = table(wasm._nadrevo_fault_code);
+const drawOptions = ['region', 'sex', 'category', 'rule'];
+const takes = kindNames.map((_, kind) =>
+    drawOptions.filter((option) => wasm._nadrevo_kind_takes(kind, cNames(option)[0])),
+);
+// The business check rules a validation can apply, in the order of their codes.
+const rules = ['current', 'legacy', 'both'];
+
+const quoted = (value) => JSON.stringify(String(value));
+const list = (names) => names.join(', ');
+
+function findKind(name, what) {
+    if (typeof name !== 'string')
+        throw new TypeError(`${what} must be a string, not ${typeof name}`);
+    const kind = kindNames.indexOf(name);
+    if (kind < 0)
+        throw new RangeError(`${what}: no kind ${quoted(name)}; the kinds are ${list(kindNames)}`);
+    return kind;
+}
+
+function checkedOptions(value, what, known) {
+    if (value === undefined) return {};
+    if (typeof value !== 'object' || value === null || Array.isArray(value))
+        throw new TypeError(`${what}: options must be an object`);
+    for (const name of Object.keys(value))
+        if (!known.includes(name))
+            throw new TypeError(
+                `${what}: no option ${quoted(name)}; the options are ${list(known)}`,
+            );
+    return value;
+}
+
+function wholeNumber(value, name, lowest, highest, otherwise) {
+    if (value === undefined) return otherwise();
+    if (typeof value !== 'number')
+        throw new TypeError(`${name} must be a number, not ${typeof value}`);
+    if (!Number.isInteger(value) || value < lowest || value > highest)
+        throw new RangeError(
+            `${name} must be a whole number from ${lowest} to ${highest}, not ${value}`,
+        );
+    return value;
+}
+
+function flag(value, name) {
+    if (value !== undefined && typeof value !== 'boolean')
+        throw new TypeError(`${name} must be true or false, not ${quoted(value)}`);
+    return value === true;
+}
+
+// --- Validating ---
+
+// Writes the text into the module's memory at at as UTF-8, in room for three bytes a unit;
+// returns its bytes. ASCII, the usual case, is copied without a call.
+function writeText(text, at) {
+    const heap = wasm.HEAPU8;
+    let bytes = 0;
+    for (let unit; bytes < text.length && (unit = text.charCodeAt(bytes)) < 0x80; ++bytes)
+        heap[at + bytes] = unit;
+    return bytes === text.length
+        ? bytes
+        : encoder.encodeInto(text, heap.subarray(at, at + 3 * text.length)).written;
+}
+
+function checkText(text) {
+    if (typeof text !== 'string')
+        throw new TypeError(`validate: a text must be a string, not ${typeof text}`);
+}
+
+// Writes the texts from first on one after another, with the length of each in lengthArea;
+// returns where they start.
+function writeTexts(texts, first, count) {
+    let units = 0;
+    for (let i = first; i < first + count; ++i) {
+        checkText(texts[i]);
+        units += texts[i].length;
+    }
+    const start = textArea.reserve(3 * units);
+    const lengths = lengthArea.reserve(4 * count) >> 2;
+    for (let i = 0, at = start; i < count; ++i) {
+        const bytes = writeText(texts[first + i], at);
+        wasm.HEAPU32[lengths + i] = bytes;
+        at += bytes;
+    }
+    return start;
+}
+
+// The library's text from a call that writes into a buffer and returns the whole length.
+function bufferText(write) {
+    let size = 256;
+    for (;;) {
+        const at = messageArea.reserve(size);
+        const length = write(at, size);
+        if (length < size) return decoder.decode(wasm.HEAPU8.subarray(at, at + length));
+        size = length + 1;
+    }
+}
+
+// The number in the text of bytes at at without its blanks, from the library's offset and length.
+function trimmed(text, at, bytes, offset, length) {
+    return offset === 0 && length === bytes
+        ? text
+        : decoder.decode(wasm.HEAPU8.subarray(at + offset, at + offset + length));
+}
+
+// The same where the batch said nothing of it: the library is asked only for a text that may
+// have blanks, with a blank, a tab, a line end or a character beyond ASCII at either end.
+function numberOf(text, at, bytes, judge) {
+    const first = text.charCodeAt(0);
+    const last = text.charCodeAt(text.length - 1);
+    if (first > 0x20 && first < 0x80 && last > 0x20 && last < 0x80) return text;
+    const out = oneResultArea.reserve(16) >> 2;
+    wasm._nadrevo_validate(at, bytes, judge.kinds, judge.rule, out << 2);
+    return trimmed(text, at, bytes, wasm.HEAPU32[out + 2], wasm.HEAPU32[out + 3]);
+}
+
+// The record of number, from the text of bytes at at judged as kind with fault.
+function validation(number, at, bytes, kind, fault, judge) {
+    if (fault < 0)
+        return { number, valid: true, kind: kindNames[kind], reason: null, message: null };
+    return {
+        number,
+        valid: false,
+        kind: kind < 0 ? null : kindNames[kind],
+        reason: faultCodes[fault],
+        message: bufferText((out, size) =>
+            wasm._nadrevo_validation_message(at, bytes, judge.kinds, judge.rule, out, size),
+        ),
+    };
+}
+
+const everyKind = { kinds: 0, rule: 0 };
+
+// The kinds as a mask and the rule as a code.
+function judgeOf(options) {
+    if (options === undefined) return everyKind;
+    const given = checkedOptions(options, 'validate', ['kinds', 'rule']);
+    let kinds = 0;
+    if (given.kinds !== undefined) {
+        if (!Array.isArray(given.kinds))
+            throw new TypeError('validate: kinds must be an array of kind names');
+        for (const name of given.kinds) kinds |= 1 << findKind(name, 'validate: kinds');
+    }
+    let rule = 0;
+    if (given.rule !== undefined) {
+        if (typeof given.rule !== 'string')
+            throw new TypeError(`validate: rule must be a string, not ${typeof given.rule}`);
+        rule = rules.indexOf(given.rule);
+        if (rule < 0)
+            throw new RangeError(
+                `validate: rule must be current, legacy or both, not ${quoted(given.rule)}`,
+            );
+    }
+    return { kinds, rule };
+}
+
+function validateList(texts, judge) {
+    const results = new Array(texts.length);
+    for (let first = 0; first < texts.length; first += batch) {
+        const count = Math.min(batch, texts.length - first);
+        const start = writeTexts(texts, first, count);
+        const out = resultArea.reserve(2 * count);
+        wasm._nadrevo_validate_packed(
+            start,
+            lengthArea.at,
+            count,
+            judge.kinds,
+            judge.rule,
+            out,
+            out + count,
+        );
+        // The views are read again for each text: a message may grow the module's memory.
+        for (let i = 0, at = start; i < count; ++i) {
+            const bytes = wasm.HEAPU32[(lengthArea.at >> 2) + i];
+            const text = texts[first + i];
+            results[first + i] = validation(
+                numberOf(text, at, bytes, judge),
+                at,
+                bytes,
+                wasm.HEAP8[out + i],
+                wasm.HEAP8[out + count + i],
+                judge,
+            );
+            at += bytes;
+        }
+    }
+    return results;
+}
+
+// One text, without the list's arrays.
+function validateOne(text, judge) {
+    checkText(text);
+    const at = textArea.reserve(3 * text.length);
+    const bytes = writeText(text, at);
+    const out = oneResultArea.reserve(16) >> 2;
+    wasm._nadrevo_validate(at, bytes, judge.kinds, judge.rule, out << 2);
+    const fields = wasm.HEAP32;
+    return validation(
+        trimmed(text, at, bytes, fields[out + 2], fields[out + 3]),
+        at,
+        bytes,
+        fields[out],
+        fields[out + 1],
+        judge,
+    );
+}
+
+export function validate(texts, options) {
+    const judge = judgeOf(options);
+    return Array.isArray(texts) ? validateList(texts, judge) : validateOne(texts, judge);
+}
+
+// --- Decoding ---
+
+export function decode(text) {
+    if (typeof text !== 'string')
+        throw new TypeError(`decode: a text must be a string, not ${typeof text}`);
+    const at = textArea.reserve(3 * text.length);
+    const bytes = writeText(text, at);
+    const size = 4 * 13;
+    const out = resultArea.reserve(size);
+    wasm._nadrevo_decode(at, bytes, out, size);
+    const [
+        kind,
+        fault,
+        offset,
+        length,
+        told,
+        format,
+        letter,
+        sex,
+        category,
+        rules,
+        serialAt,
+        serialLength,
+        checkDigit,
+    ] = wasm.HEAP32.slice(out >> 2, (out >> 2) + 13);
+    const { number, valid, reason, message } = validation(
+        trimmed(text, at, bytes, offset, length),
+        at,
+        bytes,
+        kind,
+        fault,
+        everyKind,
+    );
+    const decoded = { number, kind: kind < 0 ? null : kindNames[kind] };
+    if (told) {
+        const facts = {
+            format: cText(wasm._nadrevo_format_text(format)),
+            letter: letter ? String.fromCharCode(letter) : '',
+            region: letter ? cText(wasm._nadrevo_place_name(letter - 65)) : '',
+            sex: cText(wasm._nadrevo_sex_name(sex)),
+            category: cText(wasm._nadrevo_category_text(category)),
+            rules: cText(wasm._nadrevo_rules_text(rules)),
+            serial: decoder.decode(
+                wasm.HEAPU8.subarray(at + serialAt, at + serialAt + serialLength),
+            ),
+        };
+        for (const [name, value] of Object.entries(facts)) if (value) decoded[name] = value;
+        if (checkDigit >= 0) decoded.check_digit = checkDigit;
+    }
+    return Object.assign(decoded, { valid, reason, message });
+}
+
+// --- Generating ---
+
+const runOptions = ['kind', 'count', 'seed', 'unique', 'iterate'];
+const generateOptions = [...runOptions, ...drawOptions];
+const generatorArea = new Scratch();
+
+// A generator of the options, with how many numbers to draw from it.
+function makeGenerator(options) {
+    const given = checkedOptions(options, 'generate', generateOptions);
+    const kind = given.kind === undefined ? 0 : findKind(given.kind, 'generate: kind');
+    const count = wholeNumber(given.count, 'generate: count', 1, Number.MAX_SAFE_INTEGER, () => 1);
+    const seed = wholeNumber(given.seed, 'generate: seed', 0, 4294967295, () =>
+        Math.floor(Math.random() * 2 ** 32),
+    );
+    const unique = flag(given.unique, 'generate: unique');
+    const iterate = flag(given.iterate, 'generate: iterate');
+    const set = wasm._nadrevo_options_new();
+    try {
+        wasm._nadrevo_options_set(set, ...cNames('kind', kindNames[kind]));
+        for (const name of drawOptions) {
+            const value = given[name];
+            if (value === undefined) continue;
+            if (typeof value !== 'string' && !(name === 'region' && typeof value === 'number'))
+                throw new TypeError(
+                    `generate: ${name} must be a string` +
+                        `${name === 'region' ? ' or a number' : ''}, not ${typeof value}`,
+                );
+            wasm._nadrevo_options_set(set, ...cNames(name, value));
+        }
+        const made = generatorArea.reserve(4);
+        const problem = messageArea.reserve(512);
+        if (wasm._nadrevo_generator_new(set, seed, unique, made, problem, 512) < 0) {
+            // An option the kind does not take is of the wrong type for it, as the declarations say.
+            const misplaced = drawOptions.some(
+                (name) => given[name] !== undefined && !takes[kind].includes(name),
+            );
+            throw new (misplaced ? TypeError : RangeError)(`generate: ${cText(problem)}`);
+        }
+    } finally {
+        wasm._nadrevo_options_free(set);
+    }
+    const generator = wasm.HEAPU32[generatorArea.at >> 2];
+    const capacityAt = resultArea.reserve(8) >> 2;
+    wasm._nadrevo_generator_capacity(generator, capacityAt << 2);
+    const capacity = wasm.HEAPU32[capacityAt + 1] * 2 ** 32 + wasm.HEAPU32[capacityAt];
+    if (unique && count > capacity) {
+        wasm._nadrevo_generator_free(generator);
+        throw new RangeError(
+            `generate: unique: the options allow ${capacity} distinct ${kindNames[kind]} ` +
+                `numbers, fewer than count ${count}`,
+        );
+    }
+    return { generator, count, iterate };
+}
+
+// The next numbers of the generator, at most count.
+function nextNumbers(generator, count) {
+    const size = numberBytes * count;
+    const out = textArea.reserve(size);
+    const used = lengthArea.reserve(4);
+    if (wasm._nadrevo_generator_next(generator, count, out, size, used) <= 0) return [];
+    return decoder.decode(wasm.HEAPU8.subarray(out, out + wasm.HEAPU32[used >> 2] - 1)).split('\n');
+}
+
+// Frees the generators of iterators dropped before their end.
+const dropped = new FinalizationRegistry((generator) => wasm._nadrevo_generator_free(generator));
+
+function iterate({ generator, count }) {
+    let left = count;
+    let numbers = [];
+    let next = 0;
+    const iterator = {
+        next() {
+            if (next === numbers.length) {
+                numbers = left > 0 ? nextNumbers(generator, Math.min(batch, left)) : [];
+                if (numbers.length === 0) return this.return();
+                left -= numbers.length;
+                next = 0;
+            }
+            return { done: false, value: numbers[next++] };
+        },
+        return() {
+            if (generator) {
+                dropped.unregister(iterator);
+                wasm._nadrevo_generator_free(generator);
+                generator = 0;
+            }
+            left = 0;
+            numbers = [];
+            next = 0;
+            return { done: true, value: undefined };
+        },
+        [Symbol.iterator]() {
+            return this;
+        },
+    };
+    dropped.register(iterator, generator, iterator);
+    return iterator;
+}
+
+export function generate(options) {
+    const made = makeGenerator(options);
+    if (made.iterate) return iterate(made);
+    const numbers = new Array(made.count);
+    try {
+        for (let done = 0; done < made.count;) {
+            for (const number of nextNumbers(made.generator, Math.min(batch, made.count - done)))
+                numbers[done++] = number;
+        }
+    } finally {
+        wasm._nadrevo_generator_free(made.generator);
+    }
+    return numbers;
+}
+
+export function generateIter(options) {
+    return iterate(makeGenerator(options));
+}
+
+// --- Tables ---
+
+export function kinds() {
+    return kindNames.map((name, kind) => ({
+        name,
+        summary: cText(wasm._nadrevo_kind_summary(kind)),
+        options: [...takes[kind]],
+    }));
+}
+
+export function regions() {
+    return table(wasm._nadrevo_place_name).map((region, place) => {
+        const position = wasm._nadrevo_place_list_position(place);
+        return {
+            position: position < 0 ? null : position,
+            letter: String.fromCharCode(65 + place),
+            code: wasm._nadrevo_place_code(place),
+            issued: wasm._nadrevo_place_issued(place) === 1,
+            region,
+        };
+    });
+}
+
+// The package's version is the library's, with its patch level.
+export const version = `${cText(wasm._nadrevo_version())}.0`;

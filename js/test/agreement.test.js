@@ -1,0 +1,139 @@
+// The package gives what nadrevo-cli gives, byte for byte, for the same seed and options.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { decode, generate, generateIter, kinds, regions, validate } from 'nadrevo';
+
+import { cliArguments, jsonLines, runCli } from './cli.js';
+import { texts } from './texts.js';
+
+const runs = [
+    { kind: 'national', region: 'B', sex: 'male', seed: 1000000000, count: 3 },
+    { kind: 'national', seed: 7, count: 2000 },
+    { kind: 'national', region: 'issued', sex: 'female', seed: 0, count: 2000, unique: true },
+    { kind: 'national', region: '金門縣(W)', seed: 4294967295, count: 500 },
+    { kind: 'national', region: 21, seed: 42, count: 500 },
+    { kind: 'resident', seed: 5, count: 2000 },
+    { kind: 'resident', region: 'all', sex: 'female', category: 'foreign', seed: 9, count: 2000 },
+    {
+        kind: 'resident',
+        region: 'Z',
+        sex: 'male',
+        category: '8',
+        seed: 3,
+        count: 500,
+        unique: true,
+    },
+    { kind: 'resident-old', seed: 5, count: 2000 },
+    { kind: 'resident-old', sex: 'male', region: 'any', seed: 11, count: 500, unique: true },
+    { kind: 'business', seed: 5, count: 2000 },
+    { kind: 'business', rule: 'current', seed: 12, count: 2000, unique: true },
+    { kind: 'certificate', seed: 5, count: 2000 },
+    { kind: 'certificate', seed: 1, count: 500, unique: true },
+    { kind: 'mobile-barcode', seed: 5, count: 2000 },
+    { kind: 'mobile-barcode', seed: 2, count: 500, unique: true },
+    { kind: 'donation-code', seed: 5, count: 2000 },
+    { kind: 'donation-code', seed: 3, count: 500, unique: true },
+];
+
+test('the first national number for region B, male and seed 1000000000 is B131459231', () => {
+    assert.deepEqual(generate({ kind: 'national', region: 'B', sex: 'male', seed: 1000000000 }), [
+        'B131459231',
+    ]);
+});
+
+test("generate gives nadrevo-cli generate's numbers, as an array and iterated", () => {
+    for (const options of runs) {
+        const cli = runCli(['generate', ...cliArguments(options)]);
+        assert.equal(cli.status, 0, cli.err);
+        assert.equal(
+            generate(options)
+                .map((number) => `${number}\n`)
+                .join(''),
+            cli.out,
+            JSON.stringify(options),
+        );
+        assert.deepEqual([...generateIter(options)], generate(options), JSON.stringify(options));
+        assert.deepEqual([...generate({ ...options, iterate: true })], generate(options));
+    }
+});
+
+// Each result equals nadrevo-cli's record, or, for a text it shows only by name, its line on the
+// error stream.
+function assertAgrees(results, cli, command, what) {
+    const shown = jsonLines(cli.out);
+    const hidden = cli.err.split('\n').filter(Boolean);
+    for (const [index, result] of results.entries()) {
+        const named = `nadrevo-cli: ${command}: ${what} ${index + 1} `;
+        if (hidden[0]?.startsWith(named)) {
+            assert.equal(result.valid, false);
+            assert.equal(hidden.shift(), named + result.message);
+        } else {
+            assert.deepEqual(result, shown.shift());
+        }
+    }
+    assert.deepEqual([shown, hidden], [[], []]);
+}
+
+test("validate gives nadrevo-cli validate's JSON lines, one text or a list", () => {
+    const results = validate(texts);
+    assert.deepEqual(
+        texts.map((text) => validate(text)),
+        results,
+    );
+    const input = texts.map((text) => `${text}\n`).join('');
+    assertAgrees(results, runCli(['validate', '--format', 'jsonl'], input), 'validate', 'line');
+});
+
+test('validate accepts only the kinds asked for, as nadrevo-cli validate --kind does', () => {
+    for (const accepted of [['resident', 'resident-old'], ['business'], ['national']]) {
+        const cli = runCli([
+            'validate',
+            '--format',
+            'jsonl',
+            ...accepted.flatMap((kind) => ['--kind', kind]),
+            'A800000014',
+            'AA00000009',
+            'A123456789',
+            '04595252',
+            '12',
+        ]);
+        assert.deepEqual(
+            validate(['A800000014', 'AA00000009', 'A123456789', '04595252', '12'], {
+                kinds: accepted,
+            }),
+            jsonLines(cli.out),
+        );
+    }
+});
+
+test("decode gives nadrevo-cli decode's JSON lines", () => {
+    // An argument cannot hold a NUL byte.
+    const given = texts.filter((text) => !text.includes('\x00'));
+    assertAgrees(
+        given.map(decode),
+        runCli(['decode', '--format', 'jsonl', ...given]),
+        'decode',
+        'argument',
+    );
+});
+
+test('kinds and regions list what nadrevo-cli kinds and regions list', () => {
+    const listed = kinds()
+        .map(({ name, summary }) => `${name.padEnd(16)}${summary}\n`)
+        .join('');
+    assert.equal(listed, runCli(['kinds']).out);
+    const rows = runCli(['regions'])
+        .out.split('\n')
+        .slice(1, -1)
+        .map((line) => {
+            const [position, letter, code, issued, ...region] = line.trim().split(/\s+/);
+            return {
+                position: position === '-' ? null : Number(position),
+                letter,
+                code: Number(code),
+                issued: issued === 'yes',
+                region: region.join(' '),
+            };
+        });
+    assert.deepEqual(regions(), rows);
+});

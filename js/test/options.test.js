@@ -1,0 +1,125 @@
+// Bad options throw, with the reason; bad numbers are results.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { decode, generate, generateIter, kinds, validate } from 'nadrevo';
+
+const badCalls = [
+    [() => generate('national'), TypeError, /options must be an object/],
+    [() => generate({ colour: 'red' }), TypeError, /no option "colour"/],
+    [
+        () => generate({ kind: 'passport' }),
+        RangeError,
+        /no kind "passport"; the kinds are national, /,
+    ],
+    [() => generate({ kind: 7 }), TypeError, /kind must be a string/],
+    [
+        () => generate({ kind: 'business', sex: 'male' }),
+        TypeError,
+        /sex does not apply to business numbers/,
+    ],
+    [
+        () => generate({ kind: 'business', region: 'A' }),
+        TypeError,
+        /region does not apply to business/,
+    ],
+    [() => generate({ kind: 'national', category: '7' }), TypeError, /category does not apply/],
+    [() => generate({ kind: 'resident', rule: 'both' }), TypeError, /rule does not apply/],
+    [() => generate({ kind: 'certificate', sex: 'any' }), TypeError, /sex does not apply/],
+    [() => generate({ region: 'AB' }), RangeError, /no region "AB"/],
+    [() => generate({ region: 22 }), RangeError, /no region "22"/],
+    [() => generate({ region: '' }), RangeError, /no region ""/],
+    [() => generate({ region: true }), TypeError, /region must be a string or a number/],
+    [() => generate({ sex: 'other' }), RangeError, /sex must be male, female or any, not "other"/],
+    [
+        () => generate({ kind: 'resident', category: '10' }),
+        RangeError,
+        /category must be .* not "10"/,
+    ],
+    [
+        () => generate({ kind: 'business', rule: 'strict' }),
+        RangeError,
+        /rule must be current, legacy or both, not "strict"/,
+    ],
+    [
+        () => validate('04595252', { rule: 'strict' }),
+        RangeError,
+        /validate: rule must be current, legacy or both, not "strict"/,
+    ],
+    [() => validate('04595252', { rule: 5 }), TypeError, /rule must be a string/],
+    [() => generate({ count: 0 }), RangeError, /count must be a whole number from 1 to/],
+    [() => generate({ count: 2.5 }), RangeError, /count must be a whole number/],
+    [() => generate({ count: -5 }), RangeError, /count must be a whole number/],
+    [() => generate({ count: 2 ** 53 }), RangeError, /count must be a whole number/],
+    [() => generate({ count: '5' }), TypeError, /count must be a number/],
+    [
+        () => generate({ seed: 2 ** 32 }),
+        RangeError,
+        /seed must be a whole number from 0 to 4294967295/,
+    ],
+    [() => generate({ seed: -1 }), RangeError, /seed must be a whole number/],
+    [() => generate({ seed: NaN }), RangeError, /seed must be a whole number/],
+    [() => generate({ seed: 1n }), TypeError, /seed must be a number/],
+    [() => generate({ unique: 'yes' }), TypeError, /unique must be true or false/],
+    [() => generate({ iterate: 1 }), TypeError, /iterate must be true or false/],
+    [
+        () => generate({ region: 'A', sex: 'male', unique: true, count: 10000001 }),
+        RangeError,
+        /allow 10000000 distinct national numbers, fewer than count 10000001/,
+    ],
+    [
+        () => generate({ kind: 'donation-code', unique: true, count: 11111001 }),
+        RangeError,
+        /allow 11111000 distinct/,
+    ],
+    [() => generateIter({ sex: 'other' }), RangeError, /sex must be/],
+    [() => validate(42), TypeError, /validate: a text must be a string, not number/],
+    [() => validate(['A123456789', 42]), TypeError, /validate: a text must be a string/],
+    [() => validate('A123456789', { kinds: 'national' }), TypeError, /kinds must be an array/],
+    [() => validate('A123456789', { kinds: ['passport'] }), RangeError, /no kind "passport"/],
+    [() => validate('A123456789', { colour: 'red' }), TypeError, /no option "colour"/],
+    [() => decode(null), TypeError, /decode: a text must be a string/],
+];
+
+test('a bad option throws a TypeError or a RangeError that says what is wrong', () => {
+    for (const [call, type, message] of badCalls)
+        assert.throws(call, { constructor: type, message }, call.toString());
+});
+
+test('bad numbers are results, not exceptions', () => {
+    const cases = [
+        ['', 'blank', null],
+        ['A12\x00456789', 'nul-byte', null],
+        ['\x1b[31mA123456789', 'control-character', null],
+        ['A'.repeat(1000), 'too-long', null],
+        ['A123456788', 'check-digit', 'national'],
+        ['\ud800A12345678', 'character', null],
+    ];
+    for (const [text, reason, kind] of cases) {
+        for (const result of [validate(text), validate([text])[0], decode(text)]) {
+            assert.equal(result.valid, false, JSON.stringify(text));
+            assert.equal(result.reason, reason, JSON.stringify(text));
+            assert.equal(result.kind, kind, JSON.stringify(text));
+            assert.ok(result.message.length > 0);
+        }
+    }
+});
+
+test('the iterator of a unique run ends when asked, and each run is its own', () => {
+    const numbers = generateIter({ kind: 'business', seed: 1, count: 100000, unique: true });
+    const first = numbers.next().value;
+    assert.deepEqual(numbers.return(), { done: true, value: undefined });
+    assert.deepEqual(numbers.next(), { done: true, value: undefined });
+    assert.equal(generate({ kind: 'business', seed: 1 })[0], first);
+    assert.notDeepEqual(generate({ count: 5 }), generate({ count: 5 }));
+});
+
+test('each kind takes the options kinds() lists for it, and no others', () => {
+    const open = { region: 'any', sex: 'any', category: 'any', rule: 'both' };
+    for (const { name, options } of kinds()) {
+        for (const [option, value] of Object.entries(open)) {
+            const call = () => generate({ kind: name, [option]: value });
+            if (options.includes(option)) assert.equal(call().length, 1, `${name} ${option}`);
+            else assert.throws(call, TypeError, `${name} ${option}`);
+        }
+    }
+});
