@@ -78,6 +78,12 @@ TCommandRun AddValidate(CLI::App &App)
                      "Accept only this kind (" + KindList() + "); may be repeated")
         ->type_name("KIND")
         ->allow_extra_args(false);
+    Command
+        ->add_option("--rule", Arguments->Rule,
+                     "business: current (the rule since 2023-04-01), legacy (also refuses the "
+                     "numbers only the current rule accepts) or both")
+        ->type_name("RULE")
+        ->capture_default_str();
     Command->add_option("--format", Arguments->Format, FormatList(false))
         ->type_name("FORMAT")
         ->capture_default_str();

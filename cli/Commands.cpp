@@ -102,6 +102,15 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
     return std::nullopt;
 }
 
+// The rules a business number passes, for JSON, once its digits are all in place.
+nadrevo::RulesPassed RulesOf(const nadrevo::Validation &Check, TFormat Format)
+{
+    if (Format != TFormat::Jsonl || Check.Kind != nadrevo::Kind::Business ||
+        (Check.Fault && Check.Fault != nadrevo::Fault::CheckDigit))
+        return nadrevo::RulesPassed::None;
+    return nadrevo::Decode(Check.Number).Facts->Rules;
+}
+
 // What a generate run is to do, read from its arguments.
 struct TGenerateRun
 {
@@ -211,12 +220,19 @@ void WriteNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput 
     StopOnInterrupt();
     if (Run.Bom)
         Output.Write("\xEF\xBB\xBF");
+    // Text needs no facts, so it asks for none.
+    const bool WithFacts = Run.Format != TFormat::Text;
+    TGeneratedRecords Records(Run.Format);
     std::string_view Number = Numbers.Next();
-    WriteGeneratedHeader(Output, Run.Format, Number);
+    nadrevo::Facts Facts = WithFacts ? Numbers.Facts() : nadrevo::Facts{};
+    Records.WriteHeader(Output, Facts);
     for (std::uint64_t I = 0; I < Run.Count && !Output.Failed() && Interruption() == 0; ++I) {
-        if (I > 0)
+        if (I > 0) {
             Number = Numbers.Next();
-        WriteGenerated(Output, Run.Format, Number);
+            if (WithFacts)
+                Facts = Numbers.Facts();
+        }
+        Records.Write(Output, Number, Facts);
     }
 }
 
@@ -260,16 +276,20 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
     const auto Format = ParseFormat(Arguments.Format, false);
     if (!Format)
         return BadFormat(Err, "validate", Arguments.Format);
+    const auto Rule = nadrevo::ParseRule(Arguments.Rule);
+    if (!Rule)
+        return UsageError(Err, "validate: --rule must be current, legacy or both, not " +
+                                   Quoted(Arguments.Rule));
 
     TOutput Output(Out);
     bool AllValid = true;
     const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
         const nadrevo::Validation Check = Text.Length > nadrevo::MaxTextBytes
                                               ? nadrevo::TooLongText(Text.Length)
-                                              : nadrevo::Validate(Text.Text, Accepted);
+                                              : nadrevo::Validate(Text.Text, Accepted, *Rule);
         AllValid &= Check.Valid();
         if (Check.Showable())
-            WriteValidated(Output, *Format, Check);
+            WriteValidated(Output, *Format, Check, RulesOf(Check, *Format));
         else
             ReportHidden(Output, Err, "validate", Place, Index, Check);
     };

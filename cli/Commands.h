@@ -39,6 +39,8 @@ struct TValidateArguments
     std::vector<std::string> Numbers;
     // None for every kind.
     std::vector<std::string> Kinds;
+    // The check rule of business numbers: current, legacy or both.
+    std::string Rule = "current";
     std::string Format = "text";
 };
 

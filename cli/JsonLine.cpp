@@ -2,71 +2,101 @@
 
 #include "validation/Utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
+namespace {
+
+// The bytes that stand for themselves in a JSON string: printable ASCII but the quote and the
+// backslash.
+constexpr auto Plain = [] {
+    std::array<bool, 256> Table{};
+    for (int Byte = 0x20; Byte < 0x80; ++Byte)
+        Table[static_cast<std::size_t>(Byte)] = Byte != '"' && Byte != '\\';
+    return Table;
+}();
+
+// Writes the character at the front of Text, escaped, at To; returns the bytes of Text used. To
+// has room for six bytes, or the character's own four.
+std::size_t WriteEscaped(std::string_view Text, char *&To)
+{
+    const auto Byte = static_cast<unsigned char>(Text[0]);
+    if (Byte >= 0x80) {
+        if (const std::size_t Length = Utf8SequenceLength(Text)) {
+            To = std::copy_n(Text.data(), Length, To);
+            return Length;
+        }
+        To = std::copy_n("\xEF\xBF\xBD", 3, To); // U+FFFD
+        return Utf8BrokenLength(Text);
+    }
+    *To++ = '\\';
+    switch (Byte) {
+    case '"':
+    case '\\':
+        *To++ = static_cast<char>(Byte);
+        break;
+    case '\b':
+        *To++ = 'b';
+        break;
+    case '\f':
+        *To++ = 'f';
+        break;
+    case '\n':
+        *To++ = 'n';
+        break;
+    case '\r':
+        *To++ = 'r';
+        break;
+    case '\t':
+        *To++ = 't';
+        break;
+    default:
+        constexpr char Hex[] = "0123456789abcdef";
+        To = std::copy_n("u00", 3, To);
+        *To++ = Hex[Byte >> 4];
+        *To++ = Hex[Byte & 15];
+    }
+    return 1;
+}
+
+} // namespace
+
+// Written straight into the output's buffer, a slice of the text at a time: escaping byte by
+// byte through separate writes took most of the time of a record.
 void WriteJsonString(TOutput &Out, std::string_view Text)
 {
+    constexpr std::size_t Slice = (TOutput::MaxReserve - 2) / 6;
     Out.Write('"');
-    std::size_t Plain = 0; // where the run of bytes that need no escape began
     for (std::size_t At = 0; At < Text.size();) {
-        const auto Byte = static_cast<unsigned char>(Text[At]);
-        if (Byte >= 0x20 && Byte != '"' && Byte != '\\' && Byte < 0x80) {
-            ++At;
-            continue;
-        }
-        std::size_t Length = 1;
-        if (Byte >= 0x80) {
-            if (const std::size_t Sequence = Utf8SequenceLength(Text.substr(At))) {
-                At += Sequence;
-                continue;
-            }
-            Length = Utf8BrokenLength(Text.substr(At));
-        }
-        Out.Write(Text.substr(Plain, At - Plain));
-        switch (Byte) {
-        case '"':
-            Out.Write("\\\"");
-            break;
-        case '\\':
-            Out.Write("\\\\");
-            break;
-        case '\b':
-            Out.Write("\\b");
-            break;
-        case '\f':
-            Out.Write("\\f");
-            break;
-        case '\n':
-            Out.Write("\\n");
-            break;
-        case '\r':
-            Out.Write("\\r");
-            break;
-        case '\t':
-            Out.Write("\\t");
-            break;
-        default:
-            if (Byte >= 0x80) {
-                Out.Write("\xEF\xBF\xBD"); // U+FFFD
+        const std::size_t Stop = std::min(Text.size(), At + Slice);
+        char *const Start = Out.Reserve(TOutput::MaxReserve);
+        char *To = Start;
+        while (At < Stop) {
+            const auto Byte = static_cast<unsigned char>(Text[At]);
+            if (Plain[Byte]) {
+                *To++ = static_cast<char>(Byte);
+                ++At;
             } else {
-                constexpr char Hex[] = "0123456789abcdef";
-                const char Escape[] = {'\\', 'u', '0', '0', Hex[Byte >> 4], Hex[Byte & 15]};
-                Out.Write(std::string_view(Escape, sizeof Escape));
+                At += WriteEscaped(Text.substr(At), To);
             }
         }
-        At += Length;
-        Plain = At;
+        Out.Commit(static_cast<std::size_t>(To - Start));
     }
-    Out.Write(Text.substr(Plain));
     Out.Write('"');
 }
 
 void TJsonLine::Key(std::string_view Name)
 {
-    Out.Write(First ? "{\"" : ",\"");
+    char *const Start = Out.Reserve(Name.size() + 4);
+    char *To = Start;
+    *To++ = First ? '{' : ',';
+    *To++ = '"';
+    To = std::copy(Name.begin(), Name.end(), To);
+    *To++ = '"';
+    *To++ = ':';
+    Out.Commit(static_cast<std::size_t>(To - Start));
     First = false;
-    Out.Write(Name);
-    Out.Write("\":");
 }
 
 void TJsonLine::String(std::string_view Key, std::string_view Value)
@@ -81,6 +111,28 @@ void TJsonLine::StringOrNull(std::string_view Key, std::string_view Value)
         Null(Key);
     else
         String(Key, Value);
+}
+
+void TJsonLine::Text(std::string_view Key, std::string_view Value)
+{
+    char *const Start = Out.Reserve(Key.size() + Value.size() + 6);
+    char *To = Start;
+    *To++ = First ? '{' : ',';
+    *To++ = '"';
+    To = std::copy(Key.begin(), Key.end(), To);
+    To = std::copy_n("\":\"", 3, To);
+    To = std::copy(Value.begin(), Value.end(), To);
+    *To++ = '"';
+    Out.Commit(static_cast<std::size_t>(To - Start));
+    First = false;
+}
+
+void TJsonLine::TextOrNull(std::string_view Key, std::string_view Value)
+{
+    if (Value.empty())
+        Null(Key);
+    else
+        Text(Key, Value);
 }
 
 void TJsonLine::Bool(std::string_view Key, bool Value)

@@ -14,9 +14,14 @@ class TJsonLine
     TJsonLine(const TJsonLine &) = delete;
     TJsonLine &operator=(const TJsonLine &) = delete;
 
+    // Any text, escaped.
     void String(std::string_view Key, std::string_view Value);
     // null for an empty value.
     void StringOrNull(std::string_view Key, std::string_view Value);
+    // A text that needs no escape, copied as it is: the library's own names and phrases, and the
+    // numbers it composed. Nine in ten of generate's bytes are such.
+    void Text(std::string_view Key, std::string_view Value);
+    void TextOrNull(std::string_view Key, std::string_view Value);
     void Bool(std::string_view Key, bool Value);
     void Int(std::string_view Key, int Value);
     void Null(std::string_view Key);

@@ -10,7 +10,7 @@ void TOutput::WriteLong(std::string_view Text)
     Flush();
     if (Text.size() > Buffer.size()) {
         if (!WriteFailed)
-            Check(WriteToStream(Stream, Text));
+            Check(Send(Text));
         return;
     }
     std::memcpy(Buffer.data(), Text.data(), Text.size());
@@ -20,9 +20,17 @@ void TOutput::WriteLong(std::string_view Text)
 bool TOutput::Flush()
 {
     if (!WriteFailed)
-        Check(WriteToStream(Stream, std::string_view(Buffer.data(), Used)));
+        Check(Send(std::string_view(Buffer.data(), Used)));
     Used = 0;
     return !WriteFailed;
+}
+
+bool TOutput::Send(std::string_view Bytes)
+{
+    if (!Into)
+        return WriteToStream(Stream, Bytes);
+    Into->append(Bytes);
+    return true;
 }
 
 void TOutput::Check(bool Succeeded)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 // Buffered writing to a stream that remembers whether any write failed, so that a full disk or a
@@ -12,6 +13,8 @@ class TOutput
 {
   public:
     explicit TOutput(std::FILE *Stream) : Stream(Stream) {}
+    // Writing into a text instead, once flushed.
+    explicit TOutput(std::string &Into) : Stream(nullptr), Into(&Into) {}
     TOutput(const TOutput &) = delete;
     TOutput &operator=(const TOutput &) = delete;
     ~TOutput() { Flush(); }
@@ -29,6 +32,17 @@ class TOutput
     }
     void Write(char Character) { Write(std::string_view(&Character, 1)); }
 
+    // Room for up to Size bytes at the end of what is buffered, written out first where it is
+    // too full; Commit then counts the bytes used. Size is at most MaxReserve.
+    static constexpr std::size_t MaxReserve = 1 << 15;
+    char *Reserve(std::size_t Size)
+    {
+        if (Size > Buffer.size() - Used)
+            Flush();
+        return Buffer.data() + Used;
+    }
+    void Commit(std::size_t Size) { Used += Size; }
+
     // Writes out what is buffered; false once any write has failed.
     bool Flush();
     bool Failed() const { return WriteFailed; }
@@ -38,7 +52,10 @@ class TOutput
   private:
     void WriteLong(std::string_view Text);
 
+    bool Send(std::string_view Bytes);
+
     std::FILE *Stream;
+    std::string *Into = nullptr;
     std::array<char, 1 << 16> Buffer;
     std::size_t Used = 0;
     bool WriteFailed = false;

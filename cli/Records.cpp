@@ -2,6 +2,8 @@
 
 #include "cli/JsonLine.h"
 
+#include <array>
+
 #include <string>
 
 namespace {
@@ -63,7 +65,7 @@ std::string_view KindOf(const nadrevo::Validation &Check)
 // end.
 void EndWithReason(TJsonLine &Record, const nadrevo::Validation &Check)
 {
-    Record.StringOrNull("reason", Check.Fault ? nadrevo::FaultCode(*Check.Fault) : "");
+    Record.TextOrNull("reason", Check.Fault ? nadrevo::FaultCode(*Check.Fault) : "");
     Record.StringOrNull("message", Check.Message());
     Record.End();
 }
@@ -96,10 +98,10 @@ void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded)
     const nadrevo::Validation &Check = Decoded.Check;
     TJsonLine Record(Out);
     Record.String("number", Check.Number);
-    Record.StringOrNull("kind", KindOf(Check));
+    Record.TextOrNull("kind", KindOf(Check));
     if (Decoded.Facts) {
         ForEachFact(*Decoded.Facts, false,
-                    [&](const TFact &Fact) { Record.String(Fact.Key, Fact.Value); });
+                    [&](const TFact &Fact) { Record.Text(Fact.Key, Fact.Value); });
         if (Decoded.Facts->CheckDigit >= 0)
             Record.Int("check_digit", Decoded.Facts->CheckDigit);
     }
@@ -107,60 +109,129 @@ void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded)
     EndWithReason(Record, Check);
 }
 
-// What a generated number tells; every generated number can be decoded.
-nadrevo::Facts FactsOf(std::string_view Number)
+} // namespace
+
+namespace {
+
+// The holders' facts: a place letter or none, a sex, a category and the rules passed.
+constexpr std::size_t HolderCount = 27 * 3 * 8 * 4;
+
+std::size_t HolderIndex(const nadrevo::Facts &Facts)
 {
-    return *nadrevo::Decode(Number).Facts;
+    const std::size_t Letter = Facts.Letter ? static_cast<std::size_t>(Facts.Letter - 'A' + 1) : 0;
+    return ((Letter * 3 + static_cast<std::size_t>(Facts.Sex)) * 8 +
+            static_cast<std::size_t>(Facts.Category)) *
+               4 +
+           static_cast<std::size_t>(Facts.Rules);
+}
+
+constexpr std::string_view JsonNumberKey = "{\"number\":\"";
+
+// The record of an empty number.
+std::string EmptyRecord(TFormat Format, const nadrevo::Facts &Facts)
+{
+    std::string Record;
+    TOutput Out(Record);
+    if (Format == TFormat::Csv) {
+        ForEachFact(Facts, true, [&](const TFact &Fact) {
+            Out.Write(',');
+            WriteCsvField(Out, Fact.Value);
+        });
+        Out.Write('\n');
+    } else {
+        TJsonLine Line(Out);
+        Line.Text("number", "");
+        ForEachFact(Facts, true, [&](const TFact &Fact) { Line.Text(Fact.Key, Fact.Value); });
+        Line.End();
+    }
+    Out.Flush();
+    return Record;
 }
 
 } // namespace
 
-void WriteGeneratedHeader(TOutput &Out, TFormat Format, std::string_view FirstNumber)
+TGeneratedRecords::TGeneratedRecords(TFormat Format)
+    : Format(Format), Tails(Format == TFormat::Text ? 0 : HolderCount)
+{}
+
+void TGeneratedRecords::WriteHeader(TOutput &Out, const nadrevo::Facts &FirstFacts)
 {
     if (Format != TFormat::Csv)
         return;
     Out.Write("number");
-    ForEachFact(FactsOf(FirstNumber), true, [&](const TFact &Fact) {
+    ForEachFact(FirstFacts, true, [&](const TFact &Fact) {
         Out.Write(',');
         Out.Write(Fact.Key);
     });
     Out.Write('\n');
 }
 
-void WriteGenerated(TOutput &Out, TFormat Format, std::string_view Number)
+// A run has few holders' facts, so the rest of a record is made once for each and copied after
+// the number: a structured record then costs little more than a line of text.
+void TGeneratedRecords::Write(TOutput &Out, std::string_view Number, const nadrevo::Facts &Facts)
 {
-    switch (Format) {
-    case TFormat::Text:
+    if (Format == TFormat::Text) {
         Out.Write(Number);
         Out.Write('\n');
         return;
-    case TFormat::Csv:
-        Out.Write(Number);
-        ForEachFact(FactsOf(Number), true, [&](const TFact &Fact) {
-            Out.Write(',');
-            WriteCsvField(Out, Fact.Value);
-        });
-        Out.Write('\n');
-        return;
-    case TFormat::Jsonl: {
-        TJsonLine Record(Out);
-        Record.String("number", Number);
-        ForEachFact(FactsOf(Number), true,
-                    [&](const TFact &Fact) { Record.String(Fact.Key, Fact.Value); });
-        Record.End();
-        return;
     }
-    }
+    std::string &Tail = Tails[HolderIndex(Facts)];
+    if (Tail.empty())
+        Tail = EmptyRecord(Format, Facts)
+                   .substr(Format == TFormat::Csv ? 0 : JsonNumberKey.size() + 1);
+    if (Format == TFormat::Jsonl)
+        Out.Write(JsonNumberKey);
+    Out.Write(Number);
+    if (Format == TFormat::Jsonl)
+        Out.Write('"');
+    Out.Write(Tail);
 }
 
-void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check)
+namespace {
+
+void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check, nadrevo::RulesPassed Rules)
+{
+    TJsonLine Record(Out);
+    Record.String("number", Check.Number);
+    Record.Bool("valid", Check.Valid());
+    Record.TextOrNull("kind", KindOf(Check));
+    if (Rules != nadrevo::RulesPassed::None)
+        Record.Text("rules", nadrevo::RulesText(Rules));
+    EndWithReason(Record, Check);
+}
+
+// What follows the number in the record of a valid number, the same for every number of its
+// kind and rules: made once for each, so that valid numbers, most lines, are written fast.
+std::string_view ValidTail(nadrevo::Kind Kind, nadrevo::RulesPassed Rules)
+{
+    constexpr std::size_t RuleCount = 4;
+    static const auto Tails = [] {
+        std::array<std::string, nadrevo::AllKinds.size() * RuleCount> Made;
+        for (std::size_t I = 0; I < Made.size(); ++I) {
+            TOutput Out(Made[I]);
+            WriteValidatedJson(Out, {.Kind = nadrevo::AllKinds[I / RuleCount]},
+                               static_cast<nadrevo::RulesPassed>(I % RuleCount));
+            Out.Flush();
+            Made[I].erase(0, std::string_view("{\"number\":\"\"").size());
+        }
+        return Made;
+    }();
+    return Tails[static_cast<std::size_t>(Kind) * RuleCount + static_cast<std::size_t>(Rules)];
+}
+
+} // namespace
+
+void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check,
+                    nadrevo::RulesPassed Rules)
 {
     if (Format == TFormat::Jsonl) {
-        TJsonLine Record(Out);
-        Record.String("number", Check.Number);
-        Record.Bool("valid", Check.Valid());
-        Record.StringOrNull("kind", KindOf(Check));
-        EndWithReason(Record, Check);
+        if (!Check.Valid()) {
+            WriteValidatedJson(Out, Check, Rules);
+            return;
+        }
+        Out.Write("{\"number\":");
+        WriteJsonString(Out, Check.Number);
+        Out.Write(ValidTail(*Check.Kind, Rules));
         return;
     }
     Out.Write(Check.Number);

@@ -5,18 +5,34 @@
 
 #include <nadrevo/decode.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The lines each command prints, in each of its formats.
 
-// CSV's header line for numbers of the first one's kind; the other formats have none.
-void WriteGeneratedHeader(TOutput &Out, TFormat Format, std::string_view FirstNumber);
-// A generated number, with what it tells of its holder in CSV and JSON.
-void WriteGenerated(TOutput &Out, TFormat Format, std::string_view Number);
+// generate's records, in one format: CSV's header line, and each number with what it tells of
+// its holder, as its generator says, in CSV and JSON.
+class TGeneratedRecords
+{
+  public:
+    explicit TGeneratedRecords(TFormat Format);
+
+    // For numbers of the first one's kind; the other formats have none.
+    void WriteHeader(TOutput &Out, const nadrevo::Facts &FirstFacts);
+    void Write(TOutput &Out, std::string_view Number, const nadrevo::Facts &Facts);
+
+  private:
+    TFormat Format;
+    // What follows the number in a record, for each holder's facts, made when first needed.
+    std::vector<std::string> Tails;
+};
 
 // "<number> valid <kind>" or "<number> invalid[ <kind>]: <reason>", for a text that can be shown
-// back; in JSON, its number, validity, kind, reason code and message.
-void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check);
+// back; in JSON, its number, validity, kind, the rules a business number passes, reason code and
+// message.
+void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check,
+                    nadrevo::RulesPassed Rules = nadrevo::RulesPassed::None);
 
 // The facts of a number that can be shown back, or why it cannot be decoded.
 void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded);

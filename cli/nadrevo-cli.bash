@@ -26,14 +26,14 @@ _nadrevo_cli()
     --region) words='A B C D E F G H I J K L M N O P Q R S T U V W X Y Z all issued any' ;;
     --sex) words='male female any' ;;
     --category) words='0 1 2 3 4 5 6 7 8 9 foreign unregistered-national hong-kong-macao mainland-china any' ;;
-    --rule) words='both current' ;;
+    --rule) [ "$command" = validate ] && words='current legacy both' || words='both current' ;;
     --format) [ "$command" = generate ] && words='text csv jsonl' || words='text jsonl' ;;
     --count | --seed) words='' ;;
     *)
         case $command in
         '') words='generate validate decode regions kinds --help --version' ;;
         generate) words="--kind $kind_options --count --seed --unique --format --bom --help" ;;
-        validate) words='--kind --format --help' ;;
+        validate) words='--kind --rule --format --help' ;;
         decode) words='--format --help' ;;
         regions | kinds) words='--help' ;;
         esac

@@ -98,26 +98,29 @@ TEST(JsonLine, WritesTheRecordsOfEveryKindAsBefore)
         SCOPED_TRACE(std::string(nadrevo::KindName(Kind)));
         auto Made = nadrevo::MakeGenerator(Kind, {}, 11);
         std::vector<std::string> Numbers;
+        std::string Generated;
+        TGeneratedRecords Records(TFormat::Jsonl);
         for (int I = 0; I < 300; ++I) {
             std::string Number(Made.Numbers->Next());
+            Generated +=
+                Written([&](TOutput &Out) { Records.Write(Out, Number, Made.Numbers->Facts()); });
             Numbers.push_back(Number);
             Numbers.push_back(Number.substr(1));
             Numbers.push_back(Number.substr(0, Number.size() - 1) + "\"");
             Numbers.push_back(Number.substr(0, Number.size() - 1) + "台");
         }
-        const std::string Generated = Written([&](TOutput &Out) {
-            for (std::size_t I = 0; I < Numbers.size(); I += 4)
-                WriteGenerated(Out, TFormat::Jsonl, Numbers[I]);
-        });
         std::vector<std::string> Keys = {"number"};
         Keys.insert(Keys.end(), Facts.begin(), Facts.end());
         ExpectDumpedAlike(Generated, Keys);
 
         const std::string Validated = Written([&](TOutput &Out) {
-            for (const std::string &Number : Numbers)
-                WriteValidated(Out, TFormat::Jsonl, nadrevo::Validate(Number));
+            for (const std::string &Number : Numbers) {
+                const nadrevo::Decoding Decoded = nadrevo::Decode(Number);
+                WriteValidated(Out, TFormat::Jsonl, Decoded.Check,
+                               Decoded.Facts ? Decoded.Facts->Rules : nadrevo::RulesPassed::None);
+            }
         });
-        ExpectDumpedAlike(Validated, {"number", "valid", "kind", "reason", "message"});
+        ExpectDumpedAlike(Validated, {"number", "valid", "kind", "rules", "reason", "message"});
 
         const std::string Decoded = Written([&](TOutput &Out) {
             for (const std::string &Number : Numbers)

@@ -662,3 +662,36 @@ TEST(CliGenerate, OpensCsvWithAByteOrderMarkOnRequest)
     EXPECT_TRUE(Plain.Out.startsWith("number,"));
     ExpectUsageError(RunCli({"generate", "--bom"}), "--bom applies to --format csv only");
 }
+
+TEST(CliValidate, JudgesBusinessNumbersByTheRuleChosen)
+{
+    const struct
+    {
+        const char *Rule;
+        const char *Verdicts; // of 10458574, 04595252, 04595257 and 04595253: + valid, - invalid
+    } Cases[] = {
+        {nullptr, "++ + -"}, {"current", "++ + -"}, {"legacy", "+- + -"}, {"both", "+- + -"}};
+    for (const auto &Case : Cases) {
+        QStringList Arguments{"validate", "--kind", "business"};
+        if (Case.Rule)
+            Arguments << "--rule" << Case.Rule;
+        const TCliRun Run =
+            RunCli(Arguments + QStringList{"10458574", "04595252", "04595257", "04595253"});
+        QByteArray Verdicts;
+        for (const QByteArray &Line : Lines(Run.Out))
+            Verdicts += Line.contains(" valid ") ? "+" : "-";
+        EXPECT_EQ(Verdicts, QByteArray(Case.Verdicts).replace(" ", ""))
+            << (Case.Rule ? Case.Rule : "default") << "\n"
+            << Run.Out.constData();
+    }
+    // The JSON says which rules a business number passes.
+    const TCliRun Json =
+        RunCli({"validate", "--format", "jsonl", "04595252", "10458574", "0459525"});
+    const auto Records = Lines(Json.Out);
+    ASSERT_EQ(Records.size(), 3);
+    EXPECT_EQ(nlohmann::json::parse(Records[0].toStdString())["rules"],
+              "current only (since 2023-04-01)");
+    EXPECT_EQ(nlohmann::json::parse(Records[1].toStdString())["rules"], "current and legacy");
+    EXPECT_FALSE(nlohmann::json::parse(Records[2].toStdString()).contains("rules"));
+    ExpectUsageError(RunCli({"validate", "--rule", "2023", "10458574"}), "\"2023\"");
+}
