@@ -102,15 +102,6 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
     return std::nullopt;
 }
 
-// The rules a business number passes, for JSON, once its digits are all in place.
-nadrevo::RulesPassed RulesOf(const nadrevo::Validation &Check, TFormat Format)
-{
-    if (Format != TFormat::Jsonl || Check.Kind != nadrevo::Kind::Business ||
-        (Check.Fault && Check.Fault != nadrevo::Fault::CheckDigit))
-        return nadrevo::RulesPassed::None;
-    return nadrevo::Decode(Check.Number).Facts->Rules;
-}
-
 // What a generate run is to do, read from its arguments.
 struct TGenerateRun
 {
@@ -289,7 +280,7 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
                                               : nadrevo::Validate(Text.Text, Accepted, *Rule);
         AllValid &= Check.Valid();
         if (Check.Showable())
-            WriteValidated(Output, *Format, Check, RulesOf(Check, *Format));
+            WriteValidated(Output, *Format, Check);
         else
             ReportHidden(Output, Err, "validate", Place, Index, Check);
     };

@@ -189,49 +189,44 @@ void TGeneratedRecords::Write(TOutput &Out, std::string_view Number, const nadre
 
 namespace {
 
-void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check, nadrevo::RulesPassed Rules)
+void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check)
 {
     TJsonLine Record(Out);
     Record.String("number", Check.Number);
     Record.Bool("valid", Check.Valid());
     Record.TextOrNull("kind", KindOf(Check));
-    if (Rules != nadrevo::RulesPassed::None)
-        Record.Text("rules", nadrevo::RulesText(Rules));
     EndWithReason(Record, Check);
 }
 
 // What follows the number in the record of a valid number, the same for every number of its
-// kind and rules: made once for each, so that valid numbers, most lines, are written fast.
-std::string_view ValidTail(nadrevo::Kind Kind, nadrevo::RulesPassed Rules)
+// kind: made once for each, so that valid numbers, most lines, are written fast.
+std::string_view ValidTail(nadrevo::Kind Kind)
 {
-    constexpr std::size_t RuleCount = 4;
     static const auto Tails = [] {
-        std::array<std::string, nadrevo::AllKinds.size() * RuleCount> Made;
+        std::array<std::string, nadrevo::AllKinds.size()> Made;
         for (std::size_t I = 0; I < Made.size(); ++I) {
             TOutput Out(Made[I]);
-            WriteValidatedJson(Out, {.Kind = nadrevo::AllKinds[I / RuleCount]},
-                               static_cast<nadrevo::RulesPassed>(I % RuleCount));
+            WriteValidatedJson(Out, {.Kind = nadrevo::AllKinds[I]});
             Out.Flush();
             Made[I].erase(0, std::string_view("{\"number\":\"\"").size());
         }
         return Made;
     }();
-    return Tails[static_cast<std::size_t>(Kind) * RuleCount + static_cast<std::size_t>(Rules)];
+    return Tails[static_cast<std::size_t>(Kind)];
 }
 
 } // namespace
 
-void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check,
-                    nadrevo::RulesPassed Rules)
+void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check)
 {
     if (Format == TFormat::Jsonl) {
         if (!Check.Valid()) {
-            WriteValidatedJson(Out, Check, Rules);
+            WriteValidatedJson(Out, Check);
             return;
         }
         Out.Write("{\"number\":");
         WriteJsonString(Out, Check.Number);
-        Out.Write(ValidTail(*Check.Kind, Rules));
+        Out.Write(ValidTail(*Check.Kind));
         return;
     }
     Out.Write(Check.Number);

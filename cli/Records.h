@@ -29,10 +29,8 @@ class TGeneratedRecords
 };
 
 // "<number> valid <kind>" or "<number> invalid[ <kind>]: <reason>", for a text that can be shown
-// back; in JSON, its number, validity, kind, the rules a business number passes, reason code and
-// message.
-void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check,
-                    nadrevo::RulesPassed Rules = nadrevo::RulesPassed::None);
+// back; in JSON, its number, validity, kind, reason code and message.
+void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check);
 
 // The facts of a number that can be shown back, or why it cannot be decoded.
 void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded);

@@ -114,13 +114,10 @@ TEST(JsonLine, WritesTheRecordsOfEveryKindAsBefore)
         ExpectDumpedAlike(Generated, Keys);
 
         const std::string Validated = Written([&](TOutput &Out) {
-            for (const std::string &Number : Numbers) {
-                const nadrevo::Decoding Decoded = nadrevo::Decode(Number);
-                WriteValidated(Out, TFormat::Jsonl, Decoded.Check,
-                               Decoded.Facts ? Decoded.Facts->Rules : nadrevo::RulesPassed::None);
-            }
+            for (const std::string &Number : Numbers)
+                WriteValidated(Out, TFormat::Jsonl, nadrevo::Validate(Number));
         });
-        ExpectDumpedAlike(Validated, {"number", "valid", "kind", "rules", "reason", "message"});
+        ExpectDumpedAlike(Validated, {"number", "valid", "kind", "reason", "message"});
 
         const std::string Decoded = Written([&](TOutput &Out) {
             for (const std::string &Number : Numbers)

@@ -684,14 +684,12 @@ TEST(CliValidate, JudgesBusinessNumbersByTheRuleChosen)
             << (Case.Rule ? Case.Rule : "default") << "\n"
             << Run.Out.constData();
     }
-    // The JSON says which rules a business number passes.
-    const TCliRun Json =
-        RunCli({"validate", "--format", "jsonl", "04595252", "10458574", "0459525"});
+    // Decoding says which rules a business number passes.
+    const TCliRun Json = RunCli({"decode", "--format", "jsonl", "04595252", "10458574"});
     const auto Records = Lines(Json.Out);
-    ASSERT_EQ(Records.size(), 3);
+    ASSERT_EQ(Records.size(), 2);
     EXPECT_EQ(nlohmann::json::parse(Records[0].toStdString())["rules"],
               "current only (since 2023-04-01)");
     EXPECT_EQ(nlohmann::json::parse(Records[1].toStdString())["rules"], "current and legacy");
-    EXPECT_FALSE(nlohmann::json::parse(Records[2].toStdString()).contains("rules"));
     ExpectUsageError(RunCli({"validate", "--rule", "2023", "10458574"}), "\"2023\"");
 }
