@@ -44,10 +44,8 @@ def decode(text: Text) -> Decoding:
     data = _encoded(text)
     result = DecodingResult()
     lib.nadrevo_decode(data, len(data), ctypes.byref(result), ctypes.sizeof(result))
-    check = result.check
-    judged = _Judge(None, "current").validation(
-        text, data, check.kind, check.fault, check.number_offset, check.number_length
-    )
+    # The verdict as validate gives it, which is how decode judges.
+    judged = _Judge(None, "current").one(text)
     told = bool(result.told)
     serial = data[result.serial_offset : result.serial_offset + result.serial_length]
     return Decoding(

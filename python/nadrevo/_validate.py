@@ -78,29 +78,24 @@ class _Judge:
         data = _encoded(text)
         result = self._result
         lib.nadrevo_validate(data, len(data), self.mask, self.rule, result)
-        return self.validation(
-            text, data, result.kind, result.fault, result.number_offset, result.number_length
-        )
-
-    def validation(
-        self, text: Text, data: bytes, kind: int, fault: int, offset: int, length: int
-    ) -> Validation:
+        offset, length = result.number_offset, result.number_length
         if offset == 0 and length == len(data) and isinstance(text, str):
             number = text
         else:
             number = data[offset : offset + length].decode("utf-8", "surrogateescape")
-        if fault < 0:
-            return Validation(number, True, KIND_NAMES[kind], None, None)
+        if result.fault < 0:
+            return Validation(number, True, KIND_NAMES[result.kind], None, None)
         return Validation(
             number,
             False,
-            None if kind < 0 else KIND_NAMES[kind],
-            name(lib.nadrevo_fault_code(fault)),
+            None if result.kind < 0 else KIND_NAMES[result.kind],
+            name(lib.nadrevo_fault_code(result.fault)),
             _message(data, self.mask, self.rule),
         )
 
-    def many(self, texts: list[Text]) -> list[Validation]:
-        return [self.one(text) for text in texts]
+    def many(self, texts: Iterable[Text]) -> list[Validation]:
+        one = self.one
+        return [one(text) for text in texts]
 
 
 # A text is also an iterable of texts; the first signature that fits it is the one that holds.
@@ -135,4 +130,4 @@ def validate(
     judge = _Judge(kinds, rule)
     if isinstance(text, (str, bytes)):
         return judge.one(text)
-    return judge.many(list(text))
+    return judge.many(text)
