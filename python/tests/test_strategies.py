@@ -41,6 +41,30 @@ def test_a_failing_example_shrinks_to_the_first_number_that_fails() -> None:
     assert first[:9] == "M10000000" and nadrevo.validate(first).valid
 
 
+def test_a_failing_property_reports_the_shrunk_number_and_replays_it(
+    pytester: pytest.Pytester,
+) -> None:
+    pytester.makepyfile(
+        """
+        from hypothesis import given
+        from nadrevo.strategies import numbers
+
+        @given(numbers(kind="business"))
+        def test_below_half(number):
+            assert int(number) < 50_000_000
+        """
+    )
+    # The first business numbers from 50000000 on: 5000000 and its check digit.
+    shrunk = find(numbers(kind="business"), lambda number: int(number) >= 50_000_000)
+    assert shrunk.startswith("5000000")
+    # The second run replays the example from Hypothesis' database, in the folder it runs in.
+    for _ in range(2):
+        result = pytester.runpytest_subprocess()
+        result.assert_outcomes(failed=1)
+        result.stdout.fnmatch_lines(["*Falsifying example: test_below_half(*", f"*{shrunk!r}*"])
+        assert any((pytester.path / ".hypothesis" / "examples").iterdir())
+
+
 def test_options_that_allow_no_numbers_are_refused_at_once() -> None:
     with pytest.raises(ValueError, match="sex does not apply to business numbers"):
         numbers(kind="business", sex="male")
