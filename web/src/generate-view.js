@@ -146,6 +146,7 @@ export function makeGenerateView(page, nadrevo, initial) {
             );
     });
 
+    fields.count.max = maxCount;
     fillChoices();
     setForm(initial);
 
