@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the npm package nadrevo, libnadrevo as WebAssembly inside an ES module with its types,
-# and prints the path of its tarball. "./web.sh test" also runs its tests against a copy
-# installed from that tarball; "./web.sh bench" times it beside taiwan-id-validator.
+# and prints the path of its tarball; and the static page build-web/site/index.html on it.
+# "./web.sh test" also runs their tests, the package's against a copy installed from that
+# tarball and the page's in headless chromium; "./web.sh bench" times the package beside
+# taiwan-id-validator, and the page.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -24,12 +26,22 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "${@:2}" >/dev/null
 cmake --build build-web >&2
 tarball=build-web/nadrevo-$(node -p 'require("./build-web/package/package.json").version').tgz
+package=$PWD/$tarball
+
+# The page: web/src/ and the package installed from its tarball, bundled by the page's own tools
+# (web/package-lock.json) into one file.
+site_modules=build-web/site-modules
+rm -rf "$site_modules"
+mkdir -p "$site_modules"
+echo '{ "private": true }' >"$site_modules/package.json"
+(cd web && npm ci --no-audit --no-fund --loglevel=error) >&2
+(cd "$site_modules" && npm install --no-save --no-audit --no-fund --loglevel=error "$package") >&2
+node web/build.mjs "$site_modules/node_modules" build-web/site >&2
 
 if [ "$mode" != build ]; then
     # Tests and benchmark run where a user's project would: in a folder of their own, with the
     # package installed from its tarball and the tools they judge by from the npm registry.
     scratch=build-web/$mode
-    package=$PWD/$tarball
     rm -rf "$scratch"
     mkdir -p "$scratch"
     cp -r js/test/. "$scratch"
@@ -49,8 +61,13 @@ if [ "$mode" != build ]; then
         if [ -x "$scratch/$node18" ]; then
             (cd "$scratch" && "$node18" --test ./*.test.js) >&2
         fi
+        # The page in Debian's chromium, from disk and from 127.0.0.1, against the same CLI.
+        nadrevo_install_packages "${NADREVO_PAGE_TEST_PACKAGES[@]}"
+        (cd web && node --test test/*.test.mjs) >&2
     else
         (cd "$scratch" && node bench.js) >&2
+        nadrevo_install_packages "${NADREVO_PAGE_TEST_PACKAGES[@]}"
+        (cd web && node bench/page.mjs) >&2
     fi
 fi
 

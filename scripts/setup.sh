@@ -34,6 +34,10 @@ NADREVO_WINE_PACKAGES=(wine wine32:i386 fonts-wine)
 # node and npm come from Debian's nodejs and npm where none are installed.
 NADREVO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build)
 
+# What the web page's tests and benchmark need besides: Debian's chromium, which puppeteer-core
+# drives (it downloads no browser of its own).
+NADREVO_PAGE_TEST_PACKAGES=(chromium)
+
 # nadrevo_install_packages [PACKAGE...]: the project's packages unless others are named.
 nadrevo_install_packages()
 {

@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { open, originNames, testBrowser } from './browser.mjs';
-import { runCli } from './cli.mjs';
+import { cliOutput, runCli } from './cli.mjs';
 import { downloadThrough, paste } from './ui.mjs';
 
 // Valid numbers of every kind, near misses, and texts meant to break a page or a terminal.
@@ -129,6 +129,60 @@ describe('check, its choices', () => {
                 await page.$eval('#check-summary', (summary) => summary.textContent),
                 '',
             );
+        }));
+});
+
+describe('check, the business rule', () => {
+    const where = () => shared.places[1];
+
+    it('judges business numbers under the rule chosen, as decode says which rules they pass', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            const numbers = cliOutput([
+                'generate',
+                '--kind',
+                'business',
+                '--rule',
+                'current',
+                '--count',
+                '40',
+                '--seed',
+                '3',
+            ])
+                .trimEnd()
+                .split('\n');
+            const rules = numbers.map(
+                (number) => JSON.parse(cliOutput(['decode', '--format', 'jsonl', number])).rules,
+            );
+            assert.ok(
+                rules.includes('current only (since 2023-04-01)') &&
+                    rules.includes('current and legacy'),
+            );
+            await paste(page, '#check-input', numbers.join('\n'));
+            const verdicts = () =>
+                page.$$eval('#check-results tbody td:nth-child(3)', (cells) =>
+                    cells.map((cell) => cell.className === 'valid'),
+                );
+            await page.waitForFunction(
+                (count) => document.querySelectorAll('#check-results tbody tr').length === count,
+                {},
+                numbers.length,
+            );
+            assert.deepEqual(
+                await verdicts(),
+                numbers.map(() => true),
+            );
+            for (const rule of ['legacy', 'both']) {
+                await page.select('#check-rule', rule);
+                await page.waitForFunction(() =>
+                    document.querySelector('#check-results td.invalid'),
+                );
+                assert.deepEqual(
+                    await verdicts(),
+                    rules.map((passed) => passed === 'current and legacy'),
+                    rule,
+                );
+            }
         }));
 });
 
