@@ -51,6 +51,7 @@ class Draw:
             lib.nadrevo_options_free(settings)
         if status == ERROR_OPTIONS:
             raise ValueError(message.value.decode())
+        # The arguments are sound by now: memory is all that can run out.
         if status < 0:
             raise MemoryError
         capacity = ctypes.c_uint64()
