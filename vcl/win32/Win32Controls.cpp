@@ -84,6 +84,14 @@ HWND NewComboBox(const TControlDescription &Row, TNativeWindow *Parent)
     return Combo;
 }
 
+// The combo box's field, the edit inside it.
+HWND FieldOf(HWND Combo)
+{
+    COMBOBOXINFO Info{};
+    Info.cbSize = sizeof Info;
+    return GetComboBoxInfo(Combo, &Info) ? Info.hwndItem : nullptr;
+}
+
 // The selection field takes the row's height. How it follows its item height differs from
 // system to system, so the item height is corrected until it does. The window's height beyond
 // the field is the dropped list's, which holds DropDownCount items.
@@ -105,6 +113,8 @@ void FitComboBox(HWND Combo, const TControlDescription &Row, UINT Dpi)
         FieldItemHeight -= Excess;
         SendMessageW(Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FieldItemHeight);
     }
+    // The field is narrow for a region's name: without margins most names fit it whole.
+    SendMessageW(FieldOf(Combo), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }
 
 // The dropped list is wide enough for every item. Measured as it drops, since measuring the
@@ -125,12 +135,9 @@ void FitDroppedWidth(HWND Combo)
 // goes to its start.
 void ShowFieldStart(HWND Combo)
 {
-    COMBOBOXINFO Info{};
-    Info.cbSize = sizeof Info;
-    if (!GetComboBoxInfo(Combo, &Info) || !Info.hwndItem)
-        return;
-    SendMessageW(Info.hwndItem, EM_SETSEL, GetWindowTextLengthW(Info.hwndItem), 0);
-    SendMessageW(Info.hwndItem, EM_SCROLLCARET, 0, 0);
+    const HWND Field = FieldOf(Combo);
+    SendMessageW(Field, EM_SETSEL, GetWindowTextLengthW(Field), 0);
+    SendMessageW(Field, EM_SCROLLCARET, 0, 0);
 }
 
 // A label sizes itself to its text.
