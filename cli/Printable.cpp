@@ -19,6 +19,12 @@ std::string Printable(std::string_view Text)
             std::snprintf(Escape, sizeof Escape, "\\x%02X", Byte);
             Shown += Escape;
             ++At;
+        } else if (const char32_t Code = Utf8CodePoint(Text.substr(At, Length));
+                   !Utf8InvisibleName(Code).empty()) {
+            char Escape[8];
+            std::snprintf(Escape, sizeof Escape, "\\u%04X", static_cast<unsigned>(Code));
+            Shown += Escape;
+            At += Length;
         } else {
             Shown += Text.substr(At, Length);
             At += Length;

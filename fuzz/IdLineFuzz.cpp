@@ -18,13 +18,15 @@
 
 namespace {
 
-// Well-formed UTF-8 with no control character other than tab: safe on a terminal and in JSON.
+// Well-formed UTF-8 with no control character and nothing that shows as nothing or reorders
+// the text: safe on a terminal and in JSON.
 bool IsShowable(std::string_view Text)
 {
     for (std::size_t At = 0; At < Text.size();) {
         const auto Byte = static_cast<unsigned char>(Text[At]);
         const std::size_t Length = Utf8SequenceLength(Text.substr(At));
-        if (Length == 0 || (Byte < 0x20 && Byte != '\t') || Byte == 0x7F)
+        if (Length == 0 || Byte < 0x20 || Byte == 0x7F ||
+            !Utf8InvisibleName(Utf8CodePoint(Text.substr(At, Length))).empty())
             return false;
         At += Length;
     }

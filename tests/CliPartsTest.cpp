@@ -32,6 +32,7 @@ TEST(Printable, EscapesWhatATerminalWouldActOn)
                         "b\n"),
               "a\\xFFb\\x0A");
     EXPECT_EQ(Printable(std::string(100, 'x')), std::string(64, 'x') + "...");
+    EXPECT_EQ(Printable("A\u202E1\u200B2\uFEFF\u0085"), "A\\u202E1\\u200B2\\uFEFF\\u0085");
 }
 
 namespace {

@@ -22,22 +22,48 @@ constexpr bool IsBlank(char Character)
     return Character == ' ' || Character == '\t';
 }
 
+// U+3000, which Chinese text puts around a number, is a blank too.
+constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
+
 std::string_view TrimBlanks(std::string_view Text)
 {
     if (!Text.empty() && Text.back() == '\r')
         Text.remove_suffix(1);
-    if (Text.empty() || (!IsBlank(Text.front()) && !IsBlank(Text.back())))
-        return Text;
-    const auto First = Text.find_first_not_of(" \t");
-    if (First == std::string_view::npos)
-        return {};
-    return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
+    for (;;)
+        if (!Text.empty() && IsBlank(Text.front()))
+            Text.remove_prefix(1);
+        else if (Text.starts_with(IdeographicSpace))
+            Text.remove_prefix(IdeographicSpace.size());
+        else
+            break;
+    for (;;)
+        if (!Text.empty() && IsBlank(Text.back()))
+            Text.remove_suffix(1);
+        else if (Text.ends_with(IdeographicSpace))
+            Text.remove_suffix(IdeographicSpace.size());
+        else
+            break;
+    return Text;
 }
 
+// Blanks around a number are trimmed first, so a tab here is one inside it.
 constexpr bool IsControl(char Character)
 {
     const auto Byte = static_cast<unsigned char>(Character);
-    return (Byte < 0x20 && Byte != '\t') || Byte == 0x7F;
+    return Byte < 0x20 || Byte == 0x7F;
+}
+
+// The ASCII character a full-width form or a lower-case letter stands for, as an IME types or a
+// hand writes it: a capital letter for a letter; none for a character of neither sort.
+char Folded(std::string_view Character)
+{
+    char Ascii = '\0';
+    if (Character.size() == 1)
+        Ascii = Character[0];
+    else if (const char32_t Code = Character.size() == 3 ? Utf8CodePoint(Character) : 0;
+             Code >= 0xFF01 && Code <= 0xFF5E) // full-width ASCII
+        Ascii = static_cast<char>(Code - 0xFF01 + '!');
+    return Ascii >= 'a' && Ascii <= 'z' ? static_cast<char>(Ascii - 'a' + 'A') : Ascii;
 }
 
 // How many characters a text has, and where each of the first ones starts. Plain ASCII, where
@@ -63,7 +89,9 @@ class TJudge
     // The kind the first characters and the length call for, or none after a fault.
     const TKind *Recognise() const
     {
-        const char First = Number[0];
+        // A kind is told by what its first characters stand for, so that a lower-case or a
+        // full-width letter is named as the kind's character out of place.
+        const char First = Folded(Character(0));
         if (First == '/')
             return &MobileBarcodeKind;
         if (Digits.Contains(First)) {
@@ -74,11 +102,11 @@ class TJudge
                 return &DonationCodeKind;
             return Fail(TFault::Length, Characters.Count);
         }
-        if (!IsAscii(0) || !CapitalLetters.Contains(First))
+        if (!CapitalLetters.Contains(First))
             return Fail(TFault::Character, 1);
         if (Characters.Count < 2)
             return Fail(TFault::Length, Characters.Count);
-        const char Second = IsAscii(1) ? Number[1] : '\0';
+        const char Second = Folded(Character(1));
         if (Second == '1' || Second == '2')
             return &NationalKind;
         if (Second == '8' || Second == '9')
@@ -86,9 +114,9 @@ class TJudge
         if (!CapitalLetters.Contains(Second))
             return Fail(TFault::Character, 2);
         // Two letters: a resident number of the earlier format when nearer its ten characters
-        // than a certificate's sixteen.
-        const bool Old = Second <= 'D' && Characters.Count * 2 < ResidentOldKind.MaxLength() +
-                                                                     CertificateKind.MaxLength();
+        // than a certificate's sixteen, whatever its second letter, which it then names.
+        const bool Old =
+            Characters.Count * 2 < ResidentOldKind.MaxLength() + CertificateKind.MaxLength();
         return Old ? &ResidentOldKind : &CertificateKind;
     }
 
@@ -121,6 +149,10 @@ class TJudge
 
   private:
     bool IsAscii(std::size_t I) const { return Characters.Start(I + 1) - Characters.Start(I) == 1; }
+    std::string_view Character(std::size_t I) const
+    {
+        return Number.substr(Characters.Start(I), Characters.Start(I + 1) - Characters.Start(I));
+    }
 
     const TKind *Fail(TFault Fault, std::size_t Where) const
     {
@@ -184,7 +216,7 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
             Fail(TFault::NulByte);
             return Check;
         }
-        std::optional<unsigned char> Control;
+        std::optional<char32_t> Control;
         for (std::size_t At = 0; At < Number.size(); ++Characters.Count) {
             const auto Byte = static_cast<unsigned char>(Number[At]);
             const std::size_t Length = Byte < 0x80 ? 1 : Utf8SequenceLength(Number.substr(At));
@@ -192,8 +224,11 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
                 Fail(TFault::NotUtf8);
                 return Check;
             }
-            if (!Control && IsControl(Number[At]))
-                Control = Byte;
+            if (!Control &&
+                (IsControl(Number[At]) ||
+                 (Length > 1 &&
+                  !Utf8InvisibleName(Utf8CodePoint(Number.substr(At, Length))).empty())))
+                Control = Utf8CodePoint(Number.substr(At, Length));
             if (Characters.Count < Characters.Starts.size())
                 Characters.Starts[Characters.Count] = static_cast<std::uint16_t>(At);
             At += Length;
@@ -240,9 +275,17 @@ std::string DescribeFault(const TNumberCheck &Check)
     case TFault::NotUtf8:
         return "is not UTF-8 text";
     case TFault::ControlCharacter: {
-        char Hex[8];
-        std::snprintf(Hex, sizeof Hex, "0x%02X", static_cast<unsigned>(Check.Where));
-        return std::string("contains the control character ") + Hex;
+        char Code[12];
+        if (Check.Where < 0x80) {
+            std::snprintf(Code, sizeof Code, "0x%02X", static_cast<unsigned>(Check.Where));
+            return std::string("contains the control character ") + Code;
+        }
+        std::snprintf(Code, sizeof Code, "U+%04X", static_cast<unsigned>(Check.Where));
+        const std::string_view Name = Utf8InvisibleName(static_cast<char32_t>(Check.Where));
+        if (Name == "control character")
+            return std::string("contains the control character ") + Code;
+        return std::string("contains the invisible character ") + Code + " (" + std::string(Name) +
+               ")";
     }
     case TFault::Length: {
         std::string Text = std::to_string(Check.Where) +
@@ -259,8 +302,12 @@ std::string DescribeFault(const TNumberCheck &Check)
         const TCharClass &Wanted = Check.Kind         ? KindRow(*Check.Kind).Shape[Check.Where - 1]
                                    : Check.Where == 1 ? FirstCharacters
                                                       : AfterALetter;
-        return "character " + std::to_string(Check.Where) + " '" + std::string(Check.Offender) +
-               "' is not " + std::string(Wanted.Name);
+        std::string Text = "character " + std::to_string(Check.Where) + " '" +
+                           std::string(Check.Offender) + "' is not " + std::string(Wanted.Name);
+        // A lower-case or a full-width form of what the place takes: say what to type.
+        if (const char Meant = Folded(Check.Offender); Meant != '\0' && Wanted.Contains(Meant))
+            Text += std::string("; did you mean ") + Meant + "?";
+        return Text;
     }
     case TFault::CheckDigit:
         return "check digit " + std::string(Check.Offender) + " should be " +

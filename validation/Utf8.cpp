@@ -54,3 +54,61 @@ std::size_t Utf8BrokenLength(std::string_view Text)
     const TPrefix Prefix = Utf8Prefix(Text);
     return Prefix.Length == 0 ? 1 : Prefix.Valid;
 }
+
+char32_t Utf8CodePoint(std::string_view Sequence)
+{
+    const auto Byte = [&](std::size_t I) {
+        return static_cast<char32_t>(static_cast<unsigned char>(Sequence[I]));
+    };
+    switch (Sequence.size()) {
+    case 1:
+        return Byte(0);
+    case 2:
+        return (Byte(0) & 0x1F) << 6 | (Byte(1) & 0x3F);
+    case 3:
+        return (Byte(0) & 0x0F) << 12 | (Byte(1) & 0x3F) << 6 | (Byte(2) & 0x3F);
+    default:
+        return (Byte(0) & 0x07) << 18 | (Byte(1) & 0x3F) << 12 | (Byte(2) & 0x3F) << 6 |
+               (Byte(3) & 0x3F);
+    }
+}
+
+namespace {
+
+struct TInvisible
+{
+    char32_t First, Last;
+    std::string_view Name;
+};
+
+// Shown back, these would hide or disguise the text around them.
+constexpr TInvisible Invisibles[] = {
+    {0x80, 0x9F, "control character"},
+    {0x200B, 0x200B, "zero width space"},
+    {0x200C, 0x200C, "zero width non-joiner"},
+    {0x200D, 0x200D, "zero width joiner"},
+    {0x200E, 0x200E, "left-to-right mark"},
+    {0x200F, 0x200F, "right-to-left mark"},
+    {0x202A, 0x202A, "left-to-right embedding"},
+    {0x202B, 0x202B, "right-to-left embedding"},
+    {0x202C, 0x202C, "pop directional formatting"},
+    {0x202D, 0x202D, "left-to-right override"},
+    {0x202E, 0x202E, "right-to-left override"},
+    {0x2066, 0x2066, "left-to-right isolate"},
+    {0x2067, 0x2067, "right-to-left isolate"},
+    {0x2068, 0x2068, "first strong isolate"},
+    {0x2069, 0x2069, "pop directional isolate"},
+    {0xFEFF, 0xFEFF, "zero width no-break space (byte-order mark)"},
+};
+
+} // namespace
+
+std::string_view Utf8InvisibleName(char32_t Code)
+{
+    if (Code < 0x80)
+        return {};
+    for (const TInvisible &Row : Invisibles)
+        if (Code >= Row.First && Code <= Row.Last)
+            return Row.Name;
+    return {};
+}

@@ -243,7 +243,8 @@ TEST(CliValidate, JudgesEachArgumentByItsKind)
               "A123456789 valid national\n"
               "W123456789 valid national\n"
               "A123456788 invalid national: check digit 8 should be 9\n"
-              "a123456789 invalid: character 1 'a' is not a capital letter, a digit or '/'\n"
+              "a123456789 invalid national: character 1 'a' is not a capital letter A to Z; did "
+              "you mean A?\n"
               "A12345678 invalid national: 9 characters long, not 10\n"
               "A323456789 invalid: character 2 '3' is not 1, 2, 8, 9 or a capital letter\n"
               "A12x456789 invalid national: character 4 'x' is not a digit\n"
@@ -496,7 +497,7 @@ TEST(CliDecode, WritesJsonLines)
     EXPECT_EQ(Wrong["message"], "check digit 8 should be 9");
     const auto Broken = nlohmann::json::parse(Records[2].toStdString());
     EXPECT_FALSE(Broken.contains("region"));
-    EXPECT_TRUE(Broken["kind"].is_null());
+    EXPECT_EQ(Broken["kind"], "national");
     EXPECT_EQ(Broken["valid"], false);
 }
 
