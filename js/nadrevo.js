@@ -141,22 +141,49 @@ function writeTexts(texts, first, count) {
     return start;
 }
 
-// The library's text from a call that writes into a buffer and returns the whole length.
-function bufferText(write) {
-    let size = 256;
-    for (;;) {
-        const at = messageArea.reserve(size);
-        const length = write(at, size);
-        if (length < size) return decoder.decode(wasm.HEAPU8.subarray(at, at + length));
+// The UTF-8 text of bytes at at.
+const readText = (at, bytes) => decoder.decode(wasm.HEAPU8.subarray(at, at + bytes));
+
+// Messages repeat, a wrong check digit being one of ten, so each is made into a string once: up
+// to this many are kept, found by a hash of their bytes and compared whole.
+const messages = new Map();
+const keptMessages = 4096;
+
+function messageText(at, bytes) {
+    const heap = wasm.HEAPU8;
+    let hash = bytes;
+    for (let i = at; i < at + bytes; ++i) hash = (Math.imul(hash, 31) + heap[i]) | 0;
+    const known = messages.get(hash);
+    if (known !== undefined && known.length === bytes) {
+        let i = 0;
+        while (i < bytes && known.charCodeAt(i) === heap[at + i]) ++i;
+        if (i === bytes) return known;
+    }
+    const text = readText(at, bytes);
+    if (messages.size < keptMessages) messages.set(hash, text);
+    return text;
+}
+
+// Why the text of bytes at at is invalid, in a buffer as long as the message needs.
+function messageOf(at, bytes, judge) {
+    for (let size = 256; ;) {
+        const out = messageArea.reserve(size);
+        const length = wasm._nadrevo_validation_message(
+            at,
+            bytes,
+            judge.kinds,
+            judge.rule,
+            out,
+            size,
+        );
+        if (length < size) return messageText(out, length);
         size = length + 1;
     }
 }
 
 // The number in the text of bytes at at without its blanks, from the library's offset and length.
 function trimmed(text, at, bytes, offset, length) {
-    return offset === 0 && length === bytes
-        ? text
-        : decoder.decode(wasm.HEAPU8.subarray(at + offset, at + offset + length));
+    return offset === 0 && length === bytes ? text : readText(at + offset, length);
 }
 
 // The same where the batch said nothing of it: the library is asked only for a text that may
@@ -179,9 +206,7 @@ function validation(number, at, bytes, kind, fault, judge) {
         valid: false,
         kind: kind < 0 ? null : kindNames[kind],
         reason: faultCodes[fault],
-        message: bufferText((out, size) =>
-            wasm._nadrevo_validation_message(at, bytes, judge.kinds, judge.rule, out, size),
-        ),
+        message: messageOf(at, bytes, judge),
     };
 }
 
@@ -308,9 +333,7 @@ export function decode(text) {
             sex: cText(wasm._nadrevo_sex_name(sex)),
             category: cText(wasm._nadrevo_category_text(category)),
             rules: cText(wasm._nadrevo_rules_text(rules)),
-            serial: decoder.decode(
-                wasm.HEAPU8.subarray(at + serialAt, at + serialAt + serialLength),
-            ),
+            serial: readText(at + serialAt, serialLength),
         };
         for (const [name, value] of Object.entries(facts)) if (value) decoded[name] = value;
         if (checkDigit >= 0) decoded.check_digit = checkDigit;
@@ -379,7 +402,7 @@ function nextNumbers(generator, count) {
     const out = textArea.reserve(size);
     const used = lengthArea.reserve(4);
     if (wasm._nadrevo_generator_next(generator, count, out, size, used) <= 0) return [];
-    return decoder.decode(wasm.HEAPU8.subarray(out, out + wasm.HEAPU32[used >> 2] - 1)).split('\n');
+    return readText(out, wasm.HEAPU32[used >> 2] - 1).split('\n');
 }
 
 // Frees the generators of iterators dropped before their end.

@@ -38,6 +38,8 @@ const mixed = [];
 for (let i = 0; mixed.length < million; ++i)
     mixed.push(...generate({ kind: kindNames[i % kindNames.length], count: 1000, seed: i }));
 const national = generate({ count: million, seed: 1 });
+// The same with the check digit one off: each invalid, with its message.
+const wrong = national.map((number) => number.slice(0, 9) + ((Number(number[9]) + 1) % 10));
 const outside = {
     national: judge.isIdCardNumber,
     resident: judge.isIdCardNumber,
@@ -71,6 +73,14 @@ const rows = [
     [
         'taiwan-id-validator validateIdCardNumber, into an array',
         () => yes(national.map(judge.validateIdCardNumber), (r) => r.valid),
+    ],
+    [
+        'validate, 1M invalid national, one call a number',
+        () => yes(wrong, (n) => validate(n).valid),
+    ],
+    [
+        'taiwan-id-validator validateIdCardNumber, 1M invalid',
+        () => yes(wrong, (n) => judge.validateIdCardNumber(n).valid),
     ],
     ['validate, 1M mixed kinds, one call a number', () => yes(mixed, (n) => validate(n).valid)],
     ['validate, 1M mixed kinds, one call for all', () => yes(validate(mixed), (r) => r.valid)],
