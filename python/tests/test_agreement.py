@@ -57,7 +57,7 @@ def test_the_windows_number_for_a_clock_second() -> None:
 
 # Valid, invalid and hostile texts, in the CLI's table and beyond: blanks around a number, every
 # kind, each reason, and texts that must not be shown back as they stand.
-TEXTS = [
+SHOWN = [
     "A123456789",
     " W123456789\t",
     "A123456788",
@@ -80,17 +80,23 @@ TEXTS = [
     "F981234560",
     "I231459234",
     "A123456789\r",
+    "\u3000A123456789\u3000",
+    "ＡＢ１２",
+    "台中市",
+    "A12345678901234567890",
+]
+# What the CLI names on its error stream rather than show back.
+HOSTILE = [
     "",
     "   ",
     "A12\x00456789",
     "\x1b[31mA123456789",
     "A\x7f",
-    "台中市",
     "A" * 257,
-    "A12345678901234567890",
     "\u202eA123456789",
-    "ＡＢ１２",
+    "A123\t456789",
 ]
+TEXTS = SHOWN + HOSTILE
 
 
 def test_validate_agrees_with_the_clis_json_lines(cli: Cli) -> None:
@@ -117,7 +123,7 @@ def test_validate_agrees_with_the_clis_json_lines(cli: Cli) -> None:
             "reason": result.reason,
             "message": result.message,
         }, text
-    assert next(records, None) is None and len(hidden) >= 6
+    assert next(records, None) is None and len(hidden) == len(HOSTILE)
 
 
 def test_validate_takes_the_kinds_asked_for_as_the_cli_does(cli: Cli) -> None:
@@ -128,8 +134,8 @@ def test_validate_takes_the_kinds_asked_for_as_the_cli_does(cli: Cli) -> None:
         ["donation-code"],
     ):
         arguments = list(itertools.chain.from_iterable(("--kind", kind) for kind in kinds))
-        run = cli("validate", "--format", "jsonl", *arguments, *TEXTS[:22])
-        for record, result in zip(json_lines(run.stdout), nadrevo.validate(TEXTS[:22], kinds)):
+        run = cli("validate", "--format", "jsonl", *arguments, *SHOWN)
+        for record, result in zip(json_lines(run.stdout), nadrevo.validate(SHOWN, kinds)):
             assert (
                 record["number"],
                 record["kind"],
@@ -151,9 +157,8 @@ def test_validate_takes_bytes_and_judges_text_that_is_not_utf8() -> None:
 
 
 def test_decode_agrees_with_the_clis_json_lines(cli: Cli) -> None:
-    showable = [text for text in TEXTS[:22] if text.strip()]
-    run = cli("decode", "--format", "jsonl", *showable)
-    for record, text in zip(json_lines(run.stdout), showable, strict=True):
+    run = cli("decode", "--format", "jsonl", *SHOWN)
+    for record, text in zip(json_lines(run.stdout), SHOWN, strict=True):
         decoded = nadrevo.decode(text)
         assert {
             key: value for key, value in dataclasses.asdict(decoded).items() if value is not None
