@@ -31,7 +31,10 @@ export const texts = [
     'A 123456789',
     '"A123456789"',
     'A12345678\\',
-    '\u202eA123456789',
+    '\u3000A123456789\u3000',
+    'Ａ１２３４５６７８９',
+    'A１23456789',
+    'EA12345678',
     // Hostile: shown by the command line only by name, on its error stream.
     '',
     '   ',
@@ -39,4 +42,8 @@ export const texts = [
     '\x1b[31mA123456789',
     'A\x7f23456789',
     'A'.repeat(300),
+    '\u202eA123456789',
+    'A123456789\u200b',
+    'A1234\t56789',
+    '\ufeffA123456789',
 ];
