@@ -52,7 +52,7 @@ std::int32_t WriteText(std::string_view Text, char *Buffer, std::size_t Size)
 {
     if (Size > 0) {
         const std::size_t Written = std::min(Text.size(), Size - 1);
-        std::memcpy(Buffer, Text.data(), Written);
+        std::copy_n(Text.data(), Written, Buffer);
         Buffer[Written] = '\0';
     }
     return static_cast<std::int32_t>(Text.size());
