@@ -6,7 +6,7 @@ import ctypes
 from dataclasses import dataclass
 
 from nadrevo._library import DecodingResult, lib, name
-from nadrevo._validate import Text, _encoded, _Judge
+from nadrevo._validate import Text, _encoded, validate
 
 
 @dataclass(frozen=True, slots=True)
@@ -44,8 +44,8 @@ def decode(text: Text) -> Decoding:
     data = _encoded(text)
     result = DecodingResult()
     lib.nadrevo_decode(data, len(data), ctypes.byref(result), ctypes.sizeof(result))
-    # The verdict as validate gives it, which is how decode judges.
-    judged = _Judge(None, "current").one(text)
+    # Decoding judges as validate does by default.
+    judged = validate(text)
     told = bool(result.told)
     serial = data[result.serial_offset : result.serial_offset + result.serial_length]
     return Decoding(

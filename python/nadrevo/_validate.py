@@ -123,9 +123,10 @@ def validate(
     """Judges a text, or each of a list of texts, as a number of one of the kinds.
 
     With one kind a text is judged as that kind; with more, or None for every kind, its kind is
-    recognised from its shape. Blanks and tabs around it are ignored. ``rule`` is the check rule
-    of business numbers: "current" (since 2023-04-01), "legacy" or "both". A bad number is a
-    result, never an exception; a kind or a rule that does not exist is a ValueError.
+    recognised from its shape. The blanks around it are ignored, as nadrevo-cli ignores them.
+    ``rule`` is the check rule of business numbers: "current" (since 2023-04-01), "legacy" or
+    "both". A bad number is a result, never an exception; a kind or a rule that does not exist is
+    a ValueError.
     """
     judge = _Judge(kinds, rule)
     if isinstance(text, (str, bytes)):
