@@ -11,6 +11,7 @@ import { downloadThrough, paste } from './ui.mjs';
 const lines = [
     'A123456789',
     '  B131459231\t',
+    '\u3000A123456789\u3000',
     'A123456788',
     'A800000014',
     'AC12345679',
@@ -110,15 +111,15 @@ describe('check, its choices', () => {
                 'donation-code',
             ])
                 await page.click(`#check-kinds input[value="${kind}"]`);
+            const cli = cliJudges(['--kind', 'national', '--kind', 'business']);
             await page.waitForFunction(
-                () => document.querySelectorAll('#check-results td.valid').length === 3,
+                (valid) => document.querySelectorAll('#check-results td.valid').length === valid,
+                {},
+                cli.valid,
             );
             const folder = mkdtempSync(join(tmpdir(), 'nadrevo-check-'));
             const { bytes } = await downloadThrough(page, '#download-check', folder);
-            assert.equal(
-                bytes.toString(),
-                cliJudges(['--kind', 'national', '--kind', 'business']).jsonLines,
-            );
+            assert.equal(bytes.toString(), cli.jsonLines);
 
             await page.click('#check-kinds input[value="national"]');
             await page.click('#check-kinds input[value="business"]');
