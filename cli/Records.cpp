@@ -87,7 +87,12 @@ void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
         Out.Write('\n');
     };
     Field("kind", nadrevo::KindName(*Check.Kind));
-    ForEachFact(*Decoded.Facts, false, [&](const TFact &Fact) { Field(Fact.Name, Fact.Value); });
+    // A reader is told the place by its name today; the JSON keeps the list's name, which
+    // scripts and the other programs match.
+    ForEachFact(*Decoded.Facts, false, [&](const TFact &Fact) {
+        Field(Fact.Name,
+              Fact.Key == "region" ? nadrevo::PlaceToday(Decoded.Facts->Letter) : Fact.Value);
+    });
     if (Decoded.Facts->CheckDigit >= 0)
         Field("check digit", std::to_string(Decoded.Facts->CheckDigit));
     Field("valid", Check.Valid() ? "yes" : "no: " + Check.Message());

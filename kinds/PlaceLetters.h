@@ -56,3 +56,34 @@ constexpr const nadrevo::Place &PlaceLetter(char Letter)
 {
     return PlaceLetters[static_cast<std::size_t>(Letter - 'A')];
 }
+
+// Each letter's place as it is called today, with the name it had before a merger or an upgrade
+// and the year that name ended, indexed from A. The region list keeps the older names.
+inline constexpr std::array<std::string_view, 26> PlacesToday{
+    "台北市",
+    "台中市",
+    "基隆市",
+    "台南市",
+    "高雄市",
+    "新北市 (台北縣 until 2010)",
+    "宜蘭縣",
+    "桃園市 (桃園縣 until 2014)",
+    "嘉義市",
+    "新竹縣",
+    "苗栗縣",
+    "台中市 (台中縣 until 2010)",
+    "南投縣",
+    "彰化縣",
+    "新竹市",
+    "雲林縣",
+    "嘉義縣",
+    "台南市 (台南縣 until 2010)",
+    "高雄市 (高雄縣 until 2010)",
+    "屏東縣",
+    "花蓮縣",
+    "台東縣",
+    "金門縣",
+    "澎湖縣",
+    "台北市 (陽明山管理局 until 1974)",
+    "連江縣",
+};

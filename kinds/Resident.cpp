@@ -50,7 +50,7 @@ extern const TKind ResidentKind{
     .Summary = "外來人口統一證號, the resident certificate number since 2021: a letter, 8 (male) "
                "or 9 (female), a category digit, six digits and a check digit",
     .Options = TakesRegion | TakesSex | TakesCategory,
-    .DefaultLetters = AllLetters,
+    .DefaultLetters = IssuedLetters,
     .MinLength = Shape.size(),
     .Shape = Shape,
     .CheckDigits = SexDigitCheckDigits,

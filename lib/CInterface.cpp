@@ -253,6 +253,12 @@ const char *nadrevo_place_name(std::int32_t Index)
     return Place ? Constant(Place->Name) : nullptr;
 }
 
+const char *nadrevo_place_today(std::int32_t Index)
+{
+    const nadrevo::Place *Place = PlaceAt(Index);
+    return Place ? Constant(nadrevo::PlaceToday(Place->Letter)) : nullptr;
+}
+
 std::int32_t nadrevo_place_code(std::int32_t Index)
 {
     const nadrevo::Place *Place = PlaceAt(Index);

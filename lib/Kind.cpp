@@ -26,6 +26,11 @@ std::span<const Place> Places()
     return ::PlaceLetters;
 }
 
+std::string_view PlaceToday(char Letter)
+{
+    return ::PlacesToday[static_cast<std::size_t>(Letter - 'A')];
+}
+
 std::string_view AllLetters()
 {
     return ::AllLetters;

@@ -61,7 +61,8 @@ TEST(Kinds, CountTheNumbersTheFiltersAllow)
     EXPECT_EQ(NationalKind.Capacity(DefaultFilter(NationalKind)), 440'000'000u);
     EXPECT_EQ(NationalKind.Capacity(OneOfEach), 10'000'000u);
     EXPECT_EQ(NationalKind.Capacity({.Letters = AllLetters}), 520'000'000u);
-    EXPECT_EQ(ResidentKind.Capacity(DefaultFilter(ResidentKind)), 520'000'000u);
+    // The letters still issued, 22 of 26.
+    EXPECT_EQ(ResidentKind.Capacity(DefaultFilter(ResidentKind)), 440'000'000u);
     EXPECT_EQ(ResidentKind.Capacity(OneOfEach), 1'000'000u);
     EXPECT_EQ(ResidentOldKind.Capacity(DefaultFilter(ResidentOldKind)), 1'040'000'000u);
     EXPECT_EQ(ResidentOldKind.Capacity(OneOfEach), 20'000'000u);

@@ -146,12 +146,18 @@ struct Place
 // All 26, from A to Z.
 std::span<const Place> Places();
 
+// The place of a capital letter A to Z as it is called today, with its former name and the year
+// that name ended where it changed: "新北市 (台北縣 until 2010)" for F, "台北市" for A.
+// nadrevo-cli's decode shows places so; the region list keeps the names of its time.
+std::string_view PlaceToday(char Letter);
+
 // "ABC...Z", and the letters still issued, in that order.
 std::string_view AllLetters();
 std::string_view IssuedLetters();
 
 // The letters drawn from when none are asked for: A to V (the window's list) for national
-// numbers, A to Z for resident ones; empty for kinds without a letter.
+// numbers, the letters still issued for current resident numbers (issued since 2021, so never
+// under L, R, S or Y), A to Z for earlier ones; empty for kinds without a letter.
 std::string_view DefaultLetters(Kind Each);
 
 // The group of a resident number: by its category digit in the current format, by its second

@@ -148,6 +148,9 @@ const char *nadrevo_rules_text(int32_t rules);
 #define NADREVO_PLACE_COUNT 26
 /* Such as "台中市(B)". */
 const char *nadrevo_place_name(int32_t index);
+/* The place as it is called today, with its former name and the year that name ended where it
+ * changed: "新北市 (台北縣 until 2010)" for F (index 5). */
+const char *nadrevo_place_today(int32_t index);
 /* The two-digit code of the letter in the check sum, or -1. */
 int32_t nadrevo_place_code(int32_t index);
 /* 1 when numbers are still issued under the letter (not L, R, S or Y), else 0. */

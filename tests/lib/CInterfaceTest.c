@@ -46,6 +46,9 @@ static void names_and_tables(void)
     expect(nadrevo_place_code(8) == 34 && nadrevo_place_issued(24) == 0 &&
                nadrevo_place_list_position(24) == -1,
            "places I and Y");
+    expect(same(nadrevo_place_today(5), "新北市 (台北縣 until 2010)") &&
+               same(nadrevo_place_today(0), "台北市") && nadrevo_place_today(26) == NULL,
+           "places today");
     expect(nadrevo_place_name(NADREVO_PLACE_COUNT) == NULL && nadrevo_place_code(-1) == -1,
            "no place past Z");
     expect(same(nadrevo_category_group_name(0), "foreign") &&

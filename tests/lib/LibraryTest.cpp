@@ -18,7 +18,8 @@ TEST(Library, NamesEveryKindBothWays)
     EXPECT_TRUE(nadrevo::Takes(nadrevo::Kind::Resident, nadrevo::DrawOption::Category));
     EXPECT_FALSE(nadrevo::Takes(nadrevo::Kind::Business, nadrevo::DrawOption::Sex));
     EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::National), "ABCDEFGHIJKLMNOPQRSTUV");
-    EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::Resident), nadrevo::AllLetters());
+    EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::Resident), nadrevo::IssuedLetters());
+    EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::ResidentOld), nadrevo::AllLetters());
 }
 
 TEST(Library, ListsThePlacesAndCategories)

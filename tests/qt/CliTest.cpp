@@ -371,6 +371,9 @@ TEST(CliGenerate, KeepsToEachKindsOptions)
     EXPECT_EQ(Letters.size(), 22);
     for (const char Gone : {'L', 'R', 'S', 'Y'})
         EXPECT_FALSE(Letters.contains(Gone)) << Gone;
+    // Current resident numbers are issued since 2021, under the letters still issued.
+    for (const QByteArray &Number : Generated({"--kind", "resident"}))
+        ASSERT_FALSE(QByteArrayView("LRSY").contains(Number[0])) << Number.data();
     for (const QByteArray &Number : Generated({"--region", "金門縣(W)"}))
         ASSERT_TRUE(Number.startsWith('W')) << Number.data();
 
@@ -395,7 +398,7 @@ TEST(CliGenerate, PinsTheNumbersOfASeedForEveryKind)
     const auto First = [](const char *Kind) {
         return RunCli({"generate", "--kind", Kind, "--seed", "5", "--count", "2"}).Out;
     };
-    EXPECT_EQ(First("resident"), "Q959840461\nZ991069231\n");
+    EXPECT_EQ(First("resident"), "P959840460\nF991069235\n");
     EXPECT_EQ(First("resident-old"), "IB59840464\nMD91069238\n");
     EXPECT_EQ(First("business"), "99840462\n91069230\n");
     EXPECT_EQ(First("certificate"), "AA03715215984046\nFC45448839106923\n");
@@ -432,7 +435,7 @@ TEST(CliDecode, ShowsWhatEachNumberTells)
     EXPECT_EQ(Run.Out, "I231459234\n"
                        "  kind         national\n"
                        "  letter       I\n"
-                       "  region       嘉義市(I)\n"
+                       "  region       嘉義市\n"
                        "  sex          female\n"
                        "  serial       3145923\n"
                        "  check digit  4\n"
@@ -440,7 +443,7 @@ TEST(CliDecode, ShowsWhatEachNumberTells)
                        "Y100000001\n"
                        "  kind         national\n"
                        "  letter       Y\n"
-                       "  region       陽明山管理局(Y)\n"
+                       "  region       台北市 (陽明山管理局 until 1974)\n"
                        "  sex          male\n"
                        "  serial       0000000\n"
                        "  check digit  1\n"
@@ -451,7 +454,7 @@ TEST(CliDecode, ShowsWhatEachNumberTells)
                        "  kind         resident-old\n"
                        "  format       earlier, valid until 2030-12-31\n"
                        "  letter       H\n"
-                       "  region       桃園縣(H)\n"
+                       "  region       桃園市 (桃園縣 until 2014)\n"
                        "  sex          female\n"
                        "  category     national without household registration, or resident of "
                        "mainland China, Hong Kong or Macao\n"
@@ -462,7 +465,7 @@ TEST(CliDecode, ShowsWhatEachNumberTells)
                        "  kind         resident\n"
                        "  format       current, issued since 2021-01-02\n"
                        "  letter       F\n"
-                       "  region       台北縣(F)\n"
+                       "  region       新北市 (台北縣 until 2010)\n"
                        "  sex          female\n"
                        "  category     resident of Hong Kong or Macao\n"
                        "  serial       123456\n"
