@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the 32-bit Windows programs with Debian's cross compiler and prints the path of the
-# zip that holds them. "./windows.sh test" runs the Windows tests under Wine as well.
+# Builds the 32-bit Windows programs with Debian's cross compiler and prints the paths of the
+# zip and the installer that hold them. "./windows.sh test" runs the Windows tests under Wine as
+# well.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -37,3 +38,4 @@ fi
 
 (cd build-windows && cpack -G ZIP >/dev/null)
 echo "build-windows/nadrevo-1.21-win32.zip"
+echo "build-windows/nadrevo-1.21-win32.msi"

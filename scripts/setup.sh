@@ -20,10 +20,10 @@ NADREVO_PACKAGE_PACKAGES=(dpkg-dev file)
 NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev lintian desktop-file-utils appstream man-db
     debootstrap debian-archive-keyring)
 
-# What ./windows.sh needs to cross-compile: the 32-bit MinGW-w64 compiler, and the sources or
-# headers of GoogleTest, CLI11 and nlohmann/json.
+# What ./windows.sh needs to cross-compile: the 32-bit MinGW-w64 compiler, the sources or
+# headers of GoogleTest, CLI11 and nlohmann/json, and wixl and msibuild for the installer.
 NADREVO_WINDOWS_PACKAGES=(g++-mingw-w64-i686 cmake ninja-build libgtest-dev libcli11-dev
-    nlohmann-json3-dev)
+    nlohmann-json3-dev wixl msitools)
 
 # What its tests need besides the project's packages (among them the X server, the window
 # manager and the CJK font that stands in for the window's own): 32-bit Wine and Wine's own

@@ -2,5 +2,7 @@
 nadrevo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX=${NADREVO_WINEPREFIX:-$nadrevo_root/build-windows/wine-prefix}
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=} # no Mono or Gecko installer
-export LC_ALL=C.UTF-8                                        # arguments reach programs from UTF-8
+# No Mono or Gecko installer, and no entries in the Linux desktop's menu for what an installer
+# under test puts in the Start menu.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
+export LC_ALL=C.UTF-8 # arguments reach programs from UTF-8

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The installer under Wine, as a user has it: installed without a question, the Start menu's
+# shortcut starts the window, a new console finds nadrevo-cli on the PATH, the installed programs
+# are listed with their publisher, version and icon; installing again changes nothing, a later
+# version replaces this one, and uninstalling leaves nothing behind, the user's own PATH apart.
+# Run on a display (scripts/with-desktop.sh) in the build's prefix.
+#   tests/win32/MsiTest.sh MSI LATER_MSI BUILT_CLI
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/wine-env.sh"
+msi=$(winepath -w "$1")
+later=$(winepath -w "$2")
+built_cli=$3
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A folder of the user's, as Windows names it, and where it is here.
+folder()
+{
+    winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"
+}
+programs=$(folder LOCALAPPDATA)/Programs/Nadrevo
+shortcut=$(folder APPDATA)'/Microsoft/Windows/Start Menu/Programs/Nadrevo.lnk'
+
+user_path()
+{
+    wine reg query 'HKCU\Environment' /v Path 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *Path *REG_[A-Z_]* *//p'
+}
+
+# The installed product's entry in the list of installed programs, one value a line.
+listed()
+{
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+        tr -d '\r' | awk '/^HKEY/{key=$0} {print key "|" $0}' |
+        grep -F "$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
+            tr -d '\r' | awk '/^HKEY/{key=$0} /DisplayName +REG_SZ +Nadrevo$/{print key}')" |
+        cut -d'|' -f2 | grep REG_ || true
+}
+
+# Everything the installer puts in place, to compare before and after. By content: Wine writes
+# the same shortcut anew.
+state()
+{
+    find "$programs" "$shortcut" -type f -exec sha256sum {} + 2>/dev/null || true
+    user_path
+    listed | grep -v InstallDate
+}
+
+installed_windows()
+{
+    xwininfo -root -tree | grep -c '"Nadrevo 1.21"' || true
+}
+
+# A PATH of the user's own, which the installer extends and the uninstaller gives back.
+wine msiexec /x "$msi" /qn >/dev/null 2>&1 || true
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\own' /f >/dev/null
+trap "wine reg delete 'HKCU\Environment' /v Path /f >/dev/null 2>&1 || true" EXIT
+
+wine msiexec /i "$msi" /qn || fail "msiexec /i exited with $?"
+for file in nadrevo.exe nadrevo-cli.exe README.txt LICENSE.txt; do
+    [ -f "$programs/$file" ] || fail "$file is not installed"
+done
+[ "$(grep -c $'\r$' "$programs/README.txt")" = "$(wc -l <"$programs/README.txt")" ] ||
+    fail "README.txt has a line end without CR"
+
+[ -f "$shortcut" ] || fail "no Start menu shortcut"
+wine start "$(winepath -w "$shortcut")"
+for _ in $(seq 100); do
+    [ "$(installed_windows)" -gt 0 ] && break
+    sleep 0.2
+done
+[ "$(installed_windows)" -gt 0 ] || fail "the shortcut started no window"
+wine taskkill /im nadrevo.exe >/dev/null # closes its window, as the close box does
+for _ in $(seq 100); do
+    [ "$(installed_windows)" -eq 0 ] && break
+    sleep 0.2
+done
+
+[ "$(user_path)" = "C:\\own;$(winepath -w "$programs")\\" ] || fail "PATH is $(user_path)"
+expected=$(wine "$built_cli" --version | tr -d '\r')
+found=$(wine cmd /c nadrevo-cli --version | tr -d '\r')
+[ "$found" = "$expected" ] || fail "nadrevo-cli on the PATH says '$found'"
+
+entry=$(listed)
+for value in 'Publisher +REG_SZ +Nadrevo developers$' 'DisplayVersion +REG_SZ +1.21$'; do
+    grep -Eq "$value" <<<"$entry" || fail "the installed programs' entry lacks $value:
+$entry"
+done
+icon=$(wine reg query 'HKCU\Software\Microsoft\Installer\Products' /s | tr -d '\r' |
+    sed -n 's/^ *ProductIcon *REG_SZ *//p')
+[ -n "$icon" ] && [ -f "$(winepath -u "$icon")" ] || fail "no icon for the entry: '$icon'"
+
+before=$(state)
+wine msiexec /i "$msi" /qn || fail "a second msiexec /i exited with $?"
+[ "$(state)" = "$before" ] || fail "a second install changed:
+$(diff <(echo "$before") <(state))"
+
+wine msiexec /i "$later" /qn || fail "the later version's msiexec /i exited with $?"
+grep -Eq 'DisplayVersion +REG_SZ +1.99$' <<<"$(listed)" || fail "the later version is not listed"
+[ "$(listed | grep -c DisplayName)" = 1 ] || fail "more than one version is listed"
+
+wine msiexec /x "$later" /qn || fail "msiexec /x exited with $?"
+[ ! -e "$programs" ] || fail "left behind: $(ls -A "$programs")"
+[ ! -e "$shortcut" ] || fail "the shortcut is left behind"
+# Wine's uninstaller leaves the separator behind, an empty entry.
+[ "$(user_path | tr ';' '\n' | grep .)" = 'C:\own' ] || fail "PATH after uninstalling is $(user_path)"
+[ -z "$(listed)" ] || fail "still listed"
+if wine reg query 'HKCU\Software\Nadrevo' >/dev/null 2>&1; then
+    fail "its registry key is left behind"
+fi
+echo "the installer installs, reinstalls, upgrades and uninstalls cleanly"
