@@ -10,7 +10,8 @@ nadrevo_install_packages >&2
 nadrevo_install_packages "${NADREVO_PACKAGE_PACKAGES[@]}" >&2
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # /usr as the prefix gives the library Debian's multiarch directory.
-nadrevo_build build-package -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+# Debian's programs find the library in the system's folder, where an RPATH is not wanted.
+nadrevo_build build-package -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_RPATH=ON \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null

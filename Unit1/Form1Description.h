@@ -3,6 +3,8 @@
 #include "Unit1/Unit1.h"
 #include "kinds/RegionListText.h"
 
+#include <nadrevo/version.h>
+
 #include <array>
 #include <string_view>
 
@@ -31,7 +33,7 @@ inline constexpr std::array Form1Controls{
 // clang-format on
 
 inline constexpr TFormDescription Form1Description{
-    .Caption = "Nadrevo 1.21",
+    .Caption = "Nadrevo " NADREVO_VERSION_STRING,
     .Left = 375,
     .Top = 315,
     .ClientWidth = 209,

@@ -2,6 +2,8 @@
 
 #include "Unit2/Unit2.h"
 
+#include <nadrevo/version.h>
+
 #include <array>
 
 // clang-format off
@@ -17,7 +19,7 @@ inline constexpr std::array AboutBoxControls{
                         .Caption = "程式名稱: Nadrevo"},
     TControlDescription{.Kind = TControlKind::Label, .Name = "Version", .Parent = "Panel1",
                         .Left = 56, .Top = 40, .Width = 48, .Height = 13,
-                        .Caption = "版本:1.21"},
+                        .Caption = "版本:" NADREVO_VERSION_STRING},
     TControlDescription{.Kind = TControlKind::Label, .Name = "Copyright", .Parent = "Panel1",
                         .Left = 56, .Top = 64, .Width = 134, .Height = 13,
                         .Caption = "Nadrevo 開發小組 製作"},

@@ -5,6 +5,7 @@
 #include "cli/OptionValues.h"
 #include "cli/Printable.h"
 #include <nadrevo/kind.h>
+#include <nadrevo/version.h>
 
 #include <CLI/CLI.hpp>
 
@@ -131,7 +132,7 @@ int CliMain(int argc, char **argv)
                  "for: national identification numbers, resident certificate numbers, business "
                  "numbers, citizen certificate numbers and e-invoice codes.",
                  "nadrevo-cli"};
-    App.set_version_flag("--version", "nadrevo-cli 1.21");
+    App.set_version_flag("--version", "nadrevo-cli " NADREVO_VERSION_STRING);
     // Mobile barcodes begin with "/": never an option, on Windows either.
     App.allow_windows_style_options(false);
     App.require_subcommand(1);

@@ -1,6 +1,7 @@
 // The C interface: the public C++ interface behind plain types and the caller's buffers.
 #include <nadrevo/nadrevo.h>
 #include <nadrevo/nadrevo_c.h>
+#include <nadrevo/version.h>
 
 #include <algorithm>
 #include <cstring>
@@ -154,7 +155,7 @@ extern "C" {
 
 const char *nadrevo_version(void)
 {
-    return "1.21";
+    return NADREVO_VERSION_STRING;
 }
 
 const char *nadrevo_kind_name(std::int32_t Kind)

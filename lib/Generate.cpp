@@ -9,7 +9,7 @@
 
 #include <charconv>
 
-namespace nadrevo {
+namespace nadrevo::inline v1 {
 
 // The letters and categories are kept here, since the filter only views them.
 struct Generator::State
@@ -216,4 +216,4 @@ std::uint32_t ClockSeed()
     return ::ClockSeed();
 }
 
-} // namespace nadrevo
+} // namespace nadrevo::inline v1

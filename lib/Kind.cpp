@@ -2,7 +2,7 @@
 #include "kinds/PlaceLetters.h"
 #include "kinds/ResidentCategories.h"
 
-namespace nadrevo {
+namespace nadrevo::inline v1 {
 
 std::optional<Kind> FindKind(std::string_view Name)
 {
@@ -21,9 +21,9 @@ bool Takes(Kind Each, DrawOption Option)
     return KindRow(Each).Takes(Options[static_cast<std::size_t>(Option)]);
 }
 
-std::span<const Place> Places()
+Table<Place> Places()
 {
-    return ::PlaceLetters;
+    return {::PlaceLetters.data(), ::PlaceLetters.size()};
 }
 
 std::string_view PlaceToday(char Letter)
@@ -46,9 +46,9 @@ std::string_view DefaultLetters(Kind Each)
     return KindRow(Each).DefaultLetters;
 }
 
-std::span<const ResidentCategory> ResidentCategories()
+Table<ResidentCategory> ResidentCategories()
 {
-    return ::ResidentCategories;
+    return {::ResidentCategories.data(), ::ResidentCategories.size()};
 }
 
-} // namespace nadrevo
+} // namespace nadrevo::inline v1

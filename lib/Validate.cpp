@@ -2,7 +2,7 @@
 
 #include <nadrevo/decode.h>
 
-namespace nadrevo {
+namespace nadrevo::inline v1 {
 
 std::string Validation::Message() const
 {
@@ -116,4 +116,4 @@ std::string_view RulesText(RulesPassed Of)
     return {};
 }
 
-} // namespace nadrevo
+} // namespace nadrevo::inline v1

@@ -203,6 +203,24 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
         Fail(TFault::TooLong, Number.size());
         return Check;
     }
+    const TKind *Single = Accepted.Mask() != 0 && (Accepted.Mask() & (Accepted.Mask() - 1)) == 0
+                              ? Kinds[static_cast<std::size_t>(std::countr_zero(Accepted.Mask()))]
+                              : nullptr;
+
+    // Nearly every text is a number with every character in its place, and so plain ASCII: it is
+    // judged as such at once. Only a text found otherwise is read whole below, since a fault of
+    // its bytes comes before a fault of its shape.
+    if (Number.size() <= MaxCharacters) {
+        const TCharacters Plain{.Count = Number.size(), .PlainAscii = true, .Starts = {}};
+        const TJudge Judge(Number, Plain, Check);
+        if (const TKind *Kind = Single ? Single : Judge.Recognise();
+            Kind && Accepted.Contains(Kind->Id)) {
+            Judge.Judge(*Kind, Rule);
+            if (!Check.Fault || *Check.Fault == TFault::CheckDigit)
+                return Check;
+        }
+        Check = {.Number = Number};
+    }
 
     // Nearly every line is plain ASCII, where bytes are characters; others are decoded.
     TCharacters Characters;
@@ -242,9 +260,7 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
     }
 
     const TJudge Judge(Number, Characters, Check);
-    const TKind *Kind = std::has_single_bit(Accepted.Mask())
-                            ? Kinds[static_cast<std::size_t>(std::countr_zero(Accepted.Mask()))]
-                            : Judge.Recognise();
+    const TKind *Kind = Single ? Single : Judge.Recognise();
     if (!Kind)
         return Check;
     if (!Accepted.Contains(Kind->Id)) {

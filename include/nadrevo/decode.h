@@ -9,6 +9,7 @@
 #include <string_view>
 
 namespace nadrevo {
+inline namespace v1 {
 
 // The format of a resident number.
 enum class ResidentFormat : std::uint8_t
@@ -45,11 +46,12 @@ struct Facts
 };
 
 // The phrases of the facts, as nadrevo-cli shows them; empty for None and Either.
-std::string_view SexName(Sex Of);
-std::string_view FormatText(ResidentFormat Of);
-std::string_view CategoryText(Category Of);
-std::string_view RulesText(RulesPassed Of);
+[[nodiscard]] std::string_view SexName(Sex Of);
+[[nodiscard]] std::string_view FormatText(ResidentFormat Of);
+[[nodiscard]] std::string_view CategoryText(Category Of);
+[[nodiscard]] std::string_view RulesText(RulesPassed Of);
 
+// A decoding's views are into the text decoded, and hold as long as it does.
 struct Decoding
 {
     Validation Check{};
@@ -58,6 +60,7 @@ struct Decoding
 };
 
 // Validates Text as any kind, and tells what it can of it.
-Decoding Decode(std::string_view Text);
+[[nodiscard]] Decoding Decode(std::string_view Text NADREVO_LIFETIMEBOUND);
 
+} // namespace v1
 } // namespace nadrevo

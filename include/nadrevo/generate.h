@@ -12,6 +12,7 @@
 #include <string_view>
 
 namespace nadrevo {
+inline namespace v1 {
 
 // What to draw. Empty and open fields leave the choice open; a field the kind does not take
 // must stay so. The views need hold only while a generator is made.
@@ -41,18 +42,21 @@ enum class OptionProblem : std::uint8_t
 };
 
 // Such as "sex does not apply to business numbers"; empty for None.
-std::string ProblemMessage(OptionProblem Problem, Kind Of);
+[[nodiscard]] std::string ProblemMessage(OptionProblem Problem, Kind Of);
 
 class Generator;
 struct GeneratorResult;
 
 // The numbers of Kind the options allow, drawn from Seed; with Unique, none twice.
-GeneratorResult MakeGenerator(Kind Of, const DrawOptions &Options, std::uint32_t Seed,
-                              bool Unique = false);
+[[nodiscard]] GeneratorResult MakeGenerator(Kind Of, const DrawOptions &Options, std::uint32_t Seed,
+                                            bool Unique = false);
 
 // The numbers of one run, from one seed: the same seed and options give the same numbers on
 // every platform. The first national number is the one Nadrevo's window shows for a Generate in
 // clock second Seed, when the options name one letter and a sex.
+//
+// Its views are into the generator itself: they hold until its next Next or At, and no longer
+// than it. A generator moved from holds no run: it gives no numbers and says it is exhausted.
 class Generator
 {
   public:
@@ -62,23 +66,23 @@ class Generator
 
     // The next number; the view holds until the next call of Next or At. Empty when there is
     // none: a unique generator gives each number the options allow once, and is then exhausted.
-    std::string_view Next();
+    [[nodiscard]] std::string_view Next() NADREVO_LIFETIMEBOUND;
 
     // What the number Next or At gave last tells, its views into that number: what decoding it
     // would tell, without validating it again.
-    nadrevo::Facts Facts() const;
+    [[nodiscard]] nadrevo::Facts Facts() const NADREVO_LIFETIMEBOUND;
 
     // The number at Index, below Capacity(), in the kind's own order of the options' numbers:
     // the same for every seed, the first numbers at the smallest indexes. The view holds as
     // Next's does; Next's run is not disturbed. Empty for an index past the last.
-    std::string_view At(std::uint64_t Index);
+    [[nodiscard]] std::string_view At(std::uint64_t Index) NADREVO_LIFETIMEBOUND;
 
     // How many distinct numbers the options allow.
-    std::uint64_t Capacity() const;
+    [[nodiscard]] std::uint64_t Capacity() const;
 
     // Whether Next has no more to give: a unique generator that gave every number, or a
     // generator moved from, which holds no run at all.
-    bool Exhausted() const;
+    [[nodiscard]] bool Exhausted() const;
 
   private:
     friend GeneratorResult MakeGenerator(Kind, const DrawOptions &, std::uint32_t, bool);
@@ -94,7 +98,7 @@ struct GeneratorResult
     OptionProblem Problem = OptionProblem::None;
     nadrevo::Kind Kind = nadrevo::Kind::National;
 
-    std::string Message() const { return ProblemMessage(Problem, Kind); }
+    [[nodiscard]] std::string Message() const { return ProblemMessage(Problem, Kind); }
 };
 
 // The draw options as texts, as nadrevo-cli's options spell them; each gives nothing for a text
@@ -103,24 +107,26 @@ struct GeneratorResult
 // A region, as the letters to draw from: a letter A to Z (either case), a list text such as
 // "台中市(B)", a list position 0 to 21, "all" (A to Z), "issued" (the letters still issued) or
 // "any" (AnyLetters).
-std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_view AnyLetters);
+[[nodiscard]] std::optional<std::string_view> ParseRegion(std::string_view Text,
+                                                          std::string_view AnyLetters);
 // "male", "female" or "any".
-std::optional<Sex> ParseSex(std::string_view Text);
+[[nodiscard]] std::optional<Sex> ParseSex(std::string_view Text);
 // A resident category, as the category digits to draw from: a digit 0 to 9, a group name such
 // as "foreign", or "any".
-std::optional<std::string_view> ParseCategory(std::string_view Text);
+[[nodiscard]] std::optional<std::string_view> ParseCategory(std::string_view Text);
 // "current", "legacy" or "both".
-std::optional<BusinessRule> ParseRule(std::string_view Text);
+[[nodiscard]] std::optional<BusinessRule> ParseRule(std::string_view Text);
 
 // The window's own number for a region-list position (0 to 21, A to V) and a sex in clock second
 // Seed; a position outside the list gives the letter "?" and counts its code as 0. It reseeds the
 // calling thread's own digit source.
-std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed);
+[[nodiscard]] std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed);
 // The same in the clock second of the call, as the window's Generate draws it.
-std::string ComposeIdNumber(std::int32_t Position, bool Male);
+[[nodiscard]] std::string ComposeIdNumber(std::int32_t Position, bool Male);
 
 // The current time in whole seconds since 1970, cut to its low 32 bits: the seed of the window's
 // number. A failed clock reads as 4294967295.
-std::uint32_t ClockSeed();
+[[nodiscard]] std::uint32_t ClockSeed();
 
+} // namespace v1
 } // namespace nadrevo

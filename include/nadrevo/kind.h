@@ -2,14 +2,16 @@
 
 // The kinds of number libnadrevo knows, and the tables behind them.
 
+#include <nadrevo/common.h>
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace nadrevo {
+inline namespace v1 {
 
 enum class Kind : std::uint8_t
 {
@@ -47,7 +49,7 @@ class KindSet
             Add(Each);
     }
 
-    static constexpr KindSet All()
+    [[nodiscard]] static constexpr KindSet All()
     {
         KindSet Set;
         for (const Kind Each : AllKinds)
@@ -60,11 +62,11 @@ class KindSet
         Bits = static_cast<std::uint8_t>(Bits | Bit(Each));
         return *this;
     }
-    constexpr bool Contains(Kind Each) const { return (Bits & Bit(Each)) != 0; }
-    constexpr bool Empty() const { return Bits == 0; }
+    [[nodiscard]] constexpr bool Contains(Kind Each) const { return (Bits & Bit(Each)) != 0; }
+    [[nodiscard]] constexpr bool Empty() const { return Bits == 0; }
     // One bit a kind, 1 << Kind; bits past the last kind are ignored.
-    constexpr std::uint8_t Mask() const { return Bits; }
-    static constexpr KindSet FromMask(std::uint32_t Mask)
+    [[nodiscard]] constexpr std::uint8_t Mask() const { return Bits; }
+    [[nodiscard]] static constexpr KindSet FromMask(std::uint32_t Mask)
     {
         KindSet Set;
         for (const Kind Each : AllKinds)
@@ -72,7 +74,8 @@ class KindSet
                 Set.Add(Each);
         return Set;
     }
-    friend constexpr bool operator==(KindSet, KindSet) = default;
+    friend constexpr bool operator==(KindSet A, KindSet B) { return A.Bits == B.Bits; }
+    friend constexpr bool operator!=(KindSet A, KindSet B) { return A.Bits != B.Bits; }
 
   private:
     static constexpr std::uint8_t Bit(Kind Each)
@@ -89,16 +92,16 @@ inline constexpr std::array<std::string_view, AllKinds.size()> KindNames{
     "certificate", "mobile-barcode", "donation-code",
 };
 
-constexpr std::string_view KindName(Kind Each)
+[[nodiscard]] constexpr std::string_view KindName(Kind Each)
 {
     return KindNames[static_cast<std::size_t>(Each)];
 }
 
 // The kind of that name; none for a name no kind has.
-std::optional<Kind> FindKind(std::string_view Name);
+[[nodiscard]] std::optional<Kind> FindKind(std::string_view Name);
 
 // One line on what the kind is, in its Chinese name and English.
-std::string_view KindSummary(Kind Each);
+[[nodiscard]] std::string_view KindSummary(Kind Each);
 
 // The sex a number tells, or is drawn with; Either where it tells none or the choice is open.
 enum class Sex : std::uint8_t
@@ -127,7 +130,7 @@ enum class DrawOption : std::uint8_t
 };
 
 // Whether the kind's numbers can be drawn by that option.
-bool Takes(Kind Each, DrawOption Option);
+[[nodiscard]] bool Takes(Kind Each, DrawOption Option);
 
 // A letter of the place of registration or issue that opens national and resident numbers.
 struct Place
@@ -144,21 +147,21 @@ struct Place
 };
 
 // All 26, from A to Z.
-std::span<const Place> Places();
+[[nodiscard]] Table<Place> Places();
 
 // The place of a capital letter A to Z as it is called today, with its former name and the year
 // that name ended where it changed: "新北市 (台北縣 until 2010)" for F, "台北市" for A.
 // nadrevo-cli's decode shows places so; the region list keeps the names of its time.
-std::string_view PlaceToday(char Letter);
+[[nodiscard]] std::string_view PlaceToday(char Letter);
 
 // "ABC...Z", and the letters still issued, in that order.
-std::string_view AllLetters();
-std::string_view IssuedLetters();
+[[nodiscard]] std::string_view AllLetters();
+[[nodiscard]] std::string_view IssuedLetters();
 
 // The letters drawn from when none are asked for: A to V (the window's list) for national
 // numbers, the letters still issued for current resident numbers (issued since 2021, so never
 // under L, R, S or Y), A to Z for earlier ones; empty for kinds without a letter.
-std::string_view DefaultLetters(Kind Each);
+[[nodiscard]] std::string_view DefaultLetters(Kind Each);
 
 // The group of a resident number: by its category digit in the current format, by its second
 // letter in the earlier one.
@@ -184,6 +187,7 @@ struct ResidentCategory
     nadrevo::Category Group;
 };
 
-std::span<const ResidentCategory> ResidentCategories();
+[[nodiscard]] Table<ResidentCategory> ResidentCategories();
 
+} // namespace v1
 } // namespace nadrevo

@@ -8,3 +8,4 @@
 #include <nadrevo/generate.h>
 #include <nadrevo/kind.h>
 #include <nadrevo/validate.h>
+#include <nadrevo/version.h>

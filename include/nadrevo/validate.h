@@ -11,6 +11,7 @@
 #include <string_view>
 
 namespace nadrevo {
+inline namespace v1 {
 
 // Why a text is not a valid number. The first five describe texts that should not be shown back
 // to a user as they stand.
@@ -31,9 +32,10 @@ enum class Fault : std::uint8_t
 // Texts longer than this are refused unread.
 inline constexpr std::size_t MaxTextBytes = 256;
 
+// The judgement of one text. Its views are into the text validated, and hold as long as it does.
 struct Validation
 {
-    // The text without its surrounding blanks: a view into the text validated.
+    // The text without its surrounding blanks.
     std::string_view Number{};
     // The kind it was judged as; none when its first characters fit no kind.
     std::optional<nadrevo::Kind> Kind{};
@@ -47,30 +49,35 @@ struct Validation
     // CheckDigit: the digits the other characters allow, one bit each (bit 0 for 0).
     std::uint16_t Expected = 0;
 
-    bool Valid() const { return !Fault; }
+    [[nodiscard]] bool Valid() const { return !Fault; }
     // Whether Number is UTF-8 without control characters, and short: safe to show back.
-    bool Showable() const { return !Fault || *Fault > nadrevo::Fault::ControlCharacter; }
+    [[nodiscard]] bool Showable() const
+    {
+        return !Fault || *Fault > nadrevo::Fault::ControlCharacter;
+    }
     // Why, as a phrase such as "check digit 8 should be 9"; empty for a valid number. Built on
     // request, so that a check asks for none.
-    std::string Message() const;
+    [[nodiscard]] std::string Message() const;
 };
 
 // A stable name of the fault for scripts: "length", "character", "check-digit", "kind", ...
-std::string_view FaultCode(Fault Of);
+[[nodiscard]] std::string_view FaultCode(Fault Of);
 
 // Judges one text, a line or an argument, as a number of one of the Accepted kinds. With one
 // kind it is judged as that kind; with more, its kind is recognised from its first characters
 // and its length. Blanks and tabs around it, and a carriage return at its end, are ignored.
 // Business numbers are judged under Rule.
-Validation Validate(std::string_view Text, KindSet Accepted = KindSet::All(),
-                    BusinessRule Rule = BusinessRule::Current);
+[[nodiscard]] Validation Validate(std::string_view Text NADREVO_LIFETIMEBOUND,
+                                  KindSet Accepted = KindSet::All(),
+                                  BusinessRule Rule = BusinessRule::Current);
 
 // Whether Validate would find Text valid: the same judgement, without its details.
-bool IsValid(std::string_view Text, KindSet Accepted = KindSet::All(),
-             BusinessRule Rule = BusinessRule::Current);
+[[nodiscard]] bool IsValid(std::string_view Text, KindSet Accepted = KindSet::All(),
+                           BusinessRule Rule = BusinessRule::Current);
 
 // The validation of a text refused for its length, Bytes, before it was read whole, such as a
 // line too long to keep.
-Validation TooLongText(std::size_t Bytes);
+[[nodiscard]] Validation TooLongText(std::size_t Bytes);
 
+} // namespace v1
 } // namespace nadrevo

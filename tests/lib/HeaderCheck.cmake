@@ -1,15 +1,55 @@
-# Each public header compiles on its own, with the warnings a user's build may turn on.
-#   cmake -DCXX=... -DINCLUDE=... -DWORK=... -P HeaderCheck.cmake
+# Each public header compiles on its own, in C++17 and C++20, with each compiler given and the
+# warnings a user's build may turn on; the C interface's headers in C99 too.
+#   cmake -DCOMPILERS=c++;clang++ -DC_COMPILERS=cc;clang -DINCLUDE=... -DGENERATED=... -DWORK=...
+#         -P HeaderCheck.cmake
+set(warnings -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror)
 file(GLOB headers RELATIVE "${INCLUDE}" "${INCLUDE}/nadrevo/*.h")
-foreach(header IN LISTS headers)
-    string(MAKE_C_IDENTIFIER "${header}" name)
-    file(WRITE "${WORK}/${name}.cpp" "#include <${header}>\n")
-    execute_process(COMMAND "${CXX}" -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only
-                            -I "${INCLUDE}" "${WORK}/${name}.cpp"
+list(APPEND headers nadrevo/version.h)
+set(checked 0)
+function(check compiler standard language header)
+    string(MAKE_C_IDENTIFIER "${header}-${standard}" name)
+    set(source "${WORK}/${name}.${language}")
+    # A declaration of its own, since a header of macros alone leaves C an empty unit.
+    file(WRITE "${source}" "#include <${header}>\nint header_check;\n")
+    execute_process(COMMAND "${compiler}" -std=${standard} ${warnings} -fsyntax-only
+                            -I "${INCLUDE}" -I "${GENERATED}" "${source}"
                     RESULT_VARIABLE status ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "<${header}> does not compile on its own:\n${errors}")
+        message(FATAL_ERROR "<${header}> does not compile on its own with ${compiler} "
+                            "-std=${standard}:\n${errors}")
+    endif()
+    math(EXPR count "${checked} + 1")
+    set(checked ${count} PARENT_SCOPE)
+endfunction()
+foreach(header IN LISTS headers)
+    foreach(compiler IN LISTS COMPILERS)
+        foreach(standard c++17 c++20)
+            check("${compiler}" ${standard} cpp ${header})
+        endforeach()
+    endforeach()
+    if(header MATCHES "nadrevo_c.h|version.h")
+        foreach(compiler IN LISTS C_COMPILERS)
+            check("${compiler}" c99 c ${header})
+        endforeach()
     endif()
 endforeach()
-list(LENGTH headers count)
-message(STATUS "${count} headers compile on their own")
+message(STATUS "${checked} compilations of the headers alone passed")
+
+# Where clang checks lifetimes, a view kept from a generator that is gone warns.
+foreach(compiler IN LISTS COMPILERS)
+    if(compiler MATCHES "clang")
+        set(source "${WORK}/dangling.cpp")
+        file(WRITE "${source}" "#include <nadrevo/generate.h>\n"
+                   "std::string_view First(nadrevo::Generator &Made)\n"
+                   "{\n"
+                   "    std::string_view Number = nadrevo::Generator(std::move(Made)).Next();\n"
+                   "    return Number;\n"
+                   "}\n")
+        execute_process(COMMAND "${compiler}" -std=c++17 -Werror=dangling -fsyntax-only
+                                -I "${INCLUDE}" -I "${GENERATED}" "${source}"
+                        RESULT_VARIABLE status ERROR_VARIABLE errors)
+        if(status EQUAL 0 OR NOT errors MATCHES "dangling")
+            message(FATAL_ERROR "${compiler} did not warn of a view into a generator that is gone")
+        endif()
+    endif()
+endforeach()

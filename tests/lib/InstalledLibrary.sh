@@ -1,23 +1,54 @@
 #!/usr/bin/env bash
-# libnadrevo as another program gets it: installed with cmake --install into a prefix of its own,
-# then the example built against it twice, through the CMake package and through pkg-config, and
-# run.
-#   InstalledLibrary.sh BUILD_DIR EXAMPLE_DIR WORK_DIR
+# libnadrevo as another program gets it: the build installed with cmake --install into a prefix
+# of its own, and the library alone built static and installed into another; the example built
+# against each through the CMake package and through pkg-config, and run. The installed
+# nadrevo-cli must find its library by itself.
+#   InstalledLibrary.sh BUILD_DIR SOURCE_DIR WORK_DIR
 set -euo pipefail
-build=$1 example=$2 work=$3
+build=$1 source=$2 work=$3
+example=$source/examples/validate-ids
 rm -rf "$work"
-cmake --install "$build" --prefix "$work/prefix" --component lib >/dev/null
-cmake --install "$build" --prefix "$work/prefix" --component dev >/dev/null
+unset LD_LIBRARY_PATH
 
 input=$'A123456789\nA123456788\n04595252\nnot a number\n/U.5+A33\n'
 expected=$'A123456789\n04595252\n/U.5+A33'
-export LD_LIBRARY_PATH=$(dirname "$(find "$work/prefix" -name 'libnadrevo.so.1')")
+fail() { echo "$*" >&2; exit 1; }
 
-cmake -S "$example" -B "$work/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
-cmake --build "$work/cmake" >/dev/null
-[ "$("$work/cmake/validate-ids" <<<"$input")" = "$expected" ] || { echo "CMake build: wrong output" >&2; exit 1; }
+# Builds and runs the example against the library installed in PREFIX; pkg-config flags extra.
+example_against() {
+    local prefix=$1 name=$2
+    shift 2
+    cmake -S "$example" -B "$work/$name-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake --build "$work/$name-cmake" >/dev/null
+    [ "$(LD_LIBRARY_PATH=$prefix/lib "$work/$name-cmake/validate-ids" <<<"$input")" = "$expected" ] ||
+        fail "$name, CMake: wrong output"
+    export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+    c++ -o "$work/$name-pkg-config" "$example/main.cpp" $(pkg-config --cflags --libs "$@" nadrevo)
+    [ "$(LD_LIBRARY_PATH=$prefix/lib "$work/$name-pkg-config" <<<"$input")" = "$expected" ] ||
+        fail "$name, pkg-config: wrong output"
+    # No -std of ours in a user's build.
+    ! pkg-config --cflags nadrevo | grep -q -- -std || fail "$name: the .pc file sets -std"
+}
 
-export PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name nadrevo.pc)")
-c++ -o "$work/validate-ids" "$example/main.cpp" $(pkg-config --cflags --libs nadrevo)
-[ "$("$work/validate-ids" <<<"$input")" = "$expected" ] || { echo "pkg-config build: wrong output" >&2; exit 1; }
-echo "the installed library builds and runs the example both ways"
+shared=$work/shared
+for component in app lib dev; do
+    cmake --install "$build" --prefix "$shared" --component $component >/dev/null
+done
+if [ -e "$build/cli/nadrevo-cli" ]; then
+    [ "$("$shared/bin/nadrevo-cli" generate --region 1 --sex male --seed 1000000000)" = B131459231 ] ||
+        fail "the installed nadrevo-cli does not run"
+fi
+example_against "$shared" shared
+
+static=$work/static
+cmake -S "$source" -B "$work/static-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DNADREVO_PROGRAMS=OFF -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$work/static-build" >/dev/null
+cmake --install "$work/static-build" --prefix "$static" >/dev/null
+[ -e "$static/lib/libnadrevo.a" ] && ! ls "$static"/lib/libnadrevo.so* >/dev/null 2>&1 ||
+    fail "the static build installed no static library alone"
+example_against "$static" static --static
+for program in "$work/static-cmake/validate-ids" "$work/static-pkg-config"; do
+    ! readelf -d "$program" | grep -q 'libnadrevo' || fail "$program needs a shared libnadrevo"
+done
+echo "the installed library builds and runs the example, shared and static, both ways"
