@@ -446,9 +446,11 @@ export function generate(options) {
     if (made.iterate) return iterate(made);
     const numbers = new Array(made.count);
     try {
+        // The capacity was checked, so every call gives numbers; were one to give none, it ends.
         for (let done = 0; done < made.count;) {
-            for (const number of nextNumbers(made.generator, Math.min(batch, made.count - done)))
-                numbers[done++] = number;
+            const more = nextNumbers(made.generator, Math.min(batch, made.count - done));
+            if (more.length === 0) break;
+            for (const number of more) numbers[done++] = number;
         }
     } finally {
         wasm._nadrevo_generator_free(made.generator);
