@@ -485,5 +485,5 @@ export function regions() {
     });
 }
 
-// The package's version is the library's, with its patch level.
-export const version = `${cText(wasm._nadrevo_version())}.0`;
+// The package's version is the library's, with a patch level of 0 where it has none.
+export const version = cText(wasm._nadrevo_version()).replace(/^(\d+\.\d+)$/, '$1.0');

@@ -1,7 +1,8 @@
 // The package gives what nadrevo-cli gives, byte for byte, for the same seed and options.
 import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { decode, generate, generateIter, kinds, regions, validate } from 'nadrevo';
+import { decode, generate, generateIter, kinds, regions, validate, version } from 'nadrevo';
 
 import { cliArguments, jsonLines, runCli } from './cli.js';
 import { texts } from './texts.js';
@@ -136,4 +137,10 @@ test('kinds and regions list what nadrevo-cli kinds and regions list', () => {
             };
         });
     assert.deepEqual(regions(), rows);
+});
+
+test("version is the package's, and that of nadrevo-cli with its patch level", () => {
+    const installed = createRequire(import.meta.url)('nadrevo/package.json');
+    assert.equal(version, installed.version);
+    assert.equal(`nadrevo-cli ${version}\n`.replace(/\.0\n$/, '\n'), runCli(['--version']).out);
 });
