@@ -59,6 +59,10 @@ TCommandRun AddGenerate(CLI::App &App)
                 "clock second. Without it, a fresh seed from the system.",
                 "S");
     Command->add_flag("--unique", Arguments->Unique, "Print no number twice");
+    AddOptional(*Command, "--invalid", Arguments->Invalid,
+                "Print numbers of the kind that fail for this reason: check-digit (for the kinds "
+                "with one), length, character or any; no kind's rule accepts them",
+                "REASON");
     Command->add_option("--format", Arguments->Format, FormatList(true))
         ->type_name("FORMAT")
         ->capture_default_str();
@@ -80,6 +84,10 @@ TCommandRun AddValidate(CLI::App &App)
                      "Accept only this kind (" + KindList() + "); may be repeated")
         ->type_name("KIND")
         ->allow_extra_args(false);
+    Command->add_flag("--clean", Arguments->Clean,
+                      "Judge each number as pasted text cleaned: lower-case and full-width letters "
+                      "and digits made capital and plain, inner spaces, hyphens and dots dropped; "
+                      "the input as typed is shown beside it");
     Command
         ->add_option("--rule", Arguments->Rule,
                      "business: current (the rule since 2023-04-01), legacy (also refuses the "
@@ -107,6 +115,20 @@ TCommandRun AddDecode(CLI::App &App)
         ->capture_default_str();
     return [Command, Arguments] {
         return *Command ? RunDecode(*Arguments, stdin, stdout, stderr) : -1;
+    };
+}
+
+TCommandRun AddComplete(CLI::App &App)
+{
+    CLI::App *Command = App.add_subcommand(
+        "complete", "Print each valid number that a number without its check digit completes to: "
+                    "those given, or one a line on standard input. For national, resident, "
+                    "resident-old and business numbers.");
+    auto Partials = std::make_shared<std::vector<std::string>>();
+    Command->add_option("PARTIAL", *Partials, "Numbers without their last character")
+        ->type_name("");
+    return [Command, Partials] {
+        return *Command ? RunComplete(*Partials, stdin, stdout, stderr) : -1;
     };
 }
 
@@ -140,7 +162,7 @@ int CliMain(int argc, char **argv)
                " (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a number is invalid "
                "or input or output fails, 2 for a usage error.");
     const TCommandRun Commands[] = {AddGenerate(App), AddValidate(App), AddDecode(App),
-                                    AddRegions(App), AddKinds(App)};
+                                    AddComplete(App), AddRegions(App),  AddKinds(App)};
 
     try {
         App.parse(argc, argv);

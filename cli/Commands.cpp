@@ -112,6 +112,8 @@ struct TGenerateRun
     bool Unique;
     TFormat Format;
     bool Bom;
+    // Numbers made to fail for this reason, from the valid ones drawn.
+    std::optional<nadrevo::InvalidReason> Invalid;
 };
 
 // The run the arguments ask for, or why they name none.
@@ -152,7 +154,8 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
                      .Seed = 0,
                      .Unique = Arguments.Unique,
                      .Format = TFormat::Text,
-                     .Bom = Arguments.Bom};
+                     .Bom = Arguments.Bom,
+                     .Invalid = {}};
     const std::string Region = Arguments.Region.value_or("any");
     if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Letters)) {
         const auto Letters = nadrevo::ParseRegion(Region, nadrevo::DefaultLetters(*Kind));
@@ -201,7 +204,33 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
     Run.Format = *Format;
     if (Run.Bom && Run.Format != TFormat::Csv)
         return Refuse("--bom applies to --format csv only");
+    if (Arguments.Invalid) {
+        Run.Invalid = nadrevo::ParseInvalidReason(*Arguments.Invalid);
+        if (!Run.Invalid)
+            return Refuse("--invalid must be check-digit, length, character or any, not " +
+                          Quoted(*Arguments.Invalid));
+        if (!nadrevo::CanFailFor(Run.Kind, *Run.Invalid))
+            return Refuse("--invalid check-digit does not apply to " +
+                          std::string(nadrevo::KindName(Run.Kind)) +
+                          " numbers, which have no check digit");
+        if (Run.Unique)
+            return Refuse("--unique does not go with --invalid");
+    }
     return {Run, {}};
+}
+
+// The run's numbers, each made to fail as asked: the number and the reason validation gives.
+void WriteInvalidNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput &Output)
+{
+    if (Run.Format == TFormat::Csv)
+        Output.Write("number,reason\n");
+    for (std::uint64_t I = 0; I < Run.Count && !Output.Failed() && Interruption() == 0; ++I) {
+        const std::string Number =
+            nadrevo::MakeInvalid(Numbers.Next(), Run.Kind, *Run.Invalid,
+                                 Run.Seed + static_cast<std::uint32_t>(I) * 0x9E3779B9u);
+        WriteInvalid(Output, Run.Format, Number,
+                     nadrevo::FaultCode(*nadrevo::Validate(Number).Fault));
+    }
 }
 
 // Writes the run's numbers until all are out, a write fails or a signal asks to stop: the
@@ -211,6 +240,10 @@ void WriteNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput 
     StopOnInterrupt();
     if (Run.Bom)
         Output.Write("\xEF\xBB\xBF");
+    if (Run.Invalid) {
+        WriteInvalidNumbers(Numbers, Run, Output);
+        return;
+    }
     // Text needs no facts, so it asks for none.
     const bool WithFacts = Run.Format != TFormat::Text;
     TGeneratedRecords Records(Run.Format);
@@ -274,13 +307,19 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
 
     TOutput Output(Out);
     bool AllValid = true;
+    std::string Cleaned;
     const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
-        const nadrevo::Validation Check = Text.Length > nadrevo::MaxTextBytes
-                                              ? nadrevo::TooLongText(Text.Length)
-                                              : nadrevo::Validate(Text.Text, Accepted, *Rule);
+        const bool Long = Text.Length > nadrevo::MaxTextBytes;
+        if (Arguments.Clean && !Long)
+            Cleaned = nadrevo::CleanNumber(Text.Text);
+        const nadrevo::Validation Check =
+            Long ? nadrevo::TooLongText(Text.Length)
+                 : nadrevo::Validate(Arguments.Clean ? std::string_view(Cleaned) : Text.Text,
+                                     Accepted, *Rule);
         AllValid &= Check.Valid();
         if (Check.Showable())
-            WriteValidated(Output, *Format, Check);
+            WriteValidated(Output, *Format, Check,
+                           Arguments.Clean ? Text.Text : std::string_view{});
         else
             ReportHidden(Output, Err, "validate", Place, Index, Check);
     };
@@ -310,6 +349,32 @@ int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, 
     if (const auto Status = ForEachNumber(Arguments.Numbers, In, Output, Err, "decode", Judge))
         return *Status;
     return Finish(Output, Err, "decode", AllValid ? ExitSuccess : ExitInvalid);
+}
+
+int RunComplete(const std::vector<std::string> &Partials, std::FILE *In, std::FILE *Out,
+                std::FILE *Err)
+{
+    TOutput Output(Out);
+    bool AllComplete = true;
+    const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
+        const nadrevo::Completion Done = Text.Length > nadrevo::MaxTextBytes
+                                             ? nadrevo::Completion{.Problem = "is too long"}
+                                             : nadrevo::Complete(Text.Text);
+        if (Done.CheckDigits == 0) {
+            AllComplete = false;
+            Output.Flush();
+            ReportError(Err, std::string("complete: ") + Place + " " + std::to_string(Index) +
+                                 (Done.Showable && Text.Length <= nadrevo::MaxTextBytes
+                                      ? " " + Quoted(std::string(Text.Text)) + ": "
+                                      : " ") +
+                                 Done.Problem);
+            return;
+        }
+        WriteCompletions(Output, Done.Partial, Done.CheckDigits);
+    };
+    if (const auto Status = ForEachNumber(Partials, In, Output, Err, "complete", Judge))
+        return *Status;
+    return Finish(Output, Err, "complete", AllComplete ? ExitSuccess : ExitInvalid);
 }
 
 int RunRegions(std::FILE *Out, std::FILE *Err)

@@ -27,6 +27,8 @@ struct TGenerateArguments
     std::string Count = "1";
     std::optional<std::string> Seed;
     bool Unique = false;
+    // A reason the numbers are to fail for: check-digit, length, character or any.
+    std::optional<std::string> Invalid;
     std::string Format = "text";
     // CSV opened by a UTF-8 byte-order mark, as Excel wants it to show the Chinese columns.
     bool Bom = false;
@@ -42,6 +44,8 @@ struct TValidateArguments
     // The check rule of business numbers: current, legacy or both.
     std::string Rule = "current";
     std::string Format = "text";
+    // Judge each number as cleaned of what pasting adds.
+    bool Clean = false;
 };
 
 // Judges the numbers given, or, with none, every line of In.
@@ -55,6 +59,11 @@ struct TDecodeArguments
 
 // Decodes the numbers given, or, with none, every line of In.
 int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
+
+// Completes each partial number given, or, with none, every line of In, with each check digit
+// that makes it valid.
+int RunComplete(const std::vector<std::string> &Partials, std::FILE *In, std::FILE *Out,
+                std::FILE *Err);
 
 int RunRegions(std::FILE *Out, std::FILE *Err);
 

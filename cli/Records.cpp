@@ -194,10 +194,12 @@ void TGeneratedRecords::Write(TOutput &Out, std::string_view Number, const nadre
 
 namespace {
 
-void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check)
+void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check, std::string_view Typed = {})
 {
     TJsonLine Record(Out);
     Record.String("number", Check.Number);
+    if (!Typed.empty())
+        Record.String("input", Typed);
     Record.Bool("valid", Check.Valid());
     Record.TextOrNull("kind", KindOf(Check));
     EndWithReason(Record, Check);
@@ -222,11 +224,12 @@ std::string_view ValidTail(nadrevo::Kind Kind)
 
 } // namespace
 
-void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check)
+void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check,
+                    std::string_view Typed)
 {
     if (Format == TFormat::Jsonl) {
-        if (!Check.Valid()) {
-            WriteValidatedJson(Out, Check);
+        if (!Check.Valid() || !Typed.empty()) {
+            WriteValidatedJson(Out, Check, Typed);
             return;
         }
         Out.Write("{\"number\":");
@@ -244,7 +247,39 @@ void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Che
         Out.Write(": ");
         Out.Write(Check.Message());
     }
+    if (!Typed.empty()) {
+        Out.Write(" (typed \"");
+        Out.Write(Typed);
+        Out.Write("\")");
+    }
     Out.Write('\n');
+}
+
+void WriteInvalid(TOutput &Out, TFormat Format, std::string_view Number, std::string_view Reason)
+{
+    if (Format == TFormat::Jsonl) {
+        TJsonLine Record(Out);
+        Record.Text("number", Number);
+        Record.Text("reason", Reason);
+        Record.End();
+        return;
+    }
+    Out.Write(Number);
+    if (Format == TFormat::Csv) {
+        Out.Write(',');
+        Out.Write(Reason);
+    }
+    Out.Write('\n');
+}
+
+void WriteCompletions(TOutput &Out, std::string_view Partial, std::uint16_t CheckDigits)
+{
+    for (int Digit = 0; Digit < 10; ++Digit)
+        if ((CheckDigits >> Digit & 1u) != 0) {
+            Out.Write(Partial);
+            Out.Write(static_cast<char>('0' + Digit));
+            Out.Write('\n');
+        }
 }
 
 void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded)

@@ -29,8 +29,16 @@ class TGeneratedRecords
 };
 
 // "<number> valid <kind>" or "<number> invalid[ <kind>]: <reason>", for a text that can be shown
-// back; in JSON, its number, validity, kind, reason code and message.
-void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check);
+// back; in JSON, its number, validity, kind, reason code and message. Where the number was
+// cleaned, the text as Typed follows it.
+void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check,
+                    std::string_view Typed = {});
+
+// A number made to fail, with the reason code it fails for in CSV and JSON.
+void WriteInvalid(TOutput &Out, TFormat Format, std::string_view Number, std::string_view Reason);
+
+// Each number that Partial completes to with the check digits given.
+void WriteCompletions(TOutput &Out, std::string_view Partial, std::uint16_t CheckDigits);
 
 // The facts of a number that can be shown back, or why it cannot be decoded.
 void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded);

@@ -5,7 +5,7 @@ _nadrevo_cli()
     local command='' kind='' word previous=''
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in
-        generate | validate | decode | regions | kinds) [ -z "$command" ] && command=$word ;;
+        generate | validate | decode | complete | regions | kinds) [ -z "$command" ] && command=$word ;;
         esac
         [ "$previous" = --kind ] && kind=$word
         previous=$word
@@ -28,17 +28,19 @@ _nadrevo_cli()
     --category) words='0 1 2 3 4 5 6 7 8 9 foreign unregistered-national hong-kong-macao mainland-china any' ;;
     --rule) [ "$command" = validate ] && words='current legacy both' || words='both current' ;;
     --format) [ "$command" = generate ] && words='text csv jsonl' || words='text jsonl' ;;
+    --invalid) words='check-digit length character any' ;;
     --count | --seed) words='' ;;
     *)
         case $command in
-        '') words='generate validate decode regions kinds --help --version' ;;
-        generate) words="--kind $kind_options --count --seed --unique --format --bom --help" ;;
-        validate) words='--kind --rule --format --help' ;;
+        '') words='generate validate decode complete regions kinds --help --version' ;;
+        generate) words="--kind $kind_options --count --seed --unique --invalid --format --bom --help" ;;
+        validate) words='--kind --clean --rule --format --help' ;;
+        complete) words='--help' ;;
         decode) words='--format --help' ;;
         regions | kinds) words='--help' ;;
         esac
         # Numbers to validate or decode are the user's own: only options are offered for them.
-        case $command in validate | decode) [[ $cur == -* ]] || words='' ;; esac
+        case $command in validate | decode | complete) [[ $cur == -* ]] || words='' ;; esac
         ;;
     esac
     COMPREPLY=($(compgen -W "$words" -- "$cur"))

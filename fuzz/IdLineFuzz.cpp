@@ -77,6 +77,27 @@ void JudgeAsSomeKinds(std::string_view Line, std::FILE *Sink)
         Require(Check.Kind && !Accepted.Contains(*Check.Kind));
 }
 
+// The line cleaned as pasted text is judged like any other, and cleaning a text that can be
+// shown back twice changes nothing;
+// a completion, as the line taken for a number without its check digit, is valid.
+void CleanAndComplete(std::string_view Line, std::FILE *Sink)
+{
+    const std::string Clean = nadrevo::CleanNumber(Line);
+    const nadrevo::Validation Check = nadrevo::Validate(Clean);
+    Judge(Check, Sink);
+    if (Check.Showable())
+        Require(nadrevo::CleanNumber(Clean) == Clean);
+    const nadrevo::Completion Done = nadrevo::Complete(Line);
+    Require((Done.CheckDigits == 0) != Done.Problem.empty());
+    for (int Digit = 0; Digit < 10; ++Digit)
+        if ((Done.CheckDigits >> Digit & 1u) != 0) {
+            const std::string Number = std::string(Done.Partial) + static_cast<char>('0' + Digit);
+            const nadrevo::Validation Check =
+                nadrevo::Validate(Number, nadrevo::CheckDigitKinds, nadrevo::BusinessRule::Both);
+            Require(Check.Valid() && Check.Kind == Done.Kind);
+        }
+}
+
 void Decode(std::string_view Line, std::FILE *Sink)
 {
     const nadrevo::Decoding Decoded = nadrevo::Decode(Line);
@@ -118,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
 
     Decode(Line, Sink);
     JudgeAsSomeKinds(Line, Sink);
+    CleanAndComplete(Line, Sink);
     for (const nadrevo::Kind Kind : nadrevo::AllKinds) {
         Judge(nadrevo::Validate(Line, {Kind}), Sink);
         DrawFrom(Line, Kind);

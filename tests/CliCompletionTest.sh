@@ -19,7 +19,7 @@ expect() # expect "WORDS TYPED" "EXPECTED REPLIES"
 }
 
 expect 'nadrevo-cli gen' 'generate'
-expect 'nadrevo-cli ' 'generate validate decode regions kinds --help --version'
+expect 'nadrevo-cli ' 'generate validate decode complete regions kinds --help --version'
 expect 'nadrevo-cli --v' '--version'
 expect 'nadrevo-cli generate --fo' '--format'
 expect 'nadrevo-cli generate --s' '--sex --seed'
@@ -37,14 +37,16 @@ expect 'nadrevo-cli validate --format ' 'text jsonl'
 expect 'nadrevo-cli kinds --' '--help'
 expect 'nadrevo-cli generate --count ' ''
 expect 'nadrevo-cli validate A1234' ''
-expect 'nadrevo-cli validate --' '--kind --rule --format --help'
+expect 'nadrevo-cli validate --' '--kind --clean --rule --format --help'
 expect 'nadrevo-cli validate --rule ' 'current legacy both'
 expect 'nadrevo-cli regions --' '--help'
+expect 'nadrevo-cli generate --invalid c' 'check-digit character'
+expect 'nadrevo-cli complete A1234' ''
 # Once the kind is chosen, only the options it takes.
-expect 'nadrevo-cli generate --kind business --' '--kind --rule --count --seed --unique --format --bom --help'
+expect 'nadrevo-cli generate --kind business --' '--kind --rule --count --seed --unique --invalid --format --bom --help'
 expect 'nadrevo-cli generate --kind business --s' '--seed'
 expect 'nadrevo-cli generate --count 3 --kind resident --c' '--category --count'
-expect 'nadrevo-cli generate --kind national --' '--kind --region --sex --count --seed --unique --format --bom --help'
+expect 'nadrevo-cli generate --kind national --' '--kind --region --sex --count --seed --unique --invalid --format --bom --help'
 expect 'nadrevo-cli generate --kind certificate --r' ''
 expect 'nadrevo-cli generate --kind mobile-barcode --format ' 'text csv jsonl'
 

@@ -22,30 +22,6 @@ constexpr bool IsBlank(char Character)
     return Character == ' ' || Character == '\t';
 }
 
-// U+3000, which Chinese text puts around a number, is a blank too.
-constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
-
-std::string_view TrimBlanks(std::string_view Text)
-{
-    if (!Text.empty() && Text.back() == '\r')
-        Text.remove_suffix(1);
-    for (;;)
-        if (!Text.empty() && IsBlank(Text.front()))
-            Text.remove_prefix(1);
-        else if (Text.starts_with(IdeographicSpace))
-            Text.remove_prefix(IdeographicSpace.size());
-        else
-            break;
-    for (;;)
-        if (!Text.empty() && IsBlank(Text.back()))
-            Text.remove_suffix(1);
-        else if (Text.ends_with(IdeographicSpace))
-            Text.remove_suffix(IdeographicSpace.size());
-        else
-            break;
-    return Text;
-}
-
 // Blanks around a number are trimmed first, so a tab here is one inside it.
 constexpr bool IsControl(char Character)
 {
@@ -183,6 +159,29 @@ std::string DigitList(std::uint16_t Bits)
 }
 
 } // namespace
+
+std::string_view TrimBlanks(std::string_view Text)
+{
+    // U+3000, which Chinese text puts around a number, is a blank too.
+    constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
+    if (!Text.empty() && Text.back() == '\r')
+        Text.remove_suffix(1);
+    for (;;)
+        if (!Text.empty() && IsBlank(Text.front()))
+            Text.remove_prefix(1);
+        else if (Text.starts_with(IdeographicSpace))
+            Text.remove_prefix(IdeographicSpace.size());
+        else
+            break;
+    for (;;)
+        if (!Text.empty() && IsBlank(Text.back()))
+            Text.remove_suffix(1);
+        else if (Text.ends_with(IdeographicSpace))
+            Text.remove_suffix(IdeographicSpace.size());
+        else
+            break;
+    return Text;
+}
 
 // Every return gives back the one TNumberCheck, so that it is built in the caller's place:
 // copying it just after its fields were written one by one stalled the processor.

@@ -25,6 +25,9 @@ inline constexpr std::size_t MaxNumberTextBytes = nadrevo::MaxTextBytes;
 TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted = nadrevo::KindSet::All(),
                          nadrevo::BusinessRule Rule = nadrevo::BusinessRule::Current);
 
+// Text without the blanks around it: spaces, tabs and U+3000, and a carriage return at its end.
+std::string_view TrimBlanks(std::string_view Text);
+
 // The check of a text refused for its length before it was read whole.
 TNumberCheck TooLongText(std::size_t Bytes);
 

@@ -4,8 +4,11 @@
 // resident certificate numbers, business numbers, citizen certificate numbers and e-invoice
 // codes - generated, validated and decoded. Nothing here throws for bad input: results say why.
 
+#include <nadrevo/clean.h>
+#include <nadrevo/complete.h>
 #include <nadrevo/decode.h>
 #include <nadrevo/generate.h>
+#include <nadrevo/invalid.h>
 #include <nadrevo/kind.h>
 #include <nadrevo/validate.h>
 #include <nadrevo/version.h>

@@ -697,3 +697,123 @@ TEST(CliValidate, JudgesBusinessNumbersByTheRuleChosen)
     EXPECT_EQ(nlohmann::json::parse(Records[1].toStdString())["rules"], "current and legacy");
     ExpectUsageError(RunCli({"validate", "--rule", "2023", "10458574"}), "\"2023\"");
 }
+
+// Numbers that fail on purpose fail for the reason asked, as validate judges them, and no kind's
+// rule accepts one.
+TEST(CliGenerate, WritesNumbersThatFailForTheReasonAsked)
+{
+    const char *Kinds[] = {"national",    "resident",       "resident-old", "business",
+                           "certificate", "mobile-barcode", "donation-code"};
+    for (const char *Kind : Kinds)
+        for (const char *Reason : {"check-digit", "length", "character", "any"}) {
+            SCOPED_TRACE(std::string(Kind) + " " + Reason);
+            const bool HasCheckDigit = QByteArrayView("certificate mobile-barcode donation-code")
+                                           .indexOf(QByteArrayView(Kind)) < 0;
+            const TCliRun Made = RunCli({"generate", "--kind", Kind, "--invalid", Reason, "--count",
+                                         "300", "--seed", "12"});
+            if (!HasCheckDigit && QByteArrayView(Reason) == "check-digit") {
+                ExpectUsageError(Made, "no check digit");
+                continue;
+            }
+            ASSERT_EQ(Made.Status, 0) << Made.Err.constData();
+            const TCliRun Judged = RunCli({"validate", "--format", "jsonl"}, Made.Out);
+            EXPECT_EQ(Judged.Status, 1);
+            const auto Records = Lines(Judged.Out);
+            ASSERT_EQ(Records.size(), 300) << Judged.Err.constData();
+            QSet<QByteArray> Reasons;
+            for (const QByteArray &Line : Records) {
+                const auto Record = nlohmann::json::parse(Line.toStdString());
+                ASSERT_FALSE(Record["valid"].get<bool>()) << Line.constData();
+                Reasons.insert(QByteArray::fromStdString(Record["reason"].get<std::string>()));
+            }
+            if (QByteArrayView(Reason) == "any")
+                EXPECT_GE(Reasons.size(), HasCheckDigit ? 3 : 2);
+            else
+                EXPECT_EQ(Reasons, QSet<QByteArray>{Reason});
+            for (const char *Other : Kinds) {
+                const TCliRun AsOther = RunCli({"validate", "--kind", Other}, Made.Out);
+                EXPECT_FALSE(AsOther.Out.contains(" valid ")) << Other;
+            }
+        }
+    // Seeded as every run is, and with the kind's own options.
+    const QStringList Same{"generate", "--invalid", "check-digit", "--region", "B", "--sex",
+                           "female",   "--count",   "50",          "--seed",   "3"};
+    EXPECT_EQ(RunCli(Same).Out, RunCli(Same).Out);
+    for (const QByteArray &Number : Lines(RunCli(Same).Out))
+        EXPECT_TRUE(Number.startsWith("B2")) << Number.constData();
+    ExpectUsageError(RunCli({"generate", "--invalid", "typo"}), "\"typo\"");
+}
+
+TEST(CliComplete, PrintsEveryValidNumberForAPartialOne)
+{
+    const struct
+    {
+        const char *Partial;
+        const char *Printed;
+    } Cases[] = {
+        {"A12345678", "A123456789\n"},       {" B13145923\t", "B131459231\n"},
+        {"F98123456", "F981234560\n"},       // resident
+        {"AC1234567", "AC12345679\n"},       // resident-old
+        {"0459525", "04595257\n"},           // business, valid under both rules
+        {"1045857", "10458574\n10458575\n"}, // a seventh digit 7 allows two
+    };
+    QStringList Partials{"complete"};
+    QByteArray Expected, Input;
+    for (const auto &Case : Cases) {
+        Partials << Case.Partial;
+        Expected += Case.Printed;
+        Input += QByteArray(Case.Partial) + "\n";
+    }
+    const TCliRun Run = RunCli(Partials);
+    EXPECT_EQ(Run.Status, 0) << Run.Err.constData();
+    EXPECT_EQ(Run.Out, Expected);
+    EXPECT_EQ(RunCli({"complete"}, Input).Out, Expected);
+    // Every completion is valid.
+    EXPECT_EQ(RunCli({"validate"}, Run.Out).Status, 0);
+
+    const TCliRun Wrong = RunCli({"complete", "A1234", "12", "A12345678", "A3234567"});
+    EXPECT_EQ(Wrong.Status, 1);
+    EXPECT_EQ(Wrong.Out, "A123456789\n");
+    EXPECT_EQ(Wrong.Err,
+              "nadrevo-cli: complete: argument 1 \"A1234\": 5 characters long, not 9\n"
+              "nadrevo-cli: complete: argument 2 \"12\": a donation-code number, which has no "
+              "check digit\n"
+              "nadrevo-cli: complete: argument 4 \"A3234567\": character 2 '3' is not 1, 2, 8, 9 "
+              "or a capital letter\n");
+}
+
+TEST(CliValidate, CleansPastedNumbersOnRequest)
+{
+    const struct
+    {
+        const char *Typed;
+        const char *Cleaned; // as judged, valid; null where cleaning is not enough
+    } Cases[] = {
+        {"a123456789", "A123456789"},     {"A12-345-6789", "A123456789"},
+        {"A12 345 678.9", "A123456789"},  {"ａ１２３４５６７８９", "A123456789"},
+        {"　B131459231　", "B131459231"}, {"0459-5252", "04595252"},
+        {"/u.5+a33", "/U.5+A33"},         {"／Ｕ．５＋Ａ３３", "/U.5+A33"},
+        {"ac 1234 5679", "AC12345679"},   {"A12345678", nullptr},
+        {"A1234567８9x", nullptr},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        const TCliRun Strict = RunCli({"validate", Case.Typed});
+        const TCliRun Run = RunCli({"validate", "--clean", "--format", "jsonl", Case.Typed});
+        const auto Record = nlohmann::json::parse(Lines(Run.Out).value(0).toStdString());
+        EXPECT_EQ(Record["input"], Case.Typed);
+        if (Case.Cleaned) {
+            EXPECT_EQ(Run.Status, 0) << Run.Out.constData();
+            EXPECT_EQ(Record["number"], Case.Cleaned);
+        } else {
+            EXPECT_EQ(Run.Status, 1);
+        }
+    }
+    // Without the option, the check stays strict but for blanks, and says what to type.
+    EXPECT_EQ(RunCli({"validate", "　A123456789　"}).Status, 0);
+    EXPECT_EQ(RunCli({"validate", "a123456789"}).Out,
+              "a123456789 invalid national: character 1 'a' is not a capital letter A to Z; did "
+              "you mean A?\n");
+    EXPECT_EQ(RunCli({"validate", "--clean", "a12-345-6789"}).Out,
+              "A123456789 valid national (typed \"a12-345-6789\")\n");
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// Completing numbers: the check digits that end a number given without its last character.
+
+#include <nadrevo/validate.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nadrevo {
+
+// The kinds whose numbers end in a check digit.
+inline constexpr KindSet CheckDigitKinds{Kind::National, Kind::Resident, Kind::ResidentOld,
+                                         Kind::Business};
+
+struct Completion
+{
+    // The partial number without the blanks around it: a view into the text given.
+    std::string_view Partial{};
+    // The kind the partial number is of; none when it fits no kind accepted.
+    std::optional<nadrevo::Kind> Kind{};
+    // The check digits that make it a valid number, one bit each (bit 0 for 0): one, or two for
+    // a business number whose seventh digit is 7.
+    std::uint16_t CheckDigits = 0;
+    // Why it completes to no number, such as "9 characters long, not 7" or "character 2 '3'
+    // is not 1, 2, 8, 9 or a capital letter"; empty when it does.
+    std::string Problem{};
+    // Whether Partial can be shown back to a user as it stands (see Validation::Showable).
+    bool Showable = true;
+};
+
+// The check digits that complete Partial, a number of one of the Accepted kinds (those of them
+// with a check digit) without its last character, the blanks around it ignored. Business numbers
+// are completed under Rule: by default to those valid under both rules, which every system
+// accepts, so one digit, or two where the seventh is 7.
+[[nodiscard]] Completion Complete(std::string_view Partial, KindSet Accepted = CheckDigitKinds,
+                                  BusinessRule Rule = BusinessRule::Both);
+
+} // namespace nadrevo

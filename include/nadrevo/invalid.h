@@ -1,0 +1,44 @@
+#pragma once
+
+// Numbers that fail on purpose, for negative tests.
+
+#include <nadrevo/kind.h>
+#include <nadrevo/validate.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nadrevo {
+
+// Why a number is to fail, as validation names it.
+enum class InvalidReason : std::uint8_t
+{
+    // Right shape, wrong check digit.
+    CheckDigit,
+    // One character too many or too few.
+    Length,
+    // One character outside its class.
+    Character,
+    // Any of these that the kind can fail for.
+    Any,
+};
+
+// "check-digit", "length", "character" or "any", as validation's reason codes; none for another.
+[[nodiscard]] std::optional<InvalidReason> ParseInvalidReason(std::string_view Text);
+
+// Whether numbers of the kind can fail for Reason: all can, but for a check digit, which only
+// the kinds with one have.
+[[nodiscard]] bool CanFailFor(Kind Of, InvalidReason Reason);
+
+// Valid, a valid number of kind Of, changed so that validation rejects it for Reason (with Any,
+// one Seed chooses), judged as any kind or as Of, and that no kind's rule accepts it. Seed
+// chooses the change. Empty where Of cannot fail for Reason.
+[[nodiscard]] std::string MakeInvalid(std::string_view Valid, Kind Of, InvalidReason Reason,
+                                      std::uint32_t Seed);
+
+// The fault validation reports for a number made for Reason, which is not Any.
+[[nodiscard]] Fault FaultOf(InvalidReason Reason);
+
+} // namespace nadrevo

@@ -1,0 +1,53 @@
+#include "validation/NumberCheck.h"
+
+#include <nadrevo/complete.h>
+
+namespace nadrevo {
+
+Completion Complete(std::string_view Partial, KindSet Accepted, BusinessRule Rule)
+{
+    const std::string_view Trimmed = TrimBlanks(Partial);
+    Completion Result{.Partial = Trimmed};
+    if (Trimmed.empty()) {
+        Result.Problem = "is blank";
+        return Result;
+    }
+    // The partial number with a check digit in place: its kind, and the digits its rule allows.
+    std::string Padded(Trimmed);
+    Padded.push_back('0');
+    KindSet WithCheckDigit;
+    for (const Kind Each : AllKinds)
+        if (Accepted.Contains(Each) && CheckDigitKinds.Contains(Each))
+            WithCheckDigit.Add(Each);
+    const Validation Check =
+        Validate(Padded, WithCheckDigit.Empty() ? CheckDigitKinds : WithCheckDigit, Rule);
+    Result.Showable = Check.Showable();
+    if (!Check.Fault || *Check.Fault == Fault::CheckDigit) {
+        Result.Kind = Check.Kind;
+        Result.CheckDigits = Check.Expected;
+        return Result;
+    }
+    switch (*Check.Fault) {
+    case Fault::Length: {
+        const std::size_t Characters = Check.Where - 1;
+        Result.Problem = std::to_string(Characters) +
+                         (Characters == 1 ? " character long, " : " characters long, ");
+        if (!Check.Kind) {
+            Result.Problem += "which fits no kind with a check digit";
+        } else {
+            const TKind &Row = KindRow(*Check.Kind);
+            Result.Problem += "not " + std::to_string(Row.MinLength - 1);
+        }
+        break;
+    }
+    case Fault::KindNotAccepted:
+        Result.Problem =
+            "a " + std::string(KindName(*Check.Kind)) + " number, which has no check digit";
+        break;
+    default:
+        Result.Problem = Check.Message();
+    }
+    return Result;
+}
+
+} // namespace nadrevo
