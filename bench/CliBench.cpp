@@ -1,6 +1,7 @@
-// Times nadrevo-cli on ten million numbers: generating them to /dev/null, for each kind, and
-// validating them from a file, national numbers alone and all kinds mixed line by line. Peak
-// memory is compared with a run a hundred times smaller, to show that it stays flat.
+// Times nadrevo-cli on ten million numbers: generating them to /dev/null, for each kind and in
+// each format; validating them from a file, national numbers alone and all kinds mixed line by
+// line, in each format and cleaned; and completing ten million numbers without their check
+// digit. Peak memory is compared with a run a hundred times smaller, to show that it stays flat.
 //   cli_bench NADREVO_CLI [RUNS]
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,7 +75,7 @@ Run Median(const std::vector<std::string> &Arguments, const char *Input, const c
 
 void Report(const std::string &Name, const Run &Large, const Run &Small)
 {
-    std::printf("%-50s %9.3f %12ld %12ld\n", Name.c_str(), Large.Seconds, Large.PeakKiB,
+    std::printf("%-62s %9.3f %12ld %12ld\n", Name.c_str(), Large.Seconds, Large.PeakKiB,
                 Small.PeakKiB);
 }
 
@@ -122,19 +124,51 @@ int main(int argc, char *argv[])
     RunOnce(Generate("national", "100000"), "/dev/null", Small.c_str());
     WriteMixed(Cli, 10'000'000, Mixed);
     WriteMixed(Cli, 100'000, MixedSmall);
+    // National numbers without their check digit.
+    const std::string Partial = Dir + "-partial-10M.txt", PartialSmall = Dir + "-partial-100k.txt";
+    for (const auto &[From, To] : {std::pair{&Large, &Partial}, std::pair{&Small, &PartialSmall}}) {
+        std::ifstream Numbers(*From);
+        std::ofstream Partials(*To);
+        for (std::string Line; std::getline(Numbers, Line);)
+            Partials << Line.substr(0, Line.size() - 1) << '\n';
+    }
 
-    std::printf("%-50s %9s %12s %12s\n", "", "time (s)", "peak (KiB)", "at 1/100");
+    std::printf("%-62s %9s %12s %12s\n", "", "time (s)", "peak (KiB)", "at 1/100");
     for (const char *Kind : Kinds)
         Report(std::string("generate --kind ") + Kind + " --count 10000000",
                Median(Generate(Kind, "10000000"), "/dev/null", "/dev/null", Runs),
                Median(Generate(Kind, "100000"), "/dev/null", "/dev/null", Runs));
+    // Each format beside text, in the same run.
+    for (const char *Format : {"text", "csv", "jsonl"}) {
+        const auto InFormat = [&](const char *Count) {
+            auto Arguments = Generate("national", Count);
+            Arguments.insert(Arguments.end(), {"--format", Format});
+            return Arguments;
+        };
+        Report(std::string("generate --count 10000000 --format ") + Format,
+               Median(InFormat("10000000"), "/dev/null", "/dev/null", Runs),
+               Median(InFormat("100000"), "/dev/null", "/dev/null", Runs));
+    }
     Report("validate < 10000000 national lines",
            Median({Cli, "validate"}, Large.c_str(), "/dev/null", Runs),
            Median({Cli, "validate"}, Small.c_str(), "/dev/null", Runs));
-    Report("validate < 10000000 lines of all kinds",
-           Median({Cli, "validate"}, Mixed.c_str(), "/dev/null", Runs),
-           Median({Cli, "validate"}, MixedSmall.c_str(), "/dev/null", Runs));
+    for (const std::vector<std::string> &Options : {std::vector<std::string>{},
+                                                    {"--format", "jsonl"},
+                                                    {"--clean"},
+                                                    {"--clean", "--format", "jsonl"}}) {
+        std::vector<std::string> Arguments{Cli, "validate"};
+        Arguments.insert(Arguments.end(), Options.begin(), Options.end());
+        std::string Name = "validate";
+        for (const std::string &Option : Options)
+            Name += " " + Option;
+        Report(Name + " < 10000000 lines of all kinds",
+               Median(Arguments, Mixed.c_str(), "/dev/null", Runs),
+               Median(Arguments, MixedSmall.c_str(), "/dev/null", Runs));
+    }
+    Report("complete < 10000000 national numbers without check digit",
+           Median({Cli, "complete"}, Partial.c_str(), "/dev/null", Runs),
+           Median({Cli, "complete"}, PartialSmall.c_str(), "/dev/null", Runs));
     std::printf("median of %d runs each\n", Runs);
-    for (const std::string *Path : {&Large, &Small, &Mixed, &MixedSmall})
+    for (const std::string *Path : {&Large, &Small, &Mixed, &MixedSmall, &Partial, &PartialSmall})
         std::remove(Path->c_str());
 }

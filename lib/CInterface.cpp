@@ -20,6 +20,7 @@ static_assert(NADREVO_CATEGORY_EARLIER_NATIONAL_OR_CHINESE ==
 static_assert(NADREVO_RULES_CURRENT_AND_LEGACY ==
               static_cast<int>(nadrevo::RulesPassed::CurrentAndLegacy));
 static_assert(NADREVO_NUMBER_BUFFER == 17);
+static_assert(NADREVO_INVALID_ANY == static_cast<int>(nadrevo::InvalidReason::Any));
 
 struct nadrevo_options
 {
@@ -488,3 +489,37 @@ std::int32_t nadrevo_generator_at(nadrevo_generator *Generator, std::uint64_t In
 }
 
 } // extern "C"
+
+std::int32_t nadrevo_clean(const char *Text, std::size_t Length, char *Buffer, std::size_t Size)
+{
+    if ((!Text && Length > 0) || (!Buffer && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    return WriteText(nadrevo::CleanNumber(std::string_view(Text ? Text : "", Length)), Buffer,
+                     Size);
+}
+
+std::int32_t nadrevo_complete(const char *Text, std::size_t Length, std::uint32_t Kinds,
+                              std::int32_t Rule)
+{
+    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
+    if ((!Text && Length > 0) || !Chosen)
+        return NADREVO_ERROR_ARGUMENT;
+    const nadrevo::KindSet Accepted =
+        Kinds == 0 ? nadrevo::CheckDigitKinds : nadrevo::KindSet::FromMask(Kinds);
+    return nadrevo::Complete(std::string_view(Text ? Text : "", Length), Accepted, *Chosen)
+        .CheckDigits;
+}
+
+std::int32_t nadrevo_make_invalid(const char *Valid, std::size_t Length, std::int32_t Kind,
+                                  std::int32_t Reason, std::uint32_t Seed, char *Buffer,
+                                  std::size_t Size)
+{
+    const auto Of = Code(Kind, nadrevo::Kind::DonationCode);
+    const auto Why = Code(Reason, nadrevo::InvalidReason::Any);
+    if ((!Valid && Length > 0) || (!Buffer && Size > 0) || !Of || !Why ||
+        !nadrevo::CanFailFor(*Of, *Why))
+        return NADREVO_ERROR_ARGUMENT;
+    const std::string Made =
+        nadrevo::MakeInvalid(std::string_view(Valid ? Valid : "", Length), *Of, *Why, Seed);
+    return Made.empty() ? NADREVO_ERROR_ARGUMENT : WriteText(Made, Buffer, Size);
+}

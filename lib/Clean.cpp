@@ -13,12 +13,16 @@ std::string CleanNumber(std::string_view Text)
     // A mobile barcode opens with "/", in either width.
     const bool Barcode = Trimmed.starts_with('/') || Trimmed.starts_with("\xEF\xBC\x8F");
     for (std::size_t At = 0; At < Trimmed.size();) {
-        const std::size_t Length = Utf8SequenceLength(Trimmed.substr(At));
+        // ASCII, nearly every character, needs no decoding.
+        const std::size_t Length = static_cast<unsigned char>(Trimmed[At]) < 0x80
+                                       ? 1
+                                       : Utf8SequenceLength(Trimmed.substr(At));
         if (Length == 0) { // not UTF-8: kept for validation to report
             Clean.append(Trimmed.substr(At));
             break;
         }
-        const char32_t Code = Utf8CodePoint(Trimmed.substr(At, Length));
+        const char32_t Code = Length == 1 ? static_cast<unsigned char>(Trimmed[At])
+                                          : Utf8CodePoint(Trimmed.substr(At, Length));
         char Ascii = '\0';
         if (Code < 0x80)
             Ascii = static_cast<char>(Code);

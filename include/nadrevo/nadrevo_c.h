@@ -290,6 +290,35 @@ int32_t nadrevo_generator_capacity(const nadrevo_generator *generator, uint64_t 
 int32_t nadrevo_generator_at(nadrevo_generator *generator, uint64_t index, char *buffer,
                              size_t size);
 
+/* --- Texts as people paste them, numbers completed, numbers that fail on purpose. --- */
+
+/* Pasted text made a number, as nadrevo-cli's validate --clean does: lower-case letters made
+ * capital, full-width forms made ASCII, inner spaces, hyphens and dots dropped (not a mobile
+ * barcode's own). Writes it into the buffer and returns its length, as the contract above says,
+ * or NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_clean(const char *text, size_t length, char *buffer, size_t size);
+
+/* The check digits that complete the text, a number of one of the kinds (a mask, 0 for every
+ * kind with a check digit) without its last character, under the rule: one bit each, bit 0 for
+ * 0; 0 when it completes to no number. Returns NADREVO_ERROR_ARGUMENT for a bad argument. */
+int32_t nadrevo_complete(const char *text, size_t length, uint32_t kinds, int32_t rule);
+
+/* Why a number made to fail is to fail. */
+enum nadrevo_invalid_reason
+{
+    NADREVO_INVALID_CHECK_DIGIT = 0,
+    NADREVO_INVALID_LENGTH = 1,
+    NADREVO_INVALID_CHARACTER = 2,
+    /* One of the others, chosen by the seed. */
+    NADREVO_INVALID_ANY = 3
+};
+
+/* The valid number of the kind given, changed so that validation rejects it for the reason and
+ * no kind's rule accepts it; the seed chooses the change. Writes it into the buffer and returns
+ * its length, or NADREVO_ERROR_ARGUMENT, also for a check digit of a kind without one. */
+int32_t nadrevo_make_invalid(const char *valid, size_t length, int32_t kind, int32_t reason,
+                             uint32_t seed, char *buffer, size_t size);
+
 #ifdef __cplusplus
 }
 #endif

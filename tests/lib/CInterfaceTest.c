@@ -46,6 +46,26 @@ static void names_and_tables(void)
     expect(nadrevo_place_code(8) == 34 && nadrevo_place_issued(24) == 0 &&
                nadrevo_place_list_position(24) == -1,
            "places I and Y");
+    {
+        char made[NADREVO_NUMBER_BUFFER];
+        expect(nadrevo_clean("a12-345 6789", 12, made, sizeof made) == 10 &&
+                   same(made, "A123456789"),
+               "clean");
+        expect(nadrevo_complete("A12345678", 9, 0, NADREVO_RULE_BOTH) == 1 << 9 &&
+                   nadrevo_complete("A1234", 5, 0, NADREVO_RULE_BOTH) == 0,
+               "complete");
+        const int32_t length =
+            nadrevo_make_invalid("A123456789", 10, NADREVO_KIND_NATIONAL,
+                                 NADREVO_INVALID_CHECK_DIGIT, 1, made, sizeof made);
+        nadrevo_validation check;
+        expect(length == 10 && nadrevo_validate(made, 10, 0, NADREVO_RULE_CURRENT, &check) == 0 &&
+                   check.fault == NADREVO_FAULT_CHECK_DIGIT,
+               "a number made to fail");
+        expect(nadrevo_make_invalid("001", 3, NADREVO_KIND_DONATION_CODE,
+                                    NADREVO_INVALID_CHECK_DIGIT, 1, made,
+                                    sizeof made) == NADREVO_ERROR_ARGUMENT,
+               "no check digit to break");
+    }
     expect(same(nadrevo_place_today(5), "新北市 (台北縣 until 2010)") &&
                same(nadrevo_place_today(0), "台北市") && nadrevo_place_today(26) == NULL,
            "places today");
