@@ -25,7 +25,7 @@ export type Reason =
 /**
  * A letter A to Z, a region as the window's list shows it such as '台中市(B)', a list position
  * 0 to 21, 'all', 'issued' (the letters still issued) or 'any' (the default: A to V for
- * national numbers, A to Z otherwise).
+ * national numbers, the letters still issued for resident ones, A to Z for resident-old).
  */
 export type Region = string | number;
 export type Sex = 'male' | 'female' | 'any';
