@@ -71,6 +71,8 @@ void JudgeAsSomeKinds(std::string_view Line, std::FILE *Sink)
         }
     const nadrevo::Validation Check = nadrevo::Validate(Line, Accepted);
     Judge(Check, Sink);
+    // The cheap check agrees with the whole one.
+    Require(nadrevo::IsValid(Line, Accepted) == Check.Valid());
     if (Check.Valid())
         Require(Accepted.Contains(*Check.Kind));
     if (Check.Fault == nadrevo::Fault::KindNotAccepted)
@@ -140,8 +142,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     Decode(Line, Sink);
     JudgeAsSomeKinds(Line, Sink);
     CleanAndComplete(Line, Sink);
+    Require(nadrevo::IsValid(Line) == nadrevo::Validate(Line).Valid());
     for (const nadrevo::Kind Kind : nadrevo::AllKinds) {
-        Judge(nadrevo::Validate(Line, {Kind}), Sink);
+        const nadrevo::Validation Check = nadrevo::Validate(Line, {Kind});
+        Require(nadrevo::IsValid(Line, {Kind}) == Check.Valid());
+        Judge(Check, Sink);
         DrawFrom(Line, Kind);
     }
     return 0;

@@ -116,6 +116,7 @@ extern const TKind BusinessKind{
     .Options = TakesRule,
     .MinLength = Shape.size(),
     .Shape = Shape,
+    .DigitsFrom = TrailingDigitsFrom(Shape),
     .CheckDigits = CheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,

@@ -37,6 +37,7 @@ extern const TKind CertificateKind{
                "fourteen digits",
     .MinLength = Shape.size(),
     .Shape = Shape,
+    .DigitsFrom = TrailingDigitsFrom(Shape),
     .Capacity = Capacity,
     .Compose = Compose,
 };

@@ -35,6 +35,7 @@ extern const TKind DonationCodeKind{
     .Summary = "電子發票捐贈碼, the e-invoice donation code: three to seven digits",
     .MinLength = Shortest,
     .Shape = Shape,
+    .DigitsFrom = TrailingDigitsFrom(Shape),
     .Capacity = Capacity,
     .Compose = Compose,
 };

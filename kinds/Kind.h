@@ -74,6 +74,8 @@ struct TKind
     std::size_t MinLength;
     // The characters allowed in each place.
     std::span<const TCharClass> Shape;
+    // The first place from which every place takes a digit, or the longest length.
+    std::size_t DigitsFrom;
     // The digits that may end a number whose characters fit the shape, one bit each (bit 0 for
     // 0), under the rule where the kind has more than one; null for a kind without a check
     // digit.
@@ -95,6 +97,16 @@ struct TKind
     bool Takes(TKindOption Option) const { return (Options & Option) != 0; }
     std::size_t MaxLength() const { return Shape.size(); }
 };
+
+// The first place of a shape from which every place takes a digit; its length when the last does
+// not.
+constexpr std::size_t TrailingDigitsFrom(std::span<const TCharClass> Shape)
+{
+    std::size_t From = Shape.size();
+    while (From > 0 && Shape[From - 1].Members == Digits.Members)
+        --From;
+    return From;
+}
 
 // Sets Text to a number of Kind drawn from Source, and returns its index.
 std::uint64_t DrawNumber(const TKind &Kind, const TDrawFilter &Filter, TDigitSource &Source,

@@ -18,13 +18,22 @@ constexpr std::array<TCharClass, 10> LetterNumberShape(const TCharClass &Second)
     return {CapitalLetters, Second, Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits};
 }
 
+// Each letter's code digits as the check sum counts them, weighted 1 and 9, from A to Z: worked out
+// once, since a number's check reads them every time.
+inline constexpr std::array<int, 26> LetterTerms = [] {
+    std::array<int, 26> Terms{};
+    for (std::size_t I = 0; I < Terms.size(); ++I)
+        Terms[I] = PlaceLetters[I].Code / 10 + PlaceLetters[I].Code % 10 * 9;
+    return Terms;
+}();
+
 inline std::uint16_t LetterNumberCheckDigits(std::string_view Number, int SecondValue)
 {
-    const nadrevo::Place &Letter = PlaceLetter(Number[0]);
     TSerialDigits Serial;
     for (std::size_t I = 0; I < Serial.size(); ++I)
         Serial[I] = Number[2 + I] - '0';
-    return CheckDigitBit(CheckDigit(Letter.Code / 10, Letter.Code % 10, SecondValue, Serial));
+    return CheckDigitBit(CheckDigitAfter(LetterTerms[static_cast<std::size_t>(Number[0] - 'A')],
+                                         SecondValue, Serial));
 }
 
 // The check digits of a number whose second character is a sex digit, counted as it stands.

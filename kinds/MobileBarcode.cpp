@@ -43,6 +43,7 @@ extern const TKind MobileBarcodeKind{
                "'-' and '.'",
     .MinLength = Shape.size(),
     .Shape = Shape,
+    .DigitsFrom = TrailingDigitsFrom(Shape),
     .Capacity = Capacity,
     .Compose = Compose,
 };

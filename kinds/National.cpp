@@ -64,6 +64,7 @@ extern const TKind NationalKind{
     .DefaultLetters = RegionListLetters,
     .MinLength = Shape.size(),
     .Shape = Shape,
+    .DigitsFrom = TrailingDigitsFrom(Shape),
     .CheckDigits = SexDigitCheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,

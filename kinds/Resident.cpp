@@ -53,6 +53,7 @@ extern const TKind ResidentKind{
     .DefaultLetters = IssuedLetters,
     .MinLength = Shape.size(),
     .Shape = Shape,
+    .DigitsFrom = TrailingDigitsFrom(Shape),
     .CheckDigits = SexDigitCheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,

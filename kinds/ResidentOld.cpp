@@ -76,6 +76,7 @@ extern const TKind ResidentOldKind{
     .DefaultLetters = AllLetters,
     .MinLength = Shape.size(),
     .Shape = Shape,
+    .DigitsFrom = TrailingDigitsFrom(Shape),
     .CheckDigits = CheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,

@@ -41,7 +41,7 @@ Validation Validate(std::string_view Text, KindSet Accepted, BusinessRule Rule)
 
 bool IsValid(std::string_view Text, KindSet Accepted, BusinessRule Rule)
 {
-    return CheckNumber(Text, Accepted, Rule).Valid();
+    return IsValidNumber(Text, Accepted, Rule);
 }
 
 Validation TooLongText(std::size_t Bytes)

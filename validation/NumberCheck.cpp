@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +21,13 @@ constexpr TCharClass AfterALetter{"", "1, 2, 8, 9 or a capital letter"};
 constexpr bool IsBlank(char Character)
 {
     return Character == ' ' || Character == '\t';
+}
+
+// Printable ASCII other than the blank: what nearly every number begins and ends with.
+constexpr bool IsPrintableAscii(char Character)
+{
+    const auto Byte = static_cast<unsigned char>(Character);
+    return Byte > ' ' && Byte < 0x7F;
 }
 
 // Blanks around a number are trimmed first, so a tab here is one inside it.
@@ -42,6 +50,79 @@ char Folded(std::string_view Character)
     return Ascii >= 'a' && Ascii <= 'z' ? static_cast<char>(Ascii - 'a' + 'A') : Ascii;
 }
 
+// The one kind of a set of one; null for a set of none or more.
+const TKind *SingleKind(nadrevo::KindSet Accepted)
+{
+    const unsigned Mask = Accepted.Mask();
+    return Mask != 0 && (Mask & (Mask - 1)) == 0
+               ? Kinds[static_cast<std::size_t>(std::countr_zero(Mask))]
+               : nullptr;
+}
+
+// What the first two characters (or what they stand for) and the length in characters call for:
+// a kind, or the fault that none is, and where.
+struct TRecognised
+{
+    const TKind *Kind = nullptr;
+    TFault Fault = TFault::Length;
+    std::size_t Where = 0;
+};
+
+TRecognised RecogniseBy(char First, char Second, std::size_t Count)
+{
+    if (First == '/')
+        return {&MobileBarcodeKind};
+    if (Digits.Contains(First)) {
+        if (Count == BusinessKind.MaxLength())
+            return {&BusinessKind};
+        if (Count >= DonationCodeKind.MinLength && Count <= DonationCodeKind.MaxLength())
+            return {&DonationCodeKind};
+        return {nullptr, TFault::Length, Count};
+    }
+    if (!CapitalLetters.Contains(First))
+        return {nullptr, TFault::Character, 1};
+    if (Count < 2)
+        return {nullptr, TFault::Length, Count};
+    if (Second == '1' || Second == '2')
+        return {&NationalKind};
+    if (Second == '8' || Second == '9')
+        return {&ResidentKind};
+    if (!CapitalLetters.Contains(Second))
+        return {nullptr, TFault::Character, 2};
+    // Two letters: a resident number of the earlier format when nearer its ten characters than a
+    // certificate's sixteen, whatever its second letter, which it then names.
+    const bool Old = Count * 2 < ResidentOldKind.MaxLength() + CertificateKind.MaxLength();
+    return {Old ? &ResidentOldKind : &CertificateKind};
+}
+
+// Whether each of eight bytes is a digit: none below '0', none above '9'.
+constexpr bool AllDigits(std::uint64_t Bytes)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = Ones * 0x80;
+    const std::uint64_t Below = (Bytes - Ones * '0') & ~Bytes & Highs;
+    const std::uint64_t Above = (((Bytes & ~Highs) + Ones * (127 - '9')) | Bytes) & Highs;
+    return (Below | Above) == 0;
+}
+
+// The place of the first byte of a plain ASCII Number, of the kind's length, that its place does
+// not take, or the length. The digits that end most kinds are looked at eight at a time.
+std::size_t FirstMisfit(const TKind &Kind, std::string_view Number)
+{
+    std::size_t I = 0;
+    for (; I < Kind.DigitsFrom; ++I)
+        if (!Kind.Shape[I].Contains(Number[I]))
+            return I;
+    for (std::uint64_t Bytes; I + sizeof Bytes <= Number.size(); I += sizeof Bytes) {
+        std::memcpy(&Bytes, Number.data() + I, sizeof Bytes);
+        if (!AllDigits(Bytes))
+            break;
+    }
+    for (; I < Number.size(); ++I)
+        if (!Kind.Shape[I].Contains(Number[I]))
+            return I;
+    return I;
+}
+
 // How many characters a text has, and where each of the first ones starts. Plain ASCII, where
 // bytes are characters, needs no table; no other text this long has an offset past 16 bits.
 struct TCharacters
@@ -62,38 +143,15 @@ class TJudge
         : Number(Number), Characters(Characters), Check(Check)
     {}
 
-    // The kind the first characters and the length call for, or none after a fault.
+    // The kind the first characters and the length call for, or none after a fault. A kind is
+    // told by what its first characters stand for, so that a lower-case or a full-width letter is
+    // named as the kind's character out of place.
     const TKind *Recognise() const
     {
-        // A kind is told by what its first characters stand for, so that a lower-case or a
-        // full-width letter is named as the kind's character out of place.
-        const char First = Folded(Character(0));
-        if (First == '/')
-            return &MobileBarcodeKind;
-        if (Digits.Contains(First)) {
-            if (Characters.Count == BusinessKind.MaxLength())
-                return &BusinessKind;
-            if (Characters.Count >= DonationCodeKind.MinLength &&
-                Characters.Count <= DonationCodeKind.MaxLength())
-                return &DonationCodeKind;
-            return Fail(TFault::Length, Characters.Count);
-        }
-        if (!CapitalLetters.Contains(First))
-            return Fail(TFault::Character, 1);
-        if (Characters.Count < 2)
-            return Fail(TFault::Length, Characters.Count);
-        const char Second = Folded(Character(1));
-        if (Second == '1' || Second == '2')
-            return &NationalKind;
-        if (Second == '8' || Second == '9')
-            return &ResidentKind;
-        if (!CapitalLetters.Contains(Second))
-            return Fail(TFault::Character, 2);
-        // Two letters: a resident number of the earlier format when nearer its ten characters
-        // than a certificate's sixteen, whatever its second letter, which it then names.
-        const bool Old =
-            Characters.Count * 2 < ResidentOldKind.MaxLength() + CertificateKind.MaxLength();
-        return Old ? &ResidentOldKind : &CertificateKind;
+        const TRecognised Found =
+            RecogniseBy(Folded(Character(0)), Characters.Count < 2 ? '\0' : Folded(Character(1)),
+                        Characters.Count);
+        return Found.Kind ? Found.Kind : Fail(Found.Fault, Found.Where);
     }
 
     void Judge(const TKind &Kind, nadrevo::BusinessRule Rule) const
@@ -106,8 +164,7 @@ class TJudge
         // Plain ASCII, nearly every line, needs no look at where characters start.
         std::size_t I = 0;
         if (Characters.PlainAscii)
-            while (I < Characters.Count && Kind.Shape[I].Contains(Number[I]))
-                ++I;
+            I = FirstMisfit(Kind, Number);
         else
             while (I < Characters.Count && IsAscii(I) &&
                    Kind.Shape[I].Contains(Number[Characters.Start(I)]))
@@ -162,6 +219,8 @@ std::string DigitList(std::uint16_t Bits)
 
 std::string_view TrimBlanks(std::string_view Text)
 {
+    if (!Text.empty() && IsPrintableAscii(Text.front()) && IsPrintableAscii(Text.back()))
+        return Text;
     // U+3000, which Chinese text puts around a number, is a blank too.
     constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
     if (!Text.empty() && Text.back() == '\r')
@@ -202,9 +261,7 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
         Fail(TFault::TooLong, Number.size());
         return Check;
     }
-    const TKind *Single = Accepted.Mask() != 0 && (Accepted.Mask() & (Accepted.Mask() - 1)) == 0
-                              ? Kinds[static_cast<std::size_t>(std::countr_zero(Accepted.Mask()))]
-                              : nullptr;
+    const TKind *Single = SingleKind(Accepted);
 
     // Nearly every text is a number with every character in its place, and so plain ASCII: it is
     // judged as such at once. Only a text found otherwise is read whole below, since a fault of
@@ -269,6 +326,22 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
     }
     Judge.Judge(*Kind, Rule);
     return Check;
+}
+
+bool IsValidNumber(std::string_view Text, nadrevo::KindSet Accepted, nadrevo::BusinessRule Rule)
+{
+    const std::string_view Number = TrimBlanks(Text);
+    if (Number.empty() || Number.size() > MaxCharacters)
+        return false;
+    // Valid, its characters are those of its kind, which fold to themselves.
+    const TKind *Kind = SingleKind(Accepted);
+    if (!Kind)
+        Kind = RecogniseBy(Number[0], Number.size() < 2 ? '\0' : Number[1], Number.size()).Kind;
+    if (!Kind || !Accepted.Contains(Kind->Id) || Number.size() < Kind->MinLength ||
+        Number.size() > Kind->MaxLength() || FirstMisfit(*Kind, Number) < Number.size())
+        return false;
+    return !Kind->CheckDigits ||
+           (Kind->CheckDigits(Number, Rule) & CheckDigitBit(Number.back() - '0')) != 0;
 }
 
 TNumberCheck TooLongText(std::size_t Bytes)

@@ -28,6 +28,10 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted = nadr
 // Text without the blanks around it: spaces, tabs and U+3000, and a carriage return at its end.
 std::string_view TrimBlanks(std::string_view Text);
 
+// Whether CheckNumber would find Text valid, found without the details of a fault.
+bool IsValidNumber(std::string_view Text, nadrevo::KindSet Accepted = nadrevo::KindSet::All(),
+                   nadrevo::BusinessRule Rule = nadrevo::BusinessRule::Current);
+
 // The check of a text refused for its length before it was read whole.
 TNumberCheck TooLongText(std::size_t Bytes);
 

@@ -384,3 +384,58 @@ TEST(ParseOptions, TakeCategoryDigitsGroupsSexesAndRules)
     EXPECT_EQ(nadrevo::ParseSex("any"), nadrevo::Sex::Either);
     EXPECT_FALSE(nadrevo::ParseSex("m"));
 }
+
+// The cheap check and the whole one agree on every text: numbers of each kind, each changed in
+// each place to what a typist or an attacker would put there, under each rule and set of kinds.
+TEST(Library, IsValidAgreesWithValidate)
+{
+    using namespace std::string_literals;
+    std::vector<std::string> Texts;
+    for (const nadrevo::Kind Kind : nadrevo::AllKinds)
+        for (const bool Current : {false, true}) {
+            nadrevo::DrawOptions Options;
+            if (Current && nadrevo::Takes(Kind, nadrevo::DrawOption::Rule))
+                Options.Rule = nadrevo::BusinessRule::Current;
+            auto Made = nadrevo::MakeGenerator(Kind, Options, 11);
+            for (int I = 0; I < 40; ++I)
+                Texts.emplace_back(Made.Numbers->Next());
+        }
+    const std::string StandIns[] = {"a",
+                                    "0",
+                                    "9",
+                                    "Z",
+                                    "/",
+                                    " ",
+                                    "\t",
+                                    "\r",
+                                    "\0"s,
+                                    "\x7f",
+                                    "\xff",
+                                    "\xe3\x80\x80",
+                                    "\xef\xbc\xa1",
+                                    "12",
+                                    ""};
+    const std::size_t Numbers = Texts.size();
+    for (std::size_t N = 0; N < Numbers; ++N)
+        for (std::size_t At = 0; At <= Texts[N].size(); ++At)
+            for (const std::string &Other : StandIns) {
+                std::string Changed = Texts[N];
+                Changed.replace(At, At < Changed.size() ? 1 : 0, Other);
+                Texts.push_back(Changed);
+            }
+    Texts.insert(Texts.end(), {" A123456789\r",
+                               "\xe3\x80\x80"
+                               "A123456789",
+                               std::string(300, '1'), "", "   "});
+    const nadrevo::KindSet Sets[] = {nadrevo::KindSet::All(),
+                                     {nadrevo::Kind::National},
+                                     {nadrevo::Kind::Business},
+                                     {nadrevo::Kind::Resident, nadrevo::Kind::ResidentOld},
+                                     {}};
+    for (const std::string &Text : Texts)
+        for (const nadrevo::KindSet Set : Sets)
+            for (const auto Rule : {nadrevo::BusinessRule::Current, nadrevo::BusinessRule::Legacy})
+                ASSERT_EQ(nadrevo::IsValid(Text, Set, Rule),
+                          nadrevo::Validate(Text, Set, Rule).Valid())
+                    << '"' << Text << '"';
+}
