@@ -41,11 +41,12 @@ listed()
         cut -d'|' -f2 | grep REG_ || true
 }
 
-# Everything the installer puts in place, to compare before and after. By content: Wine writes
-# the same shortcut anew.
+# Everything the installer puts in place, to compare before and after: the files by content,
+# the shortcut by its target, as Wine writes it anew with the target's last access time.
 state()
 {
-    find "$programs" "$shortcut" -type f -exec sha256sum {} + 2>/dev/null || true
+    find "$programs" -type f -exec sha256sum {} + 2>/dev/null || true
+    strings "$shortcut" 2>/dev/null | grep -i 'nadrevo\.exe' || true
     user_path
     listed | grep -v InstallDate
 }

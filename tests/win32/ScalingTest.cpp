@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -76,6 +77,41 @@ bool FieldShowsTheStart(HWND Combo)
     return LOWORD(At) == 0;
 }
 
+// The smallest rectangle that holds every pixel of the device context's Width x Height that
+// differs from the one at the bottom-right corner, the background.
+RECT DrawnPart(HDC DC, int Width, int Height)
+{
+    const COLORREF Background = GetPixel(DC, Width - 1, Height - 1);
+    RECT Drawn{Width, Height, 0, 0};
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X)
+            if (GetPixel(DC, X, Y) != Background)
+                Drawn = {std::min<LONG>(Drawn.left, X), std::min<LONG>(Drawn.top, Y),
+                         std::max<LONG>(Drawn.right, X + 1), std::max<LONG>(Drawn.bottom, Y + 1)};
+    return Drawn;
+}
+
+// What the program icon's 32 x 32 image covers, drawn on the button face with a margin.
+RECT IconDrawnPart()
+{
+    const HDC Screen = GetDC(nullptr);
+    const HDC DC = CreateCompatibleDC(Screen);
+    const HBITMAP Bitmap = CreateCompatibleBitmap(Screen, 33, 33);
+    const HGDIOBJ Previous = SelectObject(DC, Bitmap);
+    RECT All{0, 0, 33, 33};
+    FillRect(DC, &All, GetSysColorBrush(COLOR_BTNFACE));
+    DrawIconEx(DC, 0, 0,
+               static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 32,
+                                             32, LR_SHARED)),
+               32, 32, 0, nullptr, DI_NORMAL);
+    const RECT Drawn = DrawnPart(DC, 33, 33);
+    SelectObject(DC, Previous);
+    DeleteObject(Bitmap);
+    DeleteDC(DC);
+    ReleaseDC(nullptr, Screen);
+    return Drawn;
+}
+
 class Scaling : public MainWindow
 {};
 
@@ -111,6 +147,20 @@ TEST_F(Scaling, TheAboutBoxIsLaidOutAtTheDensityAndCentredByItsOuterSize)
     const RECT Outer = OuterRect(Hwnd(Box->Handle()));
     EXPECT_NEAR(Outer.left, (GetSystemMetrics(SM_CXSCREEN) - (Outer.right - Outer.left)) / 2, 1);
     EXPECT_NEAR(Outer.top, (GetSystemMetrics(SM_CYSCREEN) - (Outer.bottom - Outer.top)) / 2, 1);
+
+    // The picture is the icon at the density's icon size: what it covers, scaled.
+    Pump(100);
+    const HWND Picture = Hwnd(Box->ProgramIcon->Handle());
+    RECT Area;
+    GetClientRect(Picture, &Area);
+    const HDC DC = GetDC(Picture);
+    const RECT Drawn = DrawnPart(DC, Area.right, Area.bottom);
+    ReleaseDC(Picture, DC);
+    const RECT Expected = IconDrawnPart();
+    EXPECT_NEAR(Drawn.left, Scaled(Expected.left, TestDpi), 2);
+    EXPECT_NEAR(Drawn.top, Scaled(Expected.top, TestDpi), 2);
+    EXPECT_NEAR(Drawn.right, Scaled(Expected.right, TestDpi), 2);
+    EXPECT_NEAR(Drawn.bottom, Scaled(Expected.bottom, TestDpi), 2);
     Box->Close();
 }
 

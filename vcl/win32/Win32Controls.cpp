@@ -151,11 +151,14 @@ void FitLabel(HWND Label)
 // The standard icon's size, at the window's density.
 constexpr int IconSize = 32;
 
+// The picture is loaded at the system's icon size, the one a shared icon may have, and drawn at
+// the window's.
 HWND NewImage(const TControlDescription &Row, TNativeWindow *Parent)
 {
     const HWND Image = NewWindow(ImageClass, 0, 0, Row, {}, Parent);
-    SetWindowLongPtrW(Image, DataSlot,
-                      reinterpret_cast<LONG_PTR>(ResourceIcon(Row.Caption, IconSize)));
+    SetWindowLongPtrW(
+        Image, DataSlot,
+        reinterpret_cast<LONG_PTR>(ResourceIcon(Row.Caption, GetSystemMetrics(SM_CXICON))));
     return Image;
 }
 
