@@ -64,6 +64,9 @@ export function makeCheckView(page, nadrevo) {
                 'td',
                 { className: hidden ? 'hidden' : 'number' },
                 hidden ? t.hidden : result.number,
+                ...(result.input !== undefined && result.input !== result.number && !hidden
+                    ? [element('small', {}, t.typed(result.input))]
+                    : []),
             ),
             element(
                 'td',

@@ -135,13 +135,18 @@ export function makeGenerateView(page, nadrevo, initial) {
         if (drawn) copy(drawn.numbers.join('\n') + '\n', page.text.copiedAll(drawn.numbers.length));
     });
     document.getElementById('download-csv').addEventListener('click', () => {
-        if (drawn) download(fileName('csv'), csvOf(drawn.numbers, nadrevo.decode), 'text/csv');
+        if (drawn)
+            download(
+                fileName('csv'),
+                csvOf(drawn.numbers, nadrevo.decode, drawn.reasons),
+                'text/csv',
+            );
     });
     document.getElementById('download-jsonl').addEventListener('click', () => {
         if (drawn)
             download(
                 fileName('jsonl'),
-                jsonLinesOf(drawn.numbers, nadrevo.decode),
+                jsonLinesOf(drawn.numbers, nadrevo.decode, drawn.reasons),
                 'application/jsonl',
             );
     });

@@ -15,30 +15,34 @@ function csvField(text) {
     return /[",]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text;
 }
 
-export function csvOf(numbers, decode) {
-    const rows = numbers.map((number) => [
-        number,
-        ...factsOf(decode(number)).map(([, value]) => csvField(value)),
-    ]);
-    const header = ['number', ...factsOf(decode(numbers[0])).map(([key]) => key)];
-    return [header, ...rows].map((row) => `${row.join(',')}\n`).join('');
+// Numbers made to fail carry the reason validation gives instead of their facts.
+export function csvOf(numbers, decode, reasons) {
+    const rows = reasons
+        ? [['number', 'reason'], ...numbers.map((number, at) => [number, reasons[at]])]
+        : [
+              ['number', ...factsOf(decode(numbers[0])).map(([key]) => key)],
+              ...numbers.map((number) => [
+                  number,
+                  ...factsOf(decode(number)).map(([, value]) => csvField(value)),
+              ]),
+          ];
+    return rows.map((row) => `${row.join(',')}\n`).join('');
 }
 
-export function jsonLinesOf(numbers, decode) {
-    return numbers
-        .map(
-            (number) =>
-                `${JSON.stringify(Object.fromEntries([['number', number], ...factsOf(decode(number))]))}\n`,
-        )
-        .join('');
+export function jsonLinesOf(numbers, decode, reasons) {
+    const record = reasons
+        ? (number, at) => ({ number, reason: reasons[at] })
+        : (number) => Object.fromEntries([['number', number], ...factsOf(decode(number))]);
+    return numbers.map((number, at) => `${JSON.stringify(record(number, at))}\n`).join('');
 }
 
+// The input as typed follows the number when the text was cleaned.
 export function validationLinesOf(results) {
     return results
         .filter((result) => !hiddenReasons.includes(result.reason))
-        .map(
-            ({ number, valid, kind, reason, message }) =>
-                `${JSON.stringify({ number, valid, kind, reason, message })}\n`,
-        )
+        .map(({ number, input, valid, kind, reason, message }) => {
+            const typed = input === undefined ? {} : { input };
+            return `${JSON.stringify({ number, ...typed, valid, kind, reason, message })}\n`;
+        })
         .join('');
 }

@@ -86,6 +86,7 @@ export const texts = {
         valid: '有效',
         notValid: '無效',
         hidden: '（不予顯示）',
+        typed: (input) => `（輸入為 ${input}）`,
         reasonWithMessage: (reason, message) => `${reason}（${message}）`,
         reasons: {
             blank: '空白',
@@ -217,6 +218,7 @@ export const texts = {
         valid: 'valid',
         notValid: 'invalid',
         hidden: '(not shown)',
+        typed: (input) => ` (typed "${input}")`,
         reasonWithMessage: (reason, message) => `${reason}: ${message}`,
         reasons: {
             blank: 'blank',
