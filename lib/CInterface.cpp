@@ -20,18 +20,49 @@ static_assert(NADREVO_CATEGORY_EARLIER_NATIONAL_OR_CHINESE ==
 static_assert(NADREVO_RULES_CURRENT_AND_LEGACY ==
               static_cast<int>(nadrevo::RulesPassed::CurrentAndLegacy));
 static_assert(NADREVO_NUMBER_BUFFER == 17);
+static_assert(NADREVO_INVALID_NUMBER_BUFFER == 18);
 static_assert(NADREVO_INVALID_ANY == static_cast<int>(nadrevo::InvalidReason::Any));
 
 struct nadrevo_options
 {
     std::string Kind = "national";
     // Those given, by name; the kind judges them when a generator is made.
-    std::optional<std::string> Region, Sex, Category, Rule;
+    std::optional<std::string> Region, Sex, Category, Rule, Invalid;
 };
 
 struct nadrevo_generator
 {
     nadrevo::Generator Numbers;
+    nadrevo::Kind Kind;
+    // Numbers made to fail for this reason from the valid ones drawn, as generate --invalid
+    // makes them: the one at Drawn with the seed Seed + Drawn * 0x9E3779B9.
+    std::optional<nadrevo::InvalidReason> Invalid;
+    std::uint32_t Seed;
+    std::uint32_t Drawn = 0;
+    // The last number made to fail, which the views returned point into.
+    std::string Failing{};
+
+    std::string_view MadeInvalid(std::string_view Valid, std::uint32_t ChoiceSeed)
+    {
+        Failing = nadrevo::MakeInvalid(Valid, Kind, *Invalid, ChoiceSeed);
+        return Failing;
+    }
+    std::string_view Next()
+    {
+        const std::string_view Number = Numbers.Next();
+        if (!Invalid || Number.empty())
+            return Number;
+        return MadeInvalid(Number, Seed + Drawn++ * 0x9E3779B9u);
+    }
+    // Seed-independent, as the valid number at Index is: the choices of the Index-th number of
+    // seed 0.
+    std::string_view At(std::uint64_t Index)
+    {
+        const std::string_view Number = Numbers.At(Index);
+        if (!Invalid || Number.empty())
+            return Number;
+        return MadeInvalid(Number, static_cast<std::uint32_t>(Index) * 0x9E3779B9u);
+    }
 };
 
 namespace {
@@ -60,15 +91,32 @@ std::int32_t WriteText(std::string_view Text, char *Buffer, std::size_t Size)
     return static_cast<std::int32_t>(Text.size());
 }
 
-std::optional<nadrevo::Validation> Judged(const char *Text, std::size_t Length, std::uint32_t Kinds,
-                                          std::int32_t Rule)
+// Judge's result for the text, the kinds and the rule, or none for a bad argument.
+template <class TJudge>
+auto Judged(const char *Text, std::size_t Length, std::uint32_t Kinds, std::int32_t Rule,
+            TJudge Judge) -> std::optional<decltype(Judge(std::string_view{}, nadrevo::KindSet{},
+                                                          nadrevo::BusinessRule{}))>
 {
     const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
     if ((!Text && Length > 0) || !Chosen)
         return std::nullopt;
     const nadrevo::KindSet Accepted =
         Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
-    return nadrevo::Validate(std::string_view(Text ? Text : "", Length), Accepted, *Chosen);
+    return Judge(std::string_view(Text ? Text : "", Length), Accepted, *Chosen);
+}
+
+std::optional<nadrevo::Validation> Judged(const char *Text, std::size_t Length, std::uint32_t Kinds,
+                                          std::int32_t Rule)
+{
+    return Judged(Text, Length, Kinds, Rule,
+                  [](auto... Arguments) { return nadrevo::Validate(Arguments...); });
+}
+
+std::optional<nadrevo::Completion> Completed(const char *Text, std::size_t Length,
+                                             std::uint32_t Kinds, std::int32_t Rule)
+{
+    return Judged(Text, Length, Kinds, Rule,
+                  [](auto... Arguments) { return nadrevo::Complete(Arguments...); });
 }
 
 nadrevo_validation Plain(const nadrevo::Validation &Check, const char *Text)
@@ -141,6 +189,24 @@ std::optional<std::string> ReadOptions(const nadrevo_options &Given, nadrevo::Ki
             return "rule must be current, legacy or both, not " + Quoted(*Given.Rule);
         Options.Rule = *Rule;
     }
+    return std::nullopt;
+}
+
+// The reason numbers are to fail for, as the options name it for Kind, or why it is none.
+std::optional<std::string> ReadInvalid(const nadrevo_options &Given, nadrevo::Kind Kind,
+                                       bool Unique, std::optional<nadrevo::InvalidReason> &Reason)
+{
+    if (!Given.Invalid)
+        return std::nullopt;
+    Reason = nadrevo::ParseInvalidReason(*Given.Invalid);
+    if (!Reason)
+        return "invalid must be check-digit, length, character or any, not " +
+               Quoted(*Given.Invalid);
+    if (!nadrevo::CanFailFor(Kind, *Reason))
+        return "invalid check-digit does not apply to " + std::string(nadrevo::KindName(Kind)) +
+               " numbers, which have no check digit";
+    if (Unique)
+        return std::string("unique does not go with invalid");
     return std::nullopt;
 }
 
@@ -403,6 +469,8 @@ std::int32_t nadrevo_options_set(nadrevo_options *Options, const char *Name, con
             Options->Category = Value;
         else if (Option == "rule")
             Options->Rule = Value;
+        else if (Option == "invalid")
+            Options->Invalid = Value;
         else
             return NADREVO_ERROR_ARGUMENT;
     } catch (const std::bad_alloc &) {
@@ -429,10 +497,13 @@ std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t
         nadrevo::DrawOptions Draw;
         if (const auto Problem = ReadOptions(*Options, *Kind, Draw))
             return OptionsError(*Problem, Message, Size);
+        std::optional<nadrevo::InvalidReason> Invalid;
+        if (const auto Problem = ReadInvalid(*Options, *Kind, Unique != 0, Invalid))
+            return OptionsError(*Problem, Message, Size);
         auto Made = nadrevo::MakeGenerator(*Kind, Draw, Seed, Unique != 0);
         if (!Made.Numbers)
             return OptionsError(Made.Message(), Message, Size);
-        *Generator = new nadrevo_generator{std::move(*Made.Numbers)};
+        *Generator = new nadrevo_generator{std::move(*Made.Numbers), *Kind, Invalid, Seed};
         WriteText({}, Message, Size);
         return 0;
     } catch (const std::bad_alloc &) {
@@ -450,14 +521,15 @@ std::int32_t nadrevo_generator_next(nadrevo_generator *Generator, std::size_t Co
 {
     if (!Generator || (!Buffer && Size > 0))
         return NADREVO_ERROR_ARGUMENT;
-    nadrevo::Generator &Numbers = Generator->Numbers;
-    if (Count > 0 && Numbers.Exhausted())
+    if (Count > 0 && Generator->Numbers.Exhausted())
         return NADREVO_ERROR_EXHAUSTED;
+    const std::size_t Longest =
+        Generator->Invalid ? NADREVO_INVALID_NUMBER_BUFFER : NADREVO_NUMBER_BUFFER;
     std::size_t Written = 0, At = 0;
     // The longest number fits in what is left, or the loop stops before drawing one that might
     // not, so that no number drawn is lost.
-    for (; Written < Count && Size - At >= NADREVO_NUMBER_BUFFER; ++Written) {
-        const std::string_view Number = Numbers.Next();
+    for (; Written < Count && Size - At >= Longest; ++Written) {
+        const std::string_view Number = Generator->Next();
         if (Number.empty())
             break;
         std::memcpy(Buffer + At, Number.data(), Number.size());
@@ -482,7 +554,7 @@ std::int32_t nadrevo_generator_at(nadrevo_generator *Generator, std::uint64_t In
 {
     if (!Generator || (!Buffer && Size > 0))
         return NADREVO_ERROR_ARGUMENT;
-    const std::string_view Number = Generator->Numbers.At(Index);
+    const std::string_view Number = Generator->At(Index);
     if (Number.empty())
         return NADREVO_ERROR_INDEX;
     return WriteText(Number, Buffer, Size);
@@ -501,13 +573,19 @@ std::int32_t nadrevo_clean(const char *Text, std::size_t Length, char *Buffer, s
 std::int32_t nadrevo_complete(const char *Text, std::size_t Length, std::uint32_t Kinds,
                               std::int32_t Rule)
 {
-    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
-    if ((!Text && Length > 0) || !Chosen)
+    const auto Done = Completed(Text, Length, Kinds, Rule);
+    if (!Done)
         return NADREVO_ERROR_ARGUMENT;
-    const nadrevo::KindSet Accepted =
-        Kinds == 0 ? nadrevo::CheckDigitKinds : nadrevo::KindSet::FromMask(Kinds);
-    return nadrevo::Complete(std::string_view(Text ? Text : "", Length), Accepted, *Chosen)
-        .CheckDigits;
+    return Done->CheckDigits;
+}
+
+std::int32_t nadrevo_completion_message(const char *Text, std::size_t Length, std::uint32_t Kinds,
+                                        std::int32_t Rule, char *Buffer, std::size_t Size)
+{
+    const auto Done = Completed(Text, Length, Kinds, Rule);
+    if (!Done || (!Buffer && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    return WriteText(Done->Problem, Buffer, Size);
 }
 
 std::int32_t nadrevo_make_invalid(const char *Valid, std::size_t Length, std::int32_t Kind,

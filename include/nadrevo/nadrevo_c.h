@@ -30,6 +30,8 @@ extern "C" {
 
 /* The longest number of any kind is 16 bytes; with its NUL, or its line end in a batch, 17. */
 #define NADREVO_NUMBER_BUFFER 17
+/* A number made to fail for its length may be one byte longer. */
+#define NADREVO_INVALID_NUMBER_BUFFER 18
 
 /* Kinds, in the order nadrevo_kind_name lists them. A set of kinds is a mask of (1u << kind);
  * the mask 0 stands for every kind. */
@@ -254,9 +256,12 @@ void nadrevo_options_free(nadrevo_options *options);
 
 /* Sets one option: "kind" (a kind's name), "region" (a letter A to Z, a place such as
  * "台中市(B)", a list position 0 to 21, "all", "issued" or "any"), "sex" ("male", "female",
- * "any"), "category" (a digit, a group name or "any") or "rule" ("current" or "both"). Options
- * are judged against the kind when a generator is made, so they may be set in any order. Returns
- * 0, or NADREVO_ERROR_ARGUMENT for a name that is none of these. */
+ * "any"), "category" (a digit, a group name or "any"), "rule" ("current" or "both") or "invalid"
+ * ("check-digit", "length", "character" or "any": numbers of the kind made to fail for that
+ * reason, as nadrevo-cli generate --invalid makes them, which no kind's rule accepts; check-digit
+ * only for the kinds with one, and not with unique). Options are judged against the kind when a
+ * generator is made, so they may be set in any order. Returns 0, or NADREVO_ERROR_ARGUMENT for a
+ * name that is none of these. */
 int32_t nadrevo_options_set(nadrevo_options *options, const char *name, const char *value);
 
 /* A run of numbers. */
@@ -273,19 +278,23 @@ int32_t nadrevo_generator_new(const nadrevo_options *options, uint32_t seed, int
 void nadrevo_generator_free(nadrevo_generator *generator);
 
 /* Writes up to count next numbers into buffer, each followed by '\n', stopping when fewer than
- * NADREVO_NUMBER_BUFFER bytes are left, so that no number drawn is lost: a buffer of count times
- * NADREVO_NUMBER_BUFFER bytes takes count numbers. Returns how many it wrote, and sets *used
- * (when not NULL) to the bytes it wrote. A unique generator that has given every number its
- * options allow returns what it wrote before, and NADREVO_ERROR_EXHAUSTED when called again. */
+ * NADREVO_NUMBER_BUFFER bytes are left (NADREVO_INVALID_NUMBER_BUFFER with "invalid"), so that no
+ * number drawn is lost: a buffer of count times that many bytes takes count numbers. Returns how
+ * many it wrote, and sets *used (when not NULL) to the bytes it wrote. A unique generator that has
+ * given every number its options allow returns what it wrote before, and NADREVO_ERROR_EXHAUSTED
+ * when called again. */
 int32_t nadrevo_generator_next(nadrevo_generator *generator, size_t count, char *buffer,
                                size_t size, size_t *used);
 
-/* How many distinct numbers the options allow: the indexes nadrevo_generator_at takes. */
+/* How many distinct numbers the options allow: the indexes nadrevo_generator_at takes. With
+ * "invalid", the indexes are those of the valid numbers each is made from, and two may now and then
+ * give the same number. */
 int32_t nadrevo_generator_capacity(const nadrevo_generator *generator, uint64_t *capacity);
 
 /* Writes the number at index (below the capacity) of the options' numbers, NUL-terminated: the
  * same index gives the same number whatever the seed, and small indexes give the first numbers
- * in the kind's own order (A100000001... for national numbers). Does not disturb the run of
+ * in the kind's own order (A100000001... for national numbers). With "invalid", the valid number
+ * at index made to fail, its change chosen by the index alone. Does not disturb the run of
  * nadrevo_generator_next. Returns its length, or NADREVO_ERROR_INDEX, NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_generator_at(nadrevo_generator *generator, uint64_t index, char *buffer,
                              size_t size);
@@ -303,6 +312,12 @@ int32_t nadrevo_clean(const char *text, size_t length, char *buffer, size_t size
  * 0; 0 when it completes to no number. Returns NADREVO_ERROR_ARGUMENT for a bad argument. */
 int32_t nadrevo_complete(const char *text, size_t length, uint32_t kinds, int32_t rule);
 
+/* Why that text completes to no number, such as "5 characters long, not 9", or "" when it
+ * completes. Writes it into the buffer and returns its length, as the contract above says, or
+ * NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_completion_message(const char *text, size_t length, uint32_t kinds, int32_t rule,
+                                   char *buffer, size_t size);
+
 /* Why a number made to fail is to fail. */
 enum nadrevo_invalid_reason
 {
@@ -314,8 +329,9 @@ enum nadrevo_invalid_reason
 };
 
 /* The valid number of the kind given, changed so that validation rejects it for the reason and
- * no kind's rule accepts it; the seed chooses the change. Writes it into the buffer and returns
- * its length, or NADREVO_ERROR_ARGUMENT, also for a check digit of a kind without one. */
+ * no kind's rule accepts it; the seed chooses the change. Writes it into the buffer (which
+ * NADREVO_INVALID_NUMBER_BUFFER bytes always hold) and returns its length, or
+ * NADREVO_ERROR_ARGUMENT, also for a check digit of a kind without one. */
 int32_t nadrevo_make_invalid(const char *valid, size_t length, int32_t kind, int32_t reason,
                              uint32_t seed, char *buffer, size_t size);
 

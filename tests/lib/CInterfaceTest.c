@@ -337,14 +337,106 @@ static void exhausting(void)
     free(seen);
 }
 
+static void completing(void)
+{
+    char buffer[64];
+    expect(nadrevo_completion_message("A1234567", 8, 0, NADREVO_RULE_BOTH, buffer, sizeof buffer) ==
+                   24 &&
+               same(buffer, "8 characters long, not 9"),
+           "why a partial number completes to none");
+    expect(nadrevo_completion_message(" A12345678", 10, 0, NADREVO_RULE_BOTH, buffer,
+                                      sizeof buffer) == 0 &&
+               same(buffer, ""),
+           "no message for one that completes");
+    expect(nadrevo_completion_message("12", 2, 0, NADREVO_RULE_BOTH, NULL, 0) > 0,
+           "the length of the message asked for");
+    expect(nadrevo_completion_message("A", 1, 0, 3, buffer, sizeof buffer) ==
+               NADREVO_ERROR_ARGUMENT,
+           "a rule out of range");
+}
+
+/* Whether no kind's rule accepts the number, and it fails for the fault as any kind. */
+static int fails_for(const char *number, size_t length, int32_t fault)
+{
+    nadrevo_validation check;
+    int32_t kind;
+    if (nadrevo_validate(number, length, 0, NADREVO_RULE_CURRENT, &check) != 0 ||
+        check.fault != fault)
+        return 0;
+    for (kind = 0; kind < NADREVO_KIND_COUNT; ++kind)
+        if (nadrevo_validate(number, length, 1u << kind, NADREVO_RULE_CURRENT, &check) != 0 ||
+            check.fault == NADREVO_VALID)
+            return 0;
+    return 1;
+}
+
+static void failing_on_purpose(void)
+{
+    static const char *const window[] = {"region",  "B",           "sex", "male",
+                                         "invalid", "check-digit", NULL};
+    static const char *const longer[] = {"kind", "certificate", "invalid", "length", NULL};
+    static const struct
+    {
+        const char *kind, *invalid;
+        int32_t unique;
+        const char *message;
+    } refused[] = {
+        {"certificate", "check-digit", 0,
+         "invalid check-digit does not apply to certificate numbers, which have no check digit"},
+        {"national", "typo", 0,
+         "invalid must be check-digit, length, character or any, not \"typo\""},
+        {"national", "length", 1, "unique does not go with invalid"},
+    };
+    char buffer[3 * NADREVO_INVALID_NUMBER_BUFFER], message[160];
+    size_t used = 0, i, at;
+    uint64_t capacity = 0;
+    nadrevo_generator *numbers = made(window, 1000000000, 0);
+    expect(nadrevo_generator_next(numbers, 3, buffer, sizeof buffer, &used) == 3 && used == 33 &&
+               memcmp(buffer, "B131459233\nB163569802\nB164609505\n", 33) == 0,
+           "the numbers generate --invalid check-digit prints for the seed");
+    for (at = 0; at < used; at += 11)
+        expect(fails_for(buffer + at, 10, NADREVO_FAULT_CHECK_DIGIT), "a wrong check digit alone");
+    expect(nadrevo_generator_capacity(numbers, &capacity) == 0 && capacity == 10000000,
+           "the indexes of the valid numbers they are made from");
+    expect(nadrevo_generator_at(numbers, 0, buffer, sizeof buffer) == 10 &&
+               strncmp(buffer, "B10000000", 9) == 0 && buffer[9] != '2' &&
+               fails_for(buffer, 10, NADREVO_FAULT_CHECK_DIGIT),
+           "index 0: the first valid number with another check digit");
+    nadrevo_generator_free(numbers);
+
+    numbers = made(longer, 5, 0);
+    expect(nadrevo_generator_next(numbers, 3, buffer, sizeof buffer, &used) == 3,
+           "three numbers, each as long as it may be, in three times the buffer of one");
+    for (at = 0; at < used; at = (size_t)(strchr(buffer + at, '\n') - buffer) + 1)
+        expect(fails_for(buffer + at, (size_t)(strchr(buffer + at, '\n') - buffer) - at,
+                         NADREVO_FAULT_LENGTH),
+               "one character too many or too few");
+    nadrevo_generator_free(numbers);
+
+    for (i = 0; i < sizeof refused / sizeof refused[0]; ++i) {
+        nadrevo_options *set = nadrevo_options_new();
+        nadrevo_generator *generator = NULL;
+        expect(nadrevo_options_set(set, "kind", refused[i].kind) == 0 &&
+                   nadrevo_options_set(set, "invalid", refused[i].invalid) == 0,
+               refused[i].invalid);
+        expect(nadrevo_generator_new(set, 1, refused[i].unique, &generator, message,
+                                     sizeof message) == NADREVO_ERROR_OPTIONS &&
+                   same(message, refused[i].message),
+               message);
+        nadrevo_options_free(set);
+    }
+}
+
 int main(void)
 {
     names_and_tables();
     validating_one();
     validating_many();
     decoding();
+    completing();
     generating();
     refused_options();
+    failing_on_purpose();
     exhausting();
     if (failures > 0)
         return 1;
