@@ -65,7 +65,7 @@ if [ "$mode" != build ]; then
         nadrevo_install_packages "${NADREVO_PAGE_TEST_PACKAGES[@]}"
         (cd web && node --test test/*.test.mjs) >&2
     else
-        (cd "$scratch" && node bench.js) >&2
+        (cd "$scratch" && node --expose-gc bench.js) >&2
         nadrevo_install_packages "${NADREVO_PAGE_TEST_PACKAGES[@]}"
         (cd web && node bench/page.mjs) >&2
     fi

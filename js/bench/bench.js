@@ -1,5 +1,6 @@
-// The package beside taiwan-id-validator under node, on a million numbers, in one run: the
-// median of five rounds each, with the package's size. Run by ./web.sh bench.
+// The package beside taiwan-id-validator under node, on a million numbers, in one run: each
+// round runs every row once, so that a busy machine slows all alike, and each row's median of
+// the rounds is shown, with the package's size. Run by ./web.sh bench.
 import { readdirSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
@@ -7,18 +8,17 @@ import { generate, generateIter, kinds, validate } from 'nadrevo';
 import * as judge from 'taiwan-id-validator';
 
 const million = 1_000_000;
-const rounds = 5;
+const rounds = 7;
 // What the runs gave, so that none of their work can be left out.
 let sink = 0;
 
-function median(run) {
-    const times = [];
-    for (let round = 0; round < rounds; ++round) {
-        const start = process.hrtime.bigint();
-        sink += run();
-        times.push(Number(process.hrtime.bigint() - start) / 1e9);
-    }
-    return times.sort((a, b) => a - b)[rounds >> 1];
+// Each run starts with the garbage of the one before collected (node --expose-gc), so that no
+// row pays for another's.
+function seconds(run) {
+    globalThis.gc?.();
+    const start = process.hrtime.bigint();
+    sink += run();
+    return Number(process.hrtime.bigint() - start) / 1e9;
 }
 
 function folderBytes(folder) {
@@ -98,8 +98,14 @@ const rows = [
         () => generate({ kind: 'business', count: million, seed: 2, unique: true }).length,
     ],
 ];
+const times = rows.map(() => []);
+for (let round = 0; round < rounds; ++round)
+    rows.forEach(([, run], row) => times[row].push(seconds(run)));
 console.log(`node ${process.version}, median of ${rounds} rounds`);
-for (const [name, run] of rows) console.log(`${name.padEnd(56)} ${median(run).toFixed(3)} s`);
+rows.forEach(([name], row) => {
+    const median = times[row].sort((a, b) => a - b)[rounds >> 1];
+    console.log(`${name.padEnd(56)} ${median.toFixed(3)} s`);
+});
 
 const installed = dirname(createRequire(import.meta.url).resolve('nadrevo/package.json'));
 const tarball = readdirSync('..').find((name) => /^nadrevo-.*\.tgz$/.test(name));
