@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the Windows program under Wine, to look at: the main window and the About box
-# at 96, 120 and 144 pixels per inch; at 96 the dropped region list, 台南市(D) and 南投縣(M)
-# chosen, and the flat About button under the pointer.
+# at 96, 120 and 144 pixels per inch, with 台南市(D) and 南投縣(M) chosen; at 96 the dropped
+# region list and the flat About button under the pointer.
 # Run on a display with a window manager, after ./windows.sh test has made the prefix:
 #   scripts/with-desktop.sh bash -c 'source scripts/setup.sh && nadrevo_wine_prefix &&
 #       scripts/wine-screenshots.sh DIR'
@@ -49,14 +49,14 @@ for dpi in 96 120 144; do
     runner=$!
     main=$(window_of "Nadrevo 1.21")
     shot "$main" "$out/main-$dpi.png"
+    click_at "$main" 82 26 "$dpi" # the drop-down arrow
+    [ "$dpi" = 96 ] && import -window root -crop 320x320+300+240 +repage "$out/list-dropped-96.png"
+    xdotool key Down Down Down Down Return
+    sleep 0.5
+    shot "$main" "$out/chosen-D-$dpi.png"
+    xdotool key Down Down Down Down Down Down Down Down Down
+    shot "$main" "$out/chosen-M-$dpi.png"
     if [ "$dpi" = 96 ]; then
-        click_at "$main" 82 26 "$dpi" # the drop-down arrow
-        import -window root -crop 320x320+300+240 +repage "$out/list-dropped-96.png"
-        xdotool key Down Down Down Down Return
-        sleep 0.5
-        shot "$main" "$out/chosen-D-96.png"
-        xdotool key Down Down Down Down Down Down Down Down Down
-        shot "$main" "$out/chosen-M-96.png"
         xdotool mousemove --window "$main" 104 96 # over the flat About button: its frame shows
         shot "$main" "$out/about-button-hot-96.png"
     fi
