@@ -7,6 +7,7 @@ the library's message; bad numbers are results, never exceptions. ``nadrevo.stra
 Hypothesis strategies, and the pytest plugin gives a ``nadrevo_rng`` fixture.
 """
 
+from nadrevo._complete import complete
 from nadrevo._decode import Decoding, decode
 from nadrevo._generate import Option, generate, iter_generate
 from nadrevo._library import lib, name
@@ -22,6 +23,7 @@ __all__ = [
     "Option",
     "RegionInfo",
     "Validation",
+    "complete",
     "decode",
     "generate",
     "iter_generate",

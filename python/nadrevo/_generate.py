@@ -6,11 +6,15 @@ import ctypes
 import secrets
 from collections.abc import Iterator
 
-from nadrevo._library import ERROR_EXHAUSTED, ERROR_OPTIONS, NUMBER_BUFFER, lib
+from nadrevo._library import ERROR_EXHAUSTED, ERROR_OPTIONS, NUMBER_BUFFER, lib, text_of
+from nadrevo._tables import kind_code
 
 # Numbers a call to the library writes at most: enough that the call's own cost vanishes, few
 # enough that the buffer stays small.
 _BATCH = 16384
+
+# The reasons a number can be made to fail for, as nadrevo-cli's --invalid takes them.
+_INVALID_REASONS = {"check-digit": 0, "length": 1, "character": 2, "any": 3}
 
 #: An option's value: a text as nadrevo-cli takes it, or a number for a region's list position
 #: and a category digit.
@@ -72,6 +76,28 @@ class Draw:
         if length < 0:
             raise IndexError(f"index {index} is not below the capacity {self.capacity}")
         return buffer.raw[:length].decode()
+
+    def failing(self, index: int, reason: str, seed: int) -> str:
+        """The number at the index changed so that validation rejects it for the reason, and no
+        kind accepts it; the seed chooses the change. A reason the kind cannot fail for, such as
+        a check digit it does not have, is a ValueError."""
+        if reason not in _INVALID_REASONS:
+            raise ValueError(f"reason must be {', '.join(_INVALID_REASONS)}, not {reason!r}")
+        valid = self.at(index).encode()
+        failing = text_of(
+            lambda buffer, size: lib.nadrevo_make_invalid(
+                valid,
+                len(valid),
+                kind_code(self.kind),
+                _INVALID_REASONS[reason],
+                seed,
+                buffer,
+                size,
+            )
+        )
+        if failing is None:
+            raise ValueError(f"{self.kind} numbers cannot fail for the reason {reason}")
+        return failing.decode()
 
     def batches(self, count: int | None) -> Iterator[list[str]]:
         """The next numbers, count of them or, with None, until a unique run has given all."""

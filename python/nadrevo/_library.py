@@ -17,7 +17,9 @@ from ctypes import (
     c_uint64,
     c_void_p,
 )
+from collections.abc import Callable
 from pathlib import Path
+from typing import Any
 
 SONAME = "libnadrevo.so.1"
 
@@ -121,11 +123,31 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
     ),
     "nadrevo_generator_capacity": (c_int32, [c_void_p, POINTER(c_uint64)]),
     "nadrevo_generator_at": (c_int32, [c_void_p, c_uint64, c_char_p, c_size_t]),
+    "nadrevo_clean": (c_int32, [c_char_p, c_size_t, c_char_p, c_size_t]),
+    "nadrevo_complete": (c_int32, [c_char_p, c_size_t, c_uint32, c_int32]),
+    "nadrevo_make_invalid": (
+        c_int32,
+        [c_char_p, c_size_t, c_int32, c_int32, c_uint32, c_char_p, c_size_t],
+    ),
 }
 for _name, (_result, _arguments) in _PROTOTYPES.items():
     _function = getattr(lib, _name)
     _function.restype = _result
     _function.argtypes = _arguments
+
+
+def text_of(write: Callable[[ctypes.Array[ctypes.c_char], int], Any]) -> bytes | None:
+    """The text a call writes as snprintf does, given a buffer as long as it needs; None when the
+    call fails."""
+    size = 64
+    while True:
+        buffer = ctypes.create_string_buffer(size)
+        length = int(write(buffer, size))
+        if length < 0:
+            return None
+        if length < size:
+            return buffer.raw[:length]
+        size = length + 1
 
 
 def name(text: bytes | None) -> str:

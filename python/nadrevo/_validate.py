@@ -7,7 +7,7 @@ from collections.abc import Iterable
 from dataclasses import dataclass
 from typing import overload
 
-from nadrevo._library import ValidationResult, lib, name
+from nadrevo._library import ValidationResult, lib, name, text_of
 from nadrevo._tables import KIND_NAMES, kind_code
 
 _RULES = {"current": 0, "legacy": 1, "both": 2}
@@ -57,24 +57,34 @@ def _rule(rule: str) -> int:
 
 
 def _message(data: bytes, mask: int, rule: int) -> str:
-    size = 128
-    while True:
-        buffer = ctypes.create_string_buffer(size)
-        length: int = lib.nadrevo_validation_message(data, len(data), mask, rule, buffer, size)
-        if length < size:
-            return buffer.value.decode()
-        size = length + 1
+    message = text_of(
+        lambda buffer, size: lib.nadrevo_validation_message(
+            data, len(data), mask, rule, buffer, size
+        )
+    )
+    assert message is not None, "the arguments are judged before"
+    return message.decode()
+
+
+def _cleaned(text: Text) -> str:
+    data = _encoded(text)
+    cleaned = text_of(lambda buffer, size: lib.nadrevo_clean(data, len(data), buffer, size))
+    assert cleaned is not None, "any text can be cleaned"
+    return cleaned.decode("utf-8", "surrogateescape")
 
 
 class _Judge:
     """The kinds and the rule of one call, in the library's codes."""
 
-    def __init__(self, kinds: str | Iterable[str] | None, rule: str) -> None:
+    def __init__(self, kinds: str | Iterable[str] | None, rule: str, clean: bool) -> None:
         self.mask = _mask(kinds)
         self.rule = _rule(rule)
+        self.clean = clean
         self._result = ValidationResult()
 
     def one(self, text: Text) -> Validation:
+        if self.clean:
+            text = _cleaned(text)
         data = _encoded(text)
         result = self._result
         lib.nadrevo_validate(data, len(data), self.mask, self.rule, result)
@@ -101,7 +111,10 @@ class _Judge:
 # A text is also an iterable of texts; the first signature that fits it is the one that holds.
 @overload
 def validate(  # type: ignore[misc]
-    text: Text, kinds: str | Iterable[str] | None = None, rule: str = "current"
+    text: Text,
+    kinds: str | Iterable[str] | None = None,
+    rule: str = "current",
+    clean: bool = False,
 ) -> Validation:
     ...
 
@@ -111,6 +124,7 @@ def validate(
     text: Iterable[Text],
     kinds: str | Iterable[str] | None = None,
     rule: str = "current",
+    clean: bool = False,
 ) -> list[Validation]:
     ...
 
@@ -119,16 +133,19 @@ def validate(
     text: Text | Iterable[Text],
     kinds: str | Iterable[str] | None = None,
     rule: str = "current",
+    clean: bool = False,
 ) -> Validation | list[Validation]:
     """Judges a text, or each of a list of texts, as a number of one of the kinds.
 
     With one kind a text is judged as that kind; with more, or None for every kind, its kind is
     recognised from its shape. The blanks around it are ignored, as nadrevo-cli ignores them.
     ``rule`` is the check rule of business numbers: "current" (since 2023-04-01), "legacy" or
-    "both". A bad number is a result, never an exception; a kind or a rule that does not exist is
-    a ValueError.
+    "both". With ``clean``, a text is first made a number as people paste them: lower-case letters
+    made capital, full-width forms made ASCII, inner spaces, hyphens and dots dropped; the number
+    is then the cleaned one. A bad number is a result, never an exception; a kind or a rule that
+    does not exist is a ValueError.
     """
-    judge = _Judge(kinds, rule)
+    judge = _Judge(kinds, rule, clean)
     if isinstance(text, (str, bytes)):
         return judge.one(text)
     return judge.many(text)

@@ -20,3 +20,21 @@ def numbers(kind: str = "national", **options: Option) -> st.SearchStrategy[str]
     """
     draw = Draw(kind, options)
     return st.integers(0, draw.capacity - 1).map(draw.at)
+
+
+def invalid_numbers(
+    kind: str = "national", reason: str = "any", **options: Option
+) -> st.SearchStrategy[str]:
+    """Numbers of the kind, with its options, that validation rejects for the reason -
+    "check-digit", "length", "character", or "any" of them - and that no kind accepts.
+
+    A reason the kind cannot fail for (a check digit, for a kind without one) is a ValueError at
+    once. Examples shrink toward the kind's first numbers and the plainest change.
+    """
+    draw = Draw(kind, options)
+    draw.failing(0, reason, 0)
+    return st.builds(
+        lambda index, seed: draw.failing(index, reason, seed),
+        st.integers(0, draw.capacity - 1),
+        st.integers(0, 0xFFFFFFFF),
+    )

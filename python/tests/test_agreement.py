@@ -156,6 +156,61 @@ def test_validate_takes_bytes_and_judges_text_that_is_not_utf8() -> None:
     assert nadrevo.validate(b"A12\xff456789".decode(errors="surrogateescape")).reason == "not-utf8"
 
 
+# Texts as people paste them.
+PASTED = [
+    "a123-456-789",
+    " ＡＢ１２ ",
+    "ａ１２３４５６７８９",
+    "0459 5252",
+    "f9.8123.4560",
+    "/u.5+a33",
+    "A12345678",
+]
+
+
+def test_validate_cleans_as_the_cli_does(cli: Cli) -> None:
+    run = cli("validate", "--clean", "--format", "jsonl", *PASTED)
+    for record, result in zip(
+        json_lines(run.stdout), nadrevo.validate(PASTED, clean=True), strict=True
+    ):
+        del record["input"]
+        assert record == dataclasses.asdict(result)
+
+
+# Partial numbers of each kind with a check digit, a business number's seventh digit 7, and some
+# that complete to nothing.
+PARTIALS = [
+    "A12345678",
+    " B13145923 ",
+    "F98123456",
+    "AA0000000",
+    "0459525",
+    "0459527",
+    "1045857",
+    "A1234567",
+    "A32345678",
+    "AB1234567890123",
+    "12",
+    "/U.5+A3",
+]
+
+
+def test_complete_gives_the_clis_numbers(cli: Cli) -> None:
+    run = cli("complete", *PARTIALS)
+    completed = [nadrevo.complete(partial) for partial in PARTIALS]
+    assert [number for numbers in completed for number in numbers] == lines(run.stdout)
+    assert [index for index, numbers in enumerate(completed, 1) if not numbers] == [
+        int(re.match(r"nadrevo-cli: complete: argument (\d+)", line)[1])  # type: ignore[index]
+        for line in lines(run.stderr)
+    ]
+    assert nadrevo.complete("0459527", kinds="business", rule="current") == [
+        "04595273",
+        "04595274",
+        "04595278",
+        "04595279",
+    ]
+
+
 def test_decode_agrees_with_the_clis_json_lines(cli: Cli) -> None:
     run = cli("decode", "--format", "jsonl", *SHOWN)
     for record, text in zip(json_lines(run.stdout), SHOWN, strict=True):

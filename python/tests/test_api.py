@@ -28,6 +28,8 @@ import nadrevo
         (lambda: nadrevo.validate("A123456789", kinds=["passport"]), "passport"),
         (lambda: nadrevo.validate("A123456789", kinds=[]), "kinds"),
         (lambda: nadrevo.validate("04595252", rule="newest"), "newest"),
+        (lambda: nadrevo.complete("A12345678", kinds="passport"), "passport"),
+        (lambda: nadrevo.complete("0459527", rule="newest"), "newest"),
     ],
 )
 def test_bad_options_raise_value_error_with_a_message(call: object, mentions: str) -> None:

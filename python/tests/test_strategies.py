@@ -8,7 +8,7 @@ from hypothesis import find, given
 from hypothesis import strategies as st
 
 import nadrevo
-from nadrevo.strategies import numbers
+from nadrevo.strategies import invalid_numbers, numbers
 
 KINDS = [kind.name for kind in nadrevo.kinds()]
 
@@ -19,6 +19,29 @@ def test_numbers_are_valid_numbers_of_their_kind(kind: str) -> None:
     def property(number: str) -> None:
         result = nadrevo.validate(number)
         assert (result.valid, result.kind) == (True, kind), result
+
+    property()
+
+
+# The reasons each kind can fail for: those without a check digit cannot fail by one.
+FAILURES = [
+    (kind, reason)
+    for kind in KINDS
+    for reason in ["check-digit", "length", "character", "any"]
+    if reason != "check-digit" or kind not in {"certificate", "mobile-barcode", "donation-code"}
+]
+
+
+@pytest.mark.parametrize(("kind", "reason"), FAILURES)
+def test_invalid_numbers_fail_for_their_reason_as_every_kind(kind: str, reason: str) -> None:
+    reasons = {"check-digit", "length", "character"} if reason == "any" else {reason}
+
+    @given(invalid_numbers(kind=kind, reason=reason))
+    def property(number: str) -> None:
+        assert nadrevo.validate(number, kinds=kind).reason in reasons, number
+        assert not any(result.valid for result in nadrevo.validate([number] * 7, KINDS)), number
+        for other in KINDS:
+            assert not nadrevo.validate(number, kinds=other).valid, (number, other)
 
     property()
 
@@ -47,7 +70,7 @@ def test_a_failing_property_reports_the_shrunk_number_and_replays_it(
     pytester.makepyfile(
         """
         from hypothesis import given
-        from nadrevo.strategies import numbers
+        from nadrevo.strategies import invalid_numbers, numbers
 
         @given(numbers(kind="business"))
         def test_below_half(number):
@@ -68,3 +91,9 @@ def test_a_failing_property_reports_the_shrunk_number_and_replays_it(
 def test_options_that_allow_no_numbers_are_refused_at_once() -> None:
     with pytest.raises(ValueError, match="sex does not apply to business numbers"):
         numbers(kind="business", sex="male")
+    with pytest.raises(ValueError, match="sex does not apply to business numbers"):
+        invalid_numbers(kind="business", sex="male")
+    with pytest.raises(ValueError, match="check-digit"):
+        invalid_numbers(kind="certificate", reason="check-digit")
+    with pytest.raises(ValueError, match="typo"):
+        invalid_numbers(reason="typo")
