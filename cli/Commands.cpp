@@ -81,7 +81,7 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
     TLineReader Lines(In, nadrevo::MaxTextBytes);
     while (!Output.Failed()) {
         const auto Line = Lines.Next();
-        if (const auto Problem = Lines.TakeEncodingProblem()) {
+        if (const auto Problem = Index == 0 ? Lines.TakeEncodingProblem() : std::nullopt) {
             Output.Flush();
             ReportError(Err, std::string(Command) + ": " + *Problem);
         }

@@ -35,7 +35,7 @@ class TLineReader
     bool Failed() const { return ReadFailed; }
 
     // Once the first line is read: what the input looks like where it is neither UTF-8 nor marked
-    // as UTF-16, and how to convert it; given once.
+    // as UTF-16, and how to convert it.
     std::optional<std::string> TakeEncodingProblem();
 
   private:
