@@ -33,36 +33,8 @@ struct nadrevo_options
 struct nadrevo_generator
 {
     nadrevo::Generator Numbers;
-    nadrevo::Kind Kind;
-    // Numbers made to fail for this reason from the valid ones drawn, as generate --invalid
-    // makes them: the one at Drawn with the seed Seed + Drawn * 0x9E3779B9.
-    std::optional<nadrevo::InvalidReason> Invalid;
-    std::uint32_t Seed;
-    std::uint32_t Drawn = 0;
-    // The last number made to fail, which the views returned point into.
-    std::string Failing{};
-
-    std::string_view MadeInvalid(std::string_view Valid, std::uint32_t ChoiceSeed)
-    {
-        Failing = nadrevo::MakeInvalid(Valid, Kind, *Invalid, ChoiceSeed);
-        return Failing;
-    }
-    std::string_view Next()
-    {
-        const std::string_view Number = Numbers.Next();
-        if (!Invalid || Number.empty())
-            return Number;
-        return MadeInvalid(Number, Seed + Drawn++ * 0x9E3779B9u);
-    }
-    // Seed-independent, as the valid number at Index is: the choices of the Index-th number of
-    // seed 0.
-    std::string_view At(std::uint64_t Index)
-    {
-        const std::string_view Number = Numbers.At(Index);
-        if (!Invalid || Number.empty())
-            return Number;
-        return MadeInvalid(Number, static_cast<std::uint32_t>(Index) * 0x9E3779B9u);
-    }
+    // Numbers made to fail may be one byte longer than valid ones.
+    std::size_t Longest;
 };
 
 namespace {
@@ -189,24 +161,12 @@ std::optional<std::string> ReadOptions(const nadrevo_options &Given, nadrevo::Ki
             return "rule must be current, legacy or both, not " + Quoted(*Given.Rule);
         Options.Rule = *Rule;
     }
-    return std::nullopt;
-}
-
-// The reason numbers are to fail for, as the options name it for Kind, or why it is none.
-std::optional<std::string> ReadInvalid(const nadrevo_options &Given, nadrevo::Kind Kind,
-                                       bool Unique, std::optional<nadrevo::InvalidReason> &Reason)
-{
-    if (!Given.Invalid)
-        return std::nullopt;
-    Reason = nadrevo::ParseInvalidReason(*Given.Invalid);
-    if (!Reason)
-        return "invalid must be check-digit, length, character or any, not " +
-               Quoted(*Given.Invalid);
-    if (!nadrevo::CanFailFor(Kind, *Reason))
-        return "invalid check-digit does not apply to " + std::string(nadrevo::KindName(Kind)) +
-               " numbers, which have no check digit";
-    if (Unique)
-        return std::string("unique does not go with invalid");
+    if (Given.Invalid) {
+        Options.Invalid = nadrevo::ParseInvalidReason(*Given.Invalid);
+        if (!Options.Invalid)
+            return "invalid must be check-digit, length, character or any, not " +
+                   Quoted(*Given.Invalid);
+    }
     return std::nullopt;
 }
 
@@ -497,13 +457,12 @@ std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t
         nadrevo::DrawOptions Draw;
         if (const auto Problem = ReadOptions(*Options, *Kind, Draw))
             return OptionsError(*Problem, Message, Size);
-        std::optional<nadrevo::InvalidReason> Invalid;
-        if (const auto Problem = ReadInvalid(*Options, *Kind, Unique != 0, Invalid))
-            return OptionsError(*Problem, Message, Size);
         auto Made = nadrevo::MakeGenerator(*Kind, Draw, Seed, Unique != 0);
         if (!Made.Numbers)
             return OptionsError(Made.Message(), Message, Size);
-        *Generator = new nadrevo_generator{std::move(*Made.Numbers), *Kind, Invalid, Seed};
+        const std::size_t Longest =
+            Draw.Invalid ? NADREVO_INVALID_NUMBER_BUFFER : NADREVO_NUMBER_BUFFER;
+        *Generator = new nadrevo_generator{std::move(*Made.Numbers), Longest};
         WriteText({}, Message, Size);
         return 0;
     } catch (const std::bad_alloc &) {
@@ -523,13 +482,11 @@ std::int32_t nadrevo_generator_next(nadrevo_generator *Generator, std::size_t Co
         return NADREVO_ERROR_ARGUMENT;
     if (Count > 0 && Generator->Numbers.Exhausted())
         return NADREVO_ERROR_EXHAUSTED;
-    const std::size_t Longest =
-        Generator->Invalid ? NADREVO_INVALID_NUMBER_BUFFER : NADREVO_NUMBER_BUFFER;
     std::size_t Written = 0, At = 0;
     // The longest number fits in what is left, or the loop stops before drawing one that might
     // not, so that no number drawn is lost.
-    for (; Written < Count && Size - At >= Longest; ++Written) {
-        const std::string_view Number = Generator->Next();
+    for (; Written < Count && Size - At >= Generator->Longest; ++Written) {
+        const std::string_view Number = Generator->Numbers.Next();
         if (Number.empty())
             break;
         std::memcpy(Buffer + At, Number.data(), Number.size());
@@ -554,7 +511,7 @@ std::int32_t nadrevo_generator_at(nadrevo_generator *Generator, std::uint64_t In
 {
     if (!Generator || (!Buffer && Size > 0))
         return NADREVO_ERROR_ARGUMENT;
-    const std::string_view Number = Generator->At(Index);
+    const std::string_view Number = Generator->Numbers.At(Index);
     if (Number.empty())
         return NADREVO_ERROR_INDEX;
     return WriteText(Number, Buffer, Size);

@@ -17,16 +17,29 @@ struct Generator::State
     State(const TKind &Row, const DrawOptions &Options, std::uint32_t Seed, bool Unique)
         : Row(Row), Letters(Options.Letters.empty() ? Row.DefaultLetters : Options.Letters),
           Categories(Options.Categories.empty() ? ::AllCategories : Options.Categories),
-          Filter{Letters, Options.Sex, Categories, Options.Rule}, Stream(Row, Filter, Seed, Unique),
-          Capacity(Row.Capacity(Filter))
+          Filter{Letters, Options.Sex, Categories, Options.Rule, Options.Invalid},
+          Stream(Row, Filter, Seed, Unique), Capacity(Row.Capacity(Filter)), Seed(Seed)
     {}
+
+    // Text, or what it is made when the options ask for numbers that fail: the number Drawn of
+    // the run, as seeded by Seed + Drawn * 0x9E3779B9, and the one at an index by the index.
+    std::string_view Made(std::uint32_t ChoiceSeed)
+    {
+        if (!Filter.Invalid)
+            return Text.View();
+        Failing = MakeInvalid(Text.View(), Row.Id, *Filter.Invalid, ChoiceSeed);
+        return Failing;
+    }
 
     const TKind &Row;
     const std::string Letters, Categories;
     const TDrawFilter Filter;
     TNumberStream Stream;
     const std::uint64_t Capacity;
+    const std::uint32_t Seed;
+    std::uint32_t Drawn = 0;
     TNumberText Text;
+    std::string Failing;
 };
 
 Generator::Generator(std::unique_ptr<State> Run) : Run(std::move(Run)) {}
@@ -38,12 +51,12 @@ std::string_view Generator::Next()
 {
     if (!Run || !Run->Stream.Next(Run->Text))
         return {};
-    return Run->Text.View();
+    return Run->Made(Run->Seed + Run->Drawn++ * 0x9E3779B9u);
 }
 
 Facts Generator::Facts() const
 {
-    if (!Run || Run->Text.Size == 0)
+    if (!Run || Run->Text.Size == 0 || Run->Filter.Invalid)
         return {};
     return Run->Row.Describe(Run->Text.View());
 }
@@ -53,7 +66,7 @@ std::string_view Generator::At(std::uint64_t Index)
     if (!Run || Index >= Run->Capacity)
         return {};
     Run->Row.Compose(Run->Filter, Index, Run->Text);
-    return Run->Text.View();
+    return Run->Made(static_cast<std::uint32_t>(Index) * 0x9E3779B9u);
 }
 
 std::uint64_t Generator::Capacity() const
@@ -92,6 +105,8 @@ OptionProblem ProblemOf(Kind Of, const DrawOptions &Options)
         return OptionProblem::BadLetters;
     if (!IsSetOf(Options.Categories, ::AllCategories))
         return OptionProblem::BadCategories;
+    if (Options.Invalid && !CanFailFor(Of, *Options.Invalid))
+        return OptionProblem::CheckDigitDoesNotApply;
     return OptionProblem::None;
 }
 
@@ -130,6 +145,11 @@ std::string ProblemMessage(OptionProblem Problem, Kind Of)
         return "letters must be capital letters A to Z, none twice";
     case OptionProblem::BadCategories:
         return "categories must be digits 0 to 9, none twice";
+    case OptionProblem::CheckDigitDoesNotApply:
+        return "invalid check-digit does not apply to " + std::string(KindName(Of)) +
+               " numbers, which have no check digit";
+    case OptionProblem::UniqueInvalid:
+        return "unique does not go with invalid";
     }
     return {};
 }
@@ -138,6 +158,8 @@ GeneratorResult MakeGenerator(Kind Of, const DrawOptions &Options, std::uint32_t
 {
     if (const OptionProblem Problem = ProblemOf(Of, Options); Problem != OptionProblem::None)
         return {std::nullopt, Problem, Of};
+    if (Options.Invalid && Unique)
+        return {std::nullopt, OptionProblem::UniqueInvalid, Of};
     return {Generator(std::make_unique<Generator::State>(KindRow(Of), Options, Seed, Unique)),
             OptionProblem::None, Of};
 }

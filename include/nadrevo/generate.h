@@ -3,6 +3,7 @@
 // Drawing numbers of every kind, reproducibly from a seed.
 
 #include <nadrevo/decode.h>
+#include <nadrevo/invalid.h>
 #include <nadrevo/kind.h>
 
 #include <cstdint>
@@ -26,6 +27,9 @@ struct DrawOptions
     // Business numbers: Current draws also those only the rule since 2023 accepts; Legacy and
     // Both those valid under both rules.
     BusinessRule Rule = BusinessRule::Both;
+    // Numbers made to fail for this reason (see MakeInvalid), each from the number the other
+    // options draw; none for valid numbers. Not with Unique: two changes may meet.
+    std::optional<InvalidReason> Invalid{};
 };
 
 // Why options allow no numbers.
@@ -39,6 +43,10 @@ enum class OptionProblem : std::uint8_t
     RuleDoesNotApply,
     BadLetters,
     BadCategories,
+    // Invalid check digits asked of a kind without one.
+    CheckDigitDoesNotApply,
+    // Invalid numbers asked of a unique generator.
+    UniqueInvalid,
 };
 
 // Such as "sex does not apply to business numbers"; empty for None.
@@ -69,12 +77,13 @@ class Generator
     [[nodiscard]] std::string_view Next() NADREVO_LIFETIMEBOUND;
 
     // What the number Next or At gave last tells, its views into that number: what decoding it
-    // would tell, without validating it again.
+    // would tell, without validating it again. Nothing for a number made to fail.
     [[nodiscard]] nadrevo::Facts Facts() const NADREVO_LIFETIMEBOUND;
 
     // The number at Index, below Capacity(), in the kind's own order of the options' numbers:
     // the same for every seed, the first numbers at the smallest indexes. The view holds as
-    // Next's does; Next's run is not disturbed. Empty for an index past the last.
+    // Next's does; Next's run is not disturbed. Empty for an index past the last. With Invalid,
+    // the number at Index made to fail, the change chosen by Index alone.
     [[nodiscard]] std::string_view At(std::uint64_t Index) NADREVO_LIFETIMEBOUND;
 
     // How many distinct numbers the options allow.

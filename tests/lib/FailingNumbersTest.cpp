@@ -124,3 +124,48 @@ TEST(Completion, AgreesWithValidationOnEveryKindWithACheckDigit)
         }
     }
 }
+
+// A generator asked for numbers that fail makes each from the number it would draw otherwise, as
+// generate --invalid does; by index, from the valid number at that index.
+TEST(FailingNumbers, ComeFromAGeneratorAskedForThem)
+{
+    const nadrevo::DrawOptions Valid{.Letters = "B", .Sex = nadrevo::Sex::Male};
+    nadrevo::DrawOptions Failing = Valid;
+    Failing.Invalid = nadrevo::InvalidReason::Any;
+    auto Drawn = nadrevo::MakeGenerator(nadrevo::Kind::National, Valid, 1000000000);
+    auto Made = nadrevo::MakeGenerator(nadrevo::Kind::National, Failing, 1000000000);
+    ASSERT_TRUE(Drawn.Numbers && Made.Numbers);
+    EXPECT_EQ(Made.Numbers->Capacity(), Drawn.Numbers->Capacity());
+    for (std::uint32_t I = 0; I < 100; ++I) {
+        const std::string Number(Made.Numbers->Next());
+        EXPECT_EQ(Number,
+                  nadrevo::MakeInvalid(Drawn.Numbers->Next(), nadrevo::Kind::National,
+                                       nadrevo::InvalidReason::Any, 1000000000 + I * 0x9E3779B9u));
+        EXPECT_EQ(Made.Numbers->Facts().Letter, 0) << "a failing number tells nothing";
+    }
+    const std::string First(Made.Numbers->At(0));
+    EXPECT_EQ(First, nadrevo::MakeInvalid("B100000002", nadrevo::Kind::National,
+                                          nadrevo::InvalidReason::Any, 0));
+    EXPECT_EQ(Made.Numbers->At(Made.Numbers->Capacity()), "");
+
+    const struct
+    {
+        nadrevo::Kind Kind;
+        nadrevo::InvalidReason Reason;
+        bool Unique;
+        const char *Message;
+    } Refused[] = {
+        {nadrevo::Kind::Certificate, nadrevo::InvalidReason::CheckDigit, false,
+         "invalid check-digit does not apply to certificate numbers, which have no check digit"},
+        {nadrevo::Kind::DonationCode, nadrevo::InvalidReason::CheckDigit, false,
+         "invalid check-digit does not apply to donation-code numbers, which have no check digit"},
+        {nadrevo::Kind::National, nadrevo::InvalidReason::Length, true,
+         "unique does not go with invalid"},
+    };
+    for (const auto &Case : Refused) {
+        const auto Result =
+            nadrevo::MakeGenerator(Case.Kind, {.Invalid = Case.Reason}, 1, Case.Unique);
+        EXPECT_FALSE(Result.Numbers);
+        EXPECT_EQ(Result.Message(), Case.Message);
+    }
+}
