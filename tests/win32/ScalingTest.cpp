@@ -164,6 +164,22 @@ TEST_F(Scaling, TheAboutBoxIsLaidOutAtTheDensityAndCentredByItsOuterSize)
     Box->Close();
 }
 
+// Before a move to a monitor of another density, Windows asks the window its size there.
+TEST_F(Scaling, TheWindowGivesItsOuterSizeAtAnotherDensity)
+{
+    for (const UINT Dpi : {96u, 120u, 144u, 192u}) {
+        SIZE Size{};
+        EXPECT_TRUE(
+            SendMessageW(Main(), WM_GETDPISCALEDSIZE, Dpi, reinterpret_cast<LPARAM>(&Size)));
+        RECT Expected{0, 0, Scaled(Form1->Layout().ClientWidth, Dpi),
+                      Scaled(Form1->Layout().ClientHeight, Dpi)};
+        AdjustWindowRectExForDpi(&Expected, GetWindowLongW(Main(), GWL_STYLE), FALSE,
+                                 GetWindowLongW(Main(), GWL_EXSTYLE), Dpi);
+        EXPECT_EQ(Size.cx, Expected.right - Expected.left) << Dpi;
+        EXPECT_EQ(Size.cy, Expected.bottom - Expected.top) << Dpi;
+    }
+}
+
 // When the window moves to a monitor of another density, Windows tells it the new density and
 // suggests a rectangle for it.
 TEST_F(Scaling, ANewDensityLaysTheWindowOutAnewInTheSuggestedRectangle)

@@ -79,6 +79,7 @@ class TFormWindow
     LRESULT HandleMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     // Lays the form out at that pixel density: the outer size for its client area, the font,
     // the controls' places and the caption's icons.
+    SIZE OuterSize(UINT AtDpi) const;
     void FitFrame();
     void Rescale(UINT NewDpi);
     void SetIcons();
@@ -124,13 +125,19 @@ TFormWindow::TFormWindow(TForm &Form, HWND Owner)
     SetIcons();
 }
 
-void TFormWindow::FitFrame()
+SIZE TFormWindow::OuterSize(UINT AtDpi) const
 {
     const TFrameStyle Frame = FrameOf(Form.Description.BorderStyle);
-    RECT Outer{0, 0, Scaled(Form.Description.ClientWidth, Dpi),
-               Scaled(Form.Description.ClientHeight, Dpi)};
-    AdjustForDpi(Outer, Frame.Style, Frame.ExStyle, Dpi);
-    SetWindowPos(Window, nullptr, 0, 0, Outer.right - Outer.left, Outer.bottom - Outer.top,
+    RECT Outer{0, 0, Scaled(Form.Description.ClientWidth, AtDpi),
+               Scaled(Form.Description.ClientHeight, AtDpi)};
+    AdjustForDpi(Outer, Frame.Style, Frame.ExStyle, AtDpi);
+    return {Outer.right - Outer.left, Outer.bottom - Outer.top};
+}
+
+void TFormWindow::FitFrame()
+{
+    const SIZE Outer = OuterSize(Dpi);
+    SetWindowPos(Window, nullptr, 0, 0, Outer.cx, Outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -189,6 +196,11 @@ LRESULT TFormWindow::HandleMessage(HWND Window, UINT Message, WPARAM WParam, LPA
         return reinterpret_cast<LRESULT>(Font->Get());
     case WM_SETFONT:
         return 0;
+    case WM_GETDPISCALEDSIZE:
+        // Asked before a move to another density: the frame's size there, exactly, rather than
+        // this one's scaled, so that the suggested rectangle holds the layout's client area.
+        *reinterpret_cast<SIZE *>(LParam) = OuterSize(static_cast<UINT>(WParam));
+        return TRUE;
     case WM_DPICHANGED: {
         // Moved to a monitor of another density: laid out for it, in the place Windows suggests.
         Rescale(HIWORD(WParam));
