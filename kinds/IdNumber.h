@@ -18,10 +18,16 @@ constexpr int CheckDigitAfter(int LetterTerm, int SexDigit, const TSerialDigits 
     return static_cast<int>(static_cast<unsigned>(400 - Sum) % 10);
 }
 
-// The same for the letter's code digits, counted with weights 1 and 9.
+// A letter's two code digits as the check sum counts them: weighted 1 and 9.
+constexpr int CodeTerm(int FirstDigit, int SecondDigit)
+{
+    return FirstDigit + SecondDigit * 9;
+}
+
+// The same for the letter's code digits.
 constexpr int CheckDigit(int FirstDigit, int SecondDigit, int SexDigit, const TSerialDigits &Serial)
 {
-    return CheckDigitAfter(FirstDigit + SecondDigit * 9, SexDigit, Serial);
+    return CheckDigitAfter(CodeTerm(FirstDigit, SecondDigit), SexDigit, Serial);
 }
 
 // The region letter put in the letter's place for a position that selects no region.

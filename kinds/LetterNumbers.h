@@ -23,17 +23,22 @@ constexpr std::array<TCharClass, 10> LetterNumberShape(const TCharClass &Second)
 inline constexpr std::array<int, 26> LetterTerms = [] {
     std::array<int, 26> Terms{};
     for (std::size_t I = 0; I < Terms.size(); ++I)
-        Terms[I] = PlaceLetters[I].Code / 10 + PlaceLetters[I].Code % 10 * 9;
+        Terms[I] = CodeTerm(PlaceLetters[I].Code / 10, PlaceLetters[I].Code % 10);
     return Terms;
 }();
+
+// The term of a capital letter A to Z in the check sum.
+constexpr int LetterTerm(char Letter)
+{
+    return LetterTerms[static_cast<std::size_t>(Letter - 'A')];
+}
 
 inline std::uint16_t LetterNumberCheckDigits(std::string_view Number, int SecondValue)
 {
     TSerialDigits Serial;
     for (std::size_t I = 0; I < Serial.size(); ++I)
         Serial[I] = Number[2 + I] - '0';
-    return CheckDigitBit(CheckDigitAfter(LetterTerms[static_cast<std::size_t>(Number[0] - 'A')],
-                                         SecondValue, Serial));
+    return CheckDigitBit(CheckDigitAfter(LetterTerm(Number[0]), SecondValue, Serial));
 }
 
 // The check digits of a number whose second character is a sex digit, counted as it stands.
@@ -42,25 +47,35 @@ inline std::uint16_t SexDigitCheckDigits(std::string_view Number, nadrevo::Busin
     return LetterNumberCheckDigits(Number, Number[1] - '0');
 }
 
-inline void ComposeLetterNumber(const nadrevo::Place &Letter, char Second, int SecondValue,
+// The number of a letter counted as Term in the check sum, and of a place letter.
+inline void ComposeLetterNumber(char Letter, int Term, char Second, int SecondValue,
                                 const TSerialDigits &Serial, TNumberText &Text)
 {
     Text.Size = 10;
-    Text.Chars[0] = Letter.Letter;
+    Text.Chars[0] = Letter;
     Text.Chars[1] = Second;
     for (std::size_t I = 0; I < Serial.size(); ++I)
         Text.Chars[2 + I] = static_cast<char>('0' + Serial[I]);
-    Text.Chars[9] = static_cast<char>(
-        '0' + CheckDigit(Letter.Code / 10, Letter.Code % 10, SecondValue, Serial));
+    Text.Chars[9] = static_cast<char>('0' + CheckDigitAfter(Term, SecondValue, Serial));
 }
 
-// The seven serial digits, drawn one after the other as the window draws them.
-inline TSerialDigits DrawSerial(TDigitSource &Source)
+inline void ComposeLetterNumber(char Letter, char Second, int SecondValue,
+                                const TSerialDigits &Serial, TNumberText &Text)
 {
-    TSerialDigits Serial;
-    for (int &Digit : Serial)
+    ComposeLetterNumber(Letter, LetterTerm(Letter), Second, SecondValue, Serial, Text);
+}
+
+// Sets Serial to seven digits drawn one after the other, as the window draws them, and returns
+// them as one decimal value. The value is worked out in the same loop: on its own, the compiler
+// made it vector arithmetic that took a sixth longer a number.
+inline std::uint32_t DrawSerial(TDigitSource &Source, TSerialDigits &Serial)
+{
+    std::uint32_t Value = 0;
+    for (int &Digit : Serial) {
         Digit = Source.Draw(10);
-    return Serial;
+        Value = Value * 10 + static_cast<std::uint32_t>(Digit);
+    }
+    return Value;
 }
 
 // The last Count serial digits set to the decimal digits of Value, below 10^Count. Each digit is

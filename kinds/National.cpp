@@ -20,7 +20,7 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
 {
     // Below 2^32: 32-bit division is the faster.
     const auto Rest = static_cast<std::uint32_t>(Index / Serials);
-    const nadrevo::Place &Letter = PlaceLetter(Filter.Letters[WithoutSex(Filter, Rest)]);
+    const char Letter = Filter.Letters[WithoutSex(Filter, Rest)];
     const int SexDigit = MaleOf(Filter, Rest) ? 1 : 2;
     TSerialDigits Serial;
     SetLastDigits(Serial, Serial.size(), static_cast<std::uint32_t>(Index % Serials));
@@ -31,18 +31,16 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
 // them open, the letter and the sex.
 std::uint64_t Draw(const TDrawFilter &Filter, TDigitSource &Source, TNumberText &Text)
 {
-    const TSerialDigits Serial = DrawSerial(Source);
-    std::uint64_t SerialValue = 0;
-    for (const int Digit : Serial)
-        SerialValue = SerialValue * 10 + static_cast<std::uint64_t>(Digit);
+    TSerialDigits Serial;
+    const std::uint64_t SerialValue = DrawSerial(Source, Serial);
     const auto Letters = static_cast<std::int32_t>(Filter.Letters.size());
     const std::uint64_t Letter = Letters > 1 ? static_cast<std::uint64_t>(Source.Draw(Letters)) : 0;
     const bool Open = Filter.Sex == nadrevo::Sex::Either;
     const bool Male = Open ? Source.Draw(2) == 0 : Filter.Sex == nadrevo::Sex::Male;
     const std::uint64_t Sex = Open && !Male ? 1 : 0;
     const int SexDigit = Male ? 1 : 2;
-    ComposeLetterNumber(PlaceLetter(Filter.Letters[Letter]), static_cast<char>('0' + SexDigit),
-                        SexDigit, Serial, Text);
+    ComposeLetterNumber(Filter.Letters[Letter], static_cast<char>('0' + SexDigit), SexDigit, Serial,
+                        Text);
     return ((Letter << SexBits(Filter)) + Sex) * Serials + SerialValue;
 }
 

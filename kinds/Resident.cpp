@@ -25,7 +25,7 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
     const auto Categories = static_cast<std::uint32_t>(Filter.Categories.size());
     const char Category = Filter.Categories[Rest % Categories];
     Rest /= Categories;
-    const nadrevo::Place &Letter = PlaceLetter(Filter.Letters[WithoutSex(Filter, Rest)]);
+    const char Letter = Filter.Letters[WithoutSex(Filter, Rest)];
     const int SexDigit = MaleOf(Filter, Rest) ? 8 : 9;
     TSerialDigits Serial;
     Serial[0] = Category - '0';

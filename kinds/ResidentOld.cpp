@@ -48,7 +48,7 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
     // Below 2^32: 32-bit division is the faster.
     const auto Rest = static_cast<std::uint32_t>(Index / Serials);
     const char Second = Seconds[Rest % Seconds.size()];
-    const nadrevo::Place &Letter = PlaceLetter(Filter.Letters[Rest / Seconds.size()]);
+    const char Letter = Filter.Letters[Rest / Seconds.size()];
     TSerialDigits Serial;
     SetLastDigits(Serial, Serial.size(), static_cast<std::uint32_t>(Index % Serials));
     ComposeLetterNumber(Letter, Second, SecondValue(Second), Serial, Text);
