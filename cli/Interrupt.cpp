@@ -2,13 +2,13 @@
 
 #include <csignal>
 
-namespace {
+volatile std::sig_atomic_t ReceivedSignal = 0;
 
-volatile std::sig_atomic_t Received = 0;
+namespace {
 
 extern "C" void Receive(int Signal)
 {
-    Received = Signal;
+    ReceivedSignal = Signal;
 }
 
 } // namespace
@@ -17,11 +17,6 @@ void StopOnInterrupt()
 {
     std::signal(SIGINT, Receive);
     std::signal(SIGTERM, Receive);
-}
-
-int Interruption()
-{
-    return Received;
 }
 
 int InterruptedStatus(int Signal)

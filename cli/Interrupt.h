@@ -3,11 +3,19 @@
 // Ctrl+C (SIGINT) and SIGTERM, turned from an end mid-record into a request that a long run
 // stops after the record it is writing.
 
+#include <csignal>
+
 // From now on, SIGINT and SIGTERM only ask the run to stop.
 void StopOnInterrupt();
 
+// The signal received; read once a record, so inline.
+extern volatile std::sig_atomic_t ReceivedSignal;
+
 // The signal that asked the run to stop, or 0.
-int Interruption();
+inline int Interruption()
+{
+    return ReceivedSignal;
+}
 
 // The exit status after that signal: 128 and its number, as a shell reports a run it ended.
 int InterruptedStatus(int Signal);

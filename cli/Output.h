@@ -30,7 +30,12 @@ class TOutput
         std::memcpy(Buffer.data() + Used, Text.data(), Text.size());
         Used += Text.size();
     }
-    void Write(char Character) { Write(std::string_view(&Character, 1)); }
+    void Write(char Character)
+    {
+        if (Used == Buffer.size())
+            Flush();
+        Buffer[Used++] = Character;
+    }
 
     // Room for up to Size bytes at the end of what is buffered, written out first where it is
     // too full; Commit then counts the bytes used. Size is at most MaxReserve.
