@@ -53,13 +53,29 @@ export type Category =
  */
 export type Rule = 'current' | 'legacy' | 'both';
 
+/** Why numbers made to fail on purpose fail: validate's reason codes, or any of them. */
+export type InvalidReason = 'check-digit' | 'length' | 'character' | 'any';
+
 interface RunOptions {
     /** How many numbers; 1 unless given. */
     count?: number;
     /** 0 to 4294967295: the same seed gives the same numbers everywhere; random unless given. */
     seed?: number;
-    /** No number twice. */
+    /** No number twice; not with invalid. */
     unique?: boolean;
+}
+
+interface CheckDigitOptions {
+    /**
+     * Numbers of the kind made to fail for this reason, which no kind's rule accepts, as
+     * nadrevo-cli generate --invalid makes them.
+     */
+    invalid?: InvalidReason;
+}
+
+interface NoCheckDigitOptions {
+    /** As for the other kinds, but for a check digit: these have none. */
+    invalid?: Exclude<InvalidReason, 'check-digit'>;
 }
 
 interface HolderOptions {
@@ -70,11 +86,11 @@ interface HolderOptions {
 /** What to draw: each kind takes its own options, and no others. */
 export type GenerateOptions = RunOptions &
     (
-        | ({ kind?: 'national' } & HolderOptions)
-        | ({ kind: 'resident'; category?: Category } & HolderOptions)
-        | ({ kind: 'resident-old' } & HolderOptions)
-        | { kind: 'business'; rule?: Rule }
-        | { kind: 'certificate' | 'mobile-barcode' | 'donation-code' }
+        | ({ kind?: 'national' } & HolderOptions & CheckDigitOptions)
+        | ({ kind: 'resident'; category?: Category } & HolderOptions & CheckDigitOptions)
+        | ({ kind: 'resident-old' } & HolderOptions & CheckDigitOptions)
+        | ({ kind: 'business'; rule?: Rule } & CheckDigitOptions)
+        | ({ kind: 'certificate' | 'mobile-barcode' | 'donation-code' } & NoCheckDigitOptions)
     );
 
 /**
@@ -88,8 +104,10 @@ export function generateIter(options?: GenerateOptions): IterableIterator<string
 
 /** A validation, as nadrevo-cli validate --format jsonl writes it. */
 export interface Validation {
-    /** The text without its surrounding blanks. */
+    /** The text without its surrounding blanks, or cleaned with clean. */
     number: string;
+    /** With clean, the text as typed (none for an empty one). */
+    input?: string;
     valid: boolean;
     /** The kind it was judged as; null when its first characters fit no kind. */
     kind: KindName | null;
@@ -104,6 +122,12 @@ export interface ValidateOptions {
     kinds?: readonly KindName[];
     /** The check rule for business numbers: 'current' unless given. */
     rule?: Rule;
+    /**
+     * Judge each text as pasted text cleaned: lower-case and full-width letters and digits made
+     * capital and plain, inner spaces, hyphens and dots dropped. The record then gives the text
+     * as typed as its input.
+     */
+    clean?: boolean;
 }
 
 /** Judges a text, or each of a list of texts; a bad number is a result, never an exception. */
@@ -129,6 +153,22 @@ export interface Decoding {
 }
 
 export function decode(text: string): Decoding;
+
+/** What a number without its check digit completes to. */
+export interface Completion {
+    /** The text without its surrounding blanks. */
+    partial: string;
+    /** The valid numbers: one, or two for a business number whose seventh digit is 7. */
+    numbers: string[];
+    /** Why it completes to none, such as '5 characters long, not 9'; null when it completes. */
+    message: string | null;
+}
+
+/**
+ * The valid numbers that a national, resident or business number without its last character
+ * completes to, as nadrevo-cli complete gives them; business numbers valid under both rules.
+ */
+export function complete(partial: string): Completion;
 
 export interface KindInfo {
     name: KindName;

@@ -4,12 +4,13 @@ import createModule from './nadrevo-module.js';
 
 const wasm = await createModule();
 const encoder = new TextEncoder();
-const decoder = new TextDecoder();
+// A byte-order mark is a character of the text like any other, which validation names.
+const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 
 // Texts cross into the module, and numbers out of it, this many at a time.
 const batch = 65536;
-// The bytes that hold any number with its line end.
-const numberBytes = 17;
+// The bytes that hold any number with its line end, one more for one made too long on purpose.
+const numberBytes = 18;
 
 // A block of the module's memory that grows as needed and is kept for the next call.
 class Scratch {
@@ -56,6 +57,7 @@ function cNames(...names) {
 
 const kindNames = table(wasm._nadrevo_kind_name);
 const faultCodes = table(wasm._nadrevo_fault_code);
+const tooLong = faultCodes.indexOf('too-long');
 const drawOptions = ['region', 'sex', 'category', 'rule'];
 const takes = kindNames.map((_, kind) =>
     drawOptions.filter((option) => wasm._nadrevo_kind_takes(kind, cNames(option)[0])),
@@ -164,22 +166,24 @@ function messageText(at, bytes) {
     return text;
 }
 
-// Why the text of bytes at at is invalid, in a buffer as long as the message needs.
-function messageOf(at, bytes, judge) {
+// A text of the library's from a call that writes it into a buffer and returns its whole length,
+// in a buffer as long as it needs.
+function libraryText(write, read = readText) {
     for (let size = 256; ;) {
         const out = messageArea.reserve(size);
-        const length = wasm._nadrevo_validation_message(
-            at,
-            bytes,
-            judge.kinds,
-            judge.rule,
-            out,
-            size,
-        );
-        if (length < size) return messageText(out, length);
+        const length = write(out, size);
+        if (length < size) return read(out, length);
         size = length + 1;
     }
 }
+
+// Why the text of bytes at at is invalid.
+const messageOf = (at, bytes, judge) =>
+    libraryText(
+        (out, size) =>
+            wasm._nadrevo_validation_message(at, bytes, judge.kinds, judge.rule, out, size),
+        messageText,
+    );
 
 // The number in the text of bytes at at without its blanks, from the library's offset and length.
 function trimmed(text, at, bytes, offset, length) {
@@ -210,12 +214,12 @@ function validation(number, at, bytes, kind, fault, judge) {
     };
 }
 
-const everyKind = { kinds: 0, rule: 0 };
+const everyKind = { kinds: 0, rule: 0, clean: false };
 
-// The kinds as a mask and the rule as a code.
+// The kinds as a mask, the rule as a code, and whether to clean the texts first.
 function judgeOf(options) {
     if (options === undefined) return everyKind;
-    const given = checkedOptions(options, 'validate', ['kinds', 'rule']);
+    const given = checkedOptions(options, 'validate', ['kinds', 'rule', 'clean']);
     let kinds = 0;
     if (given.kinds !== undefined) {
         if (!Array.isArray(given.kinds))
@@ -232,7 +236,7 @@ function judgeOf(options) {
                 `validate: rule must be current, legacy or both, not ${quoted(given.rule)}`,
             );
     }
-    return { kinds, rule };
+    return { kinds, rule, clean: flag(given.clean, 'validate: clean') };
 }
 
 function validateList(texts, judge) {
@@ -286,9 +290,28 @@ function validateOne(text, judge) {
     );
 }
 
+// The text as the library cleans what people paste; one too long to read stays as it is.
+function cleaned(text) {
+    checkText(text);
+    const at = textArea.reserve(3 * text.length);
+    const bytes = writeText(text, at);
+    const out = oneResultArea.reserve(16);
+    wasm._nadrevo_validate(at, bytes, 0, 0, out);
+    if (wasm.HEAP32[(out >> 2) + 1] === tooLong) return text;
+    return libraryText((cleanAt, size) => wasm._nadrevo_clean(at, bytes, cleanAt, size));
+}
+
+// The record of a cleaned text, with the text as typed beside its number.
+function withInput({ number, ...verdict }, input) {
+    return input === '' ? { number, ...verdict } : { number, input, ...verdict };
+}
+
 export function validate(texts, options) {
     const judge = judgeOf(options);
-    return Array.isArray(texts) ? validateList(texts, judge) : validateOne(texts, judge);
+    if (!judge.clean)
+        return Array.isArray(texts) ? validateList(texts, judge) : validateOne(texts, judge);
+    if (!Array.isArray(texts)) return withInput(validateOne(cleaned(texts), judge), texts);
+    return validateList(texts.map(cleaned), judge).map((result, i) => withInput(result, texts[i]));
 }
 
 // --- Decoding ---
@@ -343,7 +366,7 @@ export function decode(text) {
 
 // --- Generating ---
 
-const runOptions = ['kind', 'count', 'seed', 'unique', 'iterate'];
+const runOptions = ['kind', 'count', 'seed', 'unique', 'invalid', 'iterate'];
 const generateOptions = [...runOptions, ...drawOptions];
 const generatorArea = new Scratch();
 
@@ -360,6 +383,13 @@ function makeGenerator(options) {
     const set = wasm._nadrevo_options_new();
     try {
         wasm._nadrevo_options_set(set, ...cNames('kind', kindNames[kind]));
+        if (given.invalid !== undefined) {
+            if (typeof given.invalid !== 'string')
+                throw new TypeError(
+                    `generate: invalid must be a string, not ${typeof given.invalid}`,
+                );
+            wasm._nadrevo_options_set(set, ...cNames('invalid', given.invalid));
+        }
         for (const name of drawOptions) {
             const value = given[name];
             if (value === undefined) continue;
@@ -460,6 +490,35 @@ export function generate(options) {
 
 export function generateIter(options) {
     return iterate(makeGenerator(options));
+}
+
+// --- Completing ---
+
+// The check rule under which business numbers are completed: both, which every system accepts.
+const bothRules = rules.indexOf('both');
+
+export function complete(text) {
+    if (typeof text !== 'string')
+        throw new TypeError(`complete: a text must be a string, not ${typeof text}`);
+    const at = textArea.reserve(3 * text.length);
+    const bytes = writeText(text, at);
+    const digits = wasm._nadrevo_complete(at, bytes, 0, bothRules);
+    // The partial number is the text without its blanks, as validation has it.
+    const out = oneResultArea.reserve(16) >> 2;
+    wasm._nadrevo_validate(at, bytes, 0, 0, out << 2);
+    const partial = trimmed(text, at, bytes, wasm.HEAPU32[out + 2], wasm.HEAPU32[out + 3]);
+    const numbers = [];
+    for (let digit = 0; digit < 10; ++digit)
+        if ((digits >> digit) & 1) numbers.push(partial + digit);
+    if (numbers.length > 0) return { partial, numbers, message: null };
+    // A text too long to read is told so with its own length, not that of the number it makes.
+    const message =
+        wasm.HEAP32[out + 1] === tooLong
+            ? messageOf(at, bytes, everyKind)
+            : libraryText((messageAt, size) =>
+                  wasm._nadrevo_completion_message(at, bytes, 0, bothRules, messageAt, size),
+              );
+    return { partial, numbers, message };
 }
 
 // --- Tables ---

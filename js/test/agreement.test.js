@@ -2,7 +2,16 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { decode, generate, generateIter, kinds, regions, validate, version } from 'nadrevo';
+import {
+    complete,
+    decode,
+    generate,
+    generateIter,
+    kinds,
+    regions,
+    validate,
+    version,
+} from 'nadrevo';
 
 import { cliArguments, jsonLines, runCli } from './cli.js';
 import { texts } from './texts.js';
@@ -34,6 +43,13 @@ const runs = [
     { kind: 'mobile-barcode', seed: 2, count: 500, unique: true },
     { kind: 'donation-code', seed: 5, count: 2000 },
     { kind: 'donation-code', seed: 3, count: 500, unique: true },
+    { kind: 'national', invalid: 'check-digit', seed: 3, count: 500 },
+    { kind: 'resident', category: 'foreign', invalid: 'any', seed: 4, count: 500 },
+    { kind: 'resident-old', invalid: 'character', seed: 5, count: 500 },
+    { kind: 'business', rule: 'current', invalid: 'any', seed: 6, count: 500 },
+    { kind: 'certificate', invalid: 'length', seed: 7, count: 500 },
+    { kind: 'mobile-barcode', invalid: 'character', seed: 8, count: 500 },
+    { kind: 'donation-code', invalid: 'any', seed: 9, count: 500 },
 ];
 
 test('the first national number for region B, male and seed 1000000000 is B131459231', () => {
@@ -83,6 +99,48 @@ test("validate gives nadrevo-cli validate's JSON lines, one text or a list", () 
     );
     const input = texts.map((text) => `${text}\n`).join('');
     assertAgrees(results, runCli(['validate', '--format', 'jsonl'], input), 'validate', 'line');
+});
+
+test('validate cleans as nadrevo-cli validate --clean does, with the text as typed beside', () => {
+    const input = texts.map((text) => `${text}\n`).join('');
+    const cli = runCli(['validate', '--clean', '--format', 'jsonl'], input);
+    assertAgrees(validate(texts, { clean: true }), cli, 'validate', 'line');
+    assert.deepEqual(
+        texts.map((text) => validate(text, { clean: true })),
+        validate(texts, { clean: true }),
+    );
+});
+
+test('complete gives the numbers nadrevo-cli complete prints, or its reason for none', () => {
+    const partials = [
+        'A12345678',
+        ' 0459525 ',
+        '0459527',
+        'F98123456',
+        'AA0000000',
+        'a1234567',
+        'A1234',
+        '',
+        'AB123456789012',
+        '001',
+        '\u3000B13145923',
+        'A12\x1b45678',
+    ];
+    const cli = runCli(['complete'], partials.map((text) => `${text}\n`).join(''));
+    const printed = cli.out.split('\n').filter(Boolean);
+    const refused = cli.err.split('\n').filter(Boolean);
+    for (const [index, partial] of partials.entries()) {
+        const done = complete(partial);
+        if (done.numbers.length > 0) {
+            assert.equal(done.message, null);
+            assert.deepEqual(printed.splice(0, done.numbers.length), done.numbers, partial);
+        } else {
+            const line = refused.shift();
+            assert.ok(line.startsWith(`nadrevo-cli: complete: line ${index + 1} `), line);
+            assert.ok(line.endsWith(` ${done.message}`), `${line} / ${done.message}`);
+        }
+    }
+    assert.deepEqual([printed, refused], [[], []]);
 });
 
 test('validate accepts only the kinds asked for, as nadrevo-cli validate --kind does', () => {

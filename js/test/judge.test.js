@@ -1,7 +1,7 @@
 // An outside judge: taiwan-id-validator accepts every number generated, under its default rule.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { generateIter, validate } from 'nadrevo';
+import { generate, generateIter, validate } from 'nadrevo';
 import * as judge from 'taiwan-id-validator';
 
 // The category of a valid national or resident number.
@@ -47,4 +47,21 @@ test("the business rules agree with taiwan-id-validator's current and legacy rul
     assert.deepEqual(judged('legacy'), legacy);
     assert.deepEqual(judged('both'), legacy);
     assert.ok(legacy.includes(false) && legacy.includes(true));
+});
+
+test('numbers made to fail are refused for the reason asked, and by taiwan-id-validator', () => {
+    for (const kind of Object.keys(judges)) {
+        for (const reason of ['check-digit', 'length', 'character']) {
+            if (
+                reason === 'check-digit' &&
+                !['national', 'resident', 'resident-old', 'business'].includes(kind)
+            )
+                continue;
+            const numbers = generate({ kind, invalid: reason, count: 2000, seed: 11 });
+            for (const [i, result] of validate(numbers).entries()) {
+                assert.equal(result.reason, reason, `${numbers[i]} (${kind}, ${reason})`);
+                assert.ok(!judges[kind](numbers[i]), `${numbers[i]} (${kind}, ${reason})`);
+            }
+        }
+    }
 });

@@ -1,7 +1,7 @@
 // Bad options throw, with the reason; bad numbers are results.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { decode, generate, generateIter, kinds, validate } from 'nadrevo';
+import { complete, decode, generate, generateIter, kinds, validate } from 'nadrevo';
 
 const badCalls = [
     [() => generate('national'), TypeError, /options must be an object/],
@@ -72,6 +72,28 @@ const badCalls = [
         /allow 11111000 distinct/,
     ],
     [() => generateIter({ sex: 'other' }), RangeError, /sex must be/],
+    [
+        () => generate({ invalid: 'wrong' }),
+        RangeError,
+        /invalid must be check-digit, length, character or any, not "wrong"/,
+    ],
+    [() => generate({ invalid: 3 }), TypeError, /generate: invalid must be a string/],
+    [
+        () => generate({ kind: 'certificate', invalid: 'check-digit' }),
+        RangeError,
+        /check-digit does not apply to certificate numbers/,
+    ],
+    [
+        () => generate({ invalid: 'length', unique: true }),
+        RangeError,
+        /unique does not go with invalid/,
+    ],
+    [
+        () => validate('A123456789', { clean: 'yes' }),
+        TypeError,
+        /validate: clean must be true or false/,
+    ],
+    [() => complete(5), TypeError, /complete: a text must be a string, not number/],
     [() => validate(42), TypeError, /validate: a text must be a string, not number/],
     [() => validate(['A123456789', 42]), TypeError, /validate: a text must be a string/],
     [() => validate('A123456789', { kinds: 'national' }), TypeError, /kinds must be an array/],
@@ -95,13 +117,29 @@ test('bad numbers are results, not exceptions', () => {
         ['\ud800A12345678', 'character', null],
     ];
     for (const [text, reason, kind] of cases) {
-        for (const result of [validate(text), validate([text])[0], decode(text)]) {
+        const records = [
+            validate(text),
+            validate([text])[0],
+            validate(text, { clean: true }),
+            decode(text),
+        ];
+        for (const result of records) {
             assert.equal(result.valid, false, JSON.stringify(text));
             assert.equal(result.reason, reason, JSON.stringify(text));
             assert.equal(result.kind, kind, JSON.stringify(text));
             assert.ok(result.message.length > 0);
         }
     }
+});
+
+test('a partial number that completes to none says why', () => {
+    assert.deepEqual(complete('  A1234 '), {
+        partial: 'A1234',
+        numbers: [],
+        message: '5 characters long, not 9',
+    });
+    assert.deepEqual(complete(''), { partial: '', numbers: [], message: 'is blank' });
+    assert.deepEqual(complete('x'.repeat(400)).message, 'is 400 bytes long');
 });
 
 test('the iterator of a unique run ends when asked, and each run is its own', () => {
