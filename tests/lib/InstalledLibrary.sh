@@ -40,6 +40,18 @@ if [ -e "$build/cli/nadrevo-cli" ]; then
 fi
 example_against "$shared" shared
 
+# A program built with the old std::string ABI reads results right, since they hold no string,
+# and a call that returns one fails to link rather than be misread.
+flags=$(PKG_CONFIG_PATH=$shared/lib/pkgconfig pkg-config --cflags --libs nadrevo)
+c++ -D_GLIBCXX_USE_CXX11_ABI=0 -o "$work/old-abi" "$example/main.cpp" $flags
+[ "$(LD_LIBRARY_PATH=$shared/lib "$work/old-abi" <<<"$input")" = "$expected" ] ||
+    fail "old string ABI: wrong output"
+printf '#include <nadrevo/nadrevo.h>\nint main() { return int(nadrevo::Validate("A1").Message().size()); }\n' \
+    >"$work/message.cpp"
+! c++ -D_GLIBCXX_USE_CXX11_ABI=0 -o "$work/message" "$work/message.cpp" $flags 2>/dev/null ||
+    fail "old string ABI: a string returned across it linked"
+c++ -o "$work/message" "$work/message.cpp" $flags || fail "the message does not link at all"
+
 static=$work/static
 cmake -S "$source" -B "$work/static-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DNADREVO_PROGRAMS=OFF -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF >/dev/null
