@@ -40,7 +40,7 @@ class Draw:
             for option, value in named.items():
                 if lib.nadrevo_options_set(settings, option.encode(), str(value).encode()) < 0:
                     raise TypeError(
-                        f"no option {option!r}: the options are region, sex, category and rule"
+                        f"no option {option!r}: the options are region, sex, category, rule and invalid"
                     )
             message = ctypes.create_string_buffer(256)
             status = lib.nadrevo_generator_new(
@@ -145,7 +145,8 @@ def generate(
     """``count`` numbers of the kind, as ``nadrevo-cli generate`` prints them.
 
     The options are those of the kind: ``region``, ``sex``, ``category`` and ``rule``, with the
-    values nadrevo-cli takes. The same seed (0 to 4294967295) gives the same numbers everywhere;
+    values nadrevo-cli takes; ``invalid`` ("check-digit", "length", "character" or "any") gives
+    numbers that validation rejects for that reason instead. The same seed (0 to 4294967295) gives the same numbers everywhere;
     without one every call differs. With ``unique`` no number comes twice. Options that allow no
     numbers, or fewer than ``count`` unique ones, are a ValueError with the library's message.
     """

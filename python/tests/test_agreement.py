@@ -43,6 +43,23 @@ def test_generate_gives_the_clis_numbers_for_a_seed(
         assert nadrevo.generate(kind, 500, seed, unique, **options) == expected
 
 
+@pytest.mark.parametrize(
+    ("kind", "options"),
+    [
+        ("national", {"invalid": "check-digit", "region": "B"}),
+        ("resident", {"invalid": "character", "sex": "female"}),
+        ("business", {"invalid": "any", "rule": "current"}),
+        ("donation-code", {"invalid": "length"}),
+    ],
+)
+def test_generate_gives_the_clis_invalid_numbers(
+    cli: Cli, kind: str, options: dict[str, nadrevo.Option]
+) -> None:
+    arguments = ["generate", "--kind", kind, "--count", "500", "--seed", "11"]
+    expected = lines(cli(*arguments, *cli_options(options)).stdout)
+    assert nadrevo.generate(kind, 500, 11, False, **options) == expected
+
+
 def test_iter_generate_gives_the_same_numbers_past_any_batch(cli: Cli) -> None:
     count = 250_000
     expected = lines(cli("generate", "--count", str(count), "--seed", "3", "--unique").stdout)
