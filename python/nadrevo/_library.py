@@ -23,8 +23,8 @@ from typing import Any
 
 SONAME = "libnadrevo.so.1"
 
-# Any number with its line end in a batch.
-NUMBER_BUFFER = 17
+# Any number, one made to fail included, with its line end in a batch.
+NUMBER_BUFFER = 18
 
 # What a call's negative result means.
 ERROR_OPTIONS = -2

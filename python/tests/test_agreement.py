@@ -50,6 +50,7 @@ def test_generate_gives_the_clis_numbers_for_a_seed(
         ("resident", {"invalid": "character", "sex": "female"}),
         ("business", {"invalid": "any", "rule": "current"}),
         ("donation-code", {"invalid": "length"}),
+        ("certificate", {"invalid": "length"}),
     ],
 )
 def test_generate_gives_the_clis_invalid_numbers(

@@ -53,6 +53,9 @@ def test_numbers_keep_to_their_options(data: st.DataObject) -> None:
     foreign = data.draw(numbers(kind="resident", region="Z", category="foreign"))
     assert nadrevo.decode(foreign).category == nadrevo.decode("F901234567").category
     assert nadrevo.decode(data.draw(numbers(kind="business", rule="current"))).valid
+    # One character too many makes the longest number, 17 characters, of all.
+    too_long = data.draw(numbers(kind="certificate", invalid="length"))
+    assert nadrevo.validate(too_long).reason == "length", too_long
 
 
 def test_a_failing_example_shrinks_to_the_first_number_that_fails() -> None:
