@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/OptionValues.h"
 #include "cli/Printable.h"
+#include <nadrevo/complete.h>
 #include <nadrevo/kind.h>
 #include <nadrevo/version.h>
 
@@ -120,10 +121,14 @@ TCommandRun AddDecode(CLI::App &App)
 
 TCommandRun AddComplete(CLI::App &App)
 {
+    std::vector<std::string_view> Kinds;
+    for (const nadrevo::Kind Kind : nadrevo::AllKinds)
+        if (nadrevo::CheckDigitKinds.Contains(Kind))
+            Kinds.push_back(nadrevo::KindName(Kind));
     CLI::App *Command = App.add_subcommand(
         "complete", "Print each valid number that a number without its check digit completes to: "
-                    "those given, or one a line on standard input. For national, resident, "
-                    "resident-old and business numbers.");
+                    "those given, or one a line on standard input. For " +
+                        JoinNames(Kinds, " and ") + " numbers.");
     auto Partials = std::make_shared<std::vector<std::string>>();
     Command->add_option("PARTIAL", *Partials, "Numbers without their last character")
         ->type_name("");
@@ -160,7 +165,8 @@ int CliMain(int argc, char **argv)
     App.require_subcommand(1);
     App.footer("Kinds: " + JoinNames(nadrevo::KindNames, ", ") +
                " (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a number is invalid "
-               "or input or output fails, 2 for a usage error.");
+               "or input or output fails, 2 for a usage error, 130 or 143 when SIGINT or SIGTERM "
+               "stopped it.");
     const TCommandRun Commands[] = {AddGenerate(App), AddValidate(App), AddDecode(App),
                                     AddComplete(App), AddRegions(App),  AddKinds(App)};
 
