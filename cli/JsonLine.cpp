@@ -66,11 +66,12 @@ std::size_t WriteEscaped(std::string_view Text, char *&To)
 // byte through separate writes took most of the time of a record.
 void WriteJsonString(TOutput &Out, std::string_view Text)
 {
-    constexpr std::size_t Slice = (TOutput::MaxReserve - 2) / 6;
+    constexpr std::size_t Slice = (TOutput::MaxReserve - 18) / 6;
     Out.Write('"');
     for (std::size_t At = 0; At < Text.size();) {
         const std::size_t Stop = std::min(Text.size(), At + Slice);
-        char *const Start = Out.Reserve(TOutput::MaxReserve);
+        // Six bytes a character at most, and three past the slice's end for a sequence it cuts.
+        char *const Start = Out.Reserve((Stop - At) * 6 + 18);
         char *To = Start;
         while (At < Stop) {
             const auto Byte = static_cast<unsigned char>(Text[At]);

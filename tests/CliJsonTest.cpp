@@ -71,6 +71,11 @@ TEST(JsonLine, EscapesHostileTextsAsADocumentWriterDoes)
         "\xF0\x9F\x98", "\xF0\x9F\x98\x80\xF0\x9F", "x\xE4\xB8y\xE4\xB8\xAD", "\xC0\xAF\xF5"};
     for (char Control = 0; Control < 0x20; ++Control)
         Texts.push_back("<"s + Control + ">");
+    // Longer than the writer's slice, so that slices end inside escapes and characters.
+    std::string Long;
+    for (int I = 0; Long.size() < 40'000; ++I)
+        Long += I % 3 == 0 ? "台\"\x01" : I % 3 == 1 ? "a\xE4\xB8" : "\\\xF0\x9F\x98\x80";
+    Texts.push_back(Long);
     for (const std::string &Text : Texts)
         EXPECT_EQ(Written([&](TOutput &Out) { WriteJsonString(Out, Text); }),
                   Dumped(nlohmann::ordered_json(Text)))
