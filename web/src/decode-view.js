@@ -38,13 +38,12 @@ export function makeCompleteView(page, nadrevo) {
 
     function show() {
         const t = page.text;
-        const text = input.value.trim();
-        if (text === '') return list.replaceChildren();
-        const numbers = nadrevo.complete(text);
+        if (input.value.trim() === '') return list.replaceChildren();
+        const { numbers, message } = nadrevo.complete(input.value);
         list.replaceChildren(
             ...(numbers.length
                 ? numbers.map((number) => numberItem(number, t.copy, t.copyNumber(number)))
-                : [element('li', {}, t.completeNone)]),
+                : [element('li', {}, t.reasonWithMessage(t.completeNone, message))]),
         );
     }
 

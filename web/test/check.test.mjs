@@ -58,7 +58,7 @@ const shared = testBrowser();
 
 for (const [at, name] of originNames.entries()) {
     describe(`check, from ${name}`, () => {
-        it('judges a pasted list as the CLI does, showing no hostile text back', () =>
+        it('judges a pasted list as the CLI does, as typed and cleaned, showing no hostile text back', () =>
             shared.withPage(shared.places[at], {}, async (page) => {
                 await open(page, shared.places[at].address);
                 await paste(page, '#check-input', lines.join('\n') + '\n');
@@ -68,17 +68,26 @@ for (const [at, name] of originNames.entries()) {
                     {},
                     lines.length,
                 );
-                const cli = cliJudges();
-                const rows = await tableRows(page);
-                assert.deepEqual(
-                    rows.flatMap((cells, at) => (cells[1].kind === 'hidden' ? [at + 1] : [])),
-                    cli.hidden,
-                );
-                assert.equal(rows.filter((cells) => cells[2].kind === 'valid').length, cli.valid);
-                assert.equal(await page.$('#check-results img'), null);
-                const folder = mkdtempSync(join(tmpdir(), 'nadrevo-check-'));
-                const { bytes } = await downloadThrough(page, '#download-check', folder);
-                assert.equal(bytes.toString(), cli.jsonLines);
+                // As typed, then cleaned first.
+                for (const args of [[], ['--clean']]) {
+                    if (args.length) await page.click('#clean');
+                    const cli = cliJudges(args);
+                    await page.waitForFunction(
+                        (valid) =>
+                            document.querySelectorAll('#check-results td.valid').length === valid,
+                        {},
+                        cli.valid,
+                    );
+                    const rows = await tableRows(page);
+                    assert.deepEqual(
+                        rows.flatMap((cells, at) => (cells[1].kind === 'hidden' ? [at + 1] : [])),
+                        cli.hidden,
+                    );
+                    assert.equal(await page.$('#check-results img'), null);
+                    const folder = mkdtempSync(join(tmpdir(), 'nadrevo-check-'));
+                    const { bytes } = await downloadThrough(page, '#download-check', folder);
+                    assert.equal(bytes.toString(), cli.jsonLines, args.join(' '));
+                }
             }));
     });
 }
@@ -183,6 +192,37 @@ describe('check, the business rule', () => {
                     rules.map((passed) => passed === 'current and legacy'),
                     rule,
                 );
+            }
+        }));
+});
+
+describe('complete', () => {
+    const where = () => shared.places[0];
+
+    it('completes a number without its check digit as the CLI does', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            for (const partial of [
+                'A12345678',
+                'AC1234567',
+                'A80000001',
+                '1234567',
+                '0459525',
+                'xyz',
+            ]) {
+                await page.click('#complete-input', { count: 3 });
+                await page.keyboard.press('Backspace');
+                await page.type('#complete-input', partial);
+                const shown = await page.$$eval('#complete-result code', (codes) =>
+                    codes.map((code) => code.textContent),
+                );
+                const expected = cliOutput(['complete', partial]).split('\n').filter(Boolean);
+                assert.deepEqual(shown, expected, partial);
+                if (expected.length === 0)
+                    assert.notEqual(
+                        await page.$eval('#complete-result', (list) => list.textContent),
+                        '',
+                    );
             }
         }));
 });

@@ -18,6 +18,10 @@ const cases = [
     { kind: 'certificate', count: 20, seed: 11 },
     { kind: 'mobile-barcode', count: 20, seed: 13, unique: true },
     { kind: 'donation-code', count: 20, seed: 4294967295 },
+    { kind: 'national', count: 20, seed: 21, region: 'B', invalid: 'any' },
+    { kind: 'resident', count: 20, seed: 22, category: 'foreign', invalid: 'character' },
+    { kind: 'business', count: 20, seed: 23, invalid: 'check-digit' },
+    { kind: 'mobile-barcode', count: 20, seed: 24, invalid: 'length' },
 ];
 
 function cliArgs({ unique, ...options }) {
