@@ -122,7 +122,7 @@ await browser.close();
 server.close();
 
 const bytes = readFileSync(join(site, 'index.html'));
-console.log(`page: ${bytes.length} bytes (${gzipSync(bytes).length} gzipped), goal 153600 bytes`);
+console.log(`page: ${bytes.length} bytes (${gzipSync(bytes).length} gzipped), goal 150000 bytes`);
 console.log(`medians of ${runs} navigations and 5 judgings; ${summary}`);
 console.log('| what | median ms | max ms | goal ms |\n|---|---|---|---|');
 for (const [what, middle, most, goal] of rows)

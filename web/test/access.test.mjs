@@ -14,14 +14,19 @@ const axeSource = readFileSync(
 const screenshots = join(site, '..', 'screenshots');
 const where = { address: fileUrl, origin: 'file://' };
 
-// Every section in use: numbers shown, a checked list with a fault or two, a number decoded.
+// Every section in use: numbers made to fail shown with their reasons, a checked list with a
+// fault or two and a cleaned line, a number decoded, one completed.
 async function fill(page, language) {
-    await page.goto(`${fileUrl}?lang=${language}`);
+    await page.goto(
+        `${fileUrl}?kind=national&region=B&count=6&seed=21&invalid=any&lang=${language}`,
+    );
     await page.waitForSelector('#numbers li');
     const mixed = cliOutput(['generate', '--kind', 'business', '--count', '3', '--seed', '1']);
-    await paste(page, '#check-input', `${mixed}A123456788\nhello\n\n`);
+    await paste(page, '#check-input', `${mixed}A123456788\nhello\n\nａ123456789\n`);
+    await page.click('#clean');
     await page.type('#decode-input', 'AC12345679');
-    await page.waitForSelector('#check-results tbody tr');
+    await page.type('#complete-input', '0459525');
+    await page.waitForSelector('#check-results tbody tr small');
 }
 
 async function violations(page) {
@@ -98,9 +103,14 @@ describe('for every person', () => {
                 [],
             );
 
-            // Back to the seed field: a seed typed and Enter generate, with no mouse.
+            // Back to the form: choices made, a seed typed and Enter generate, with no mouse.
             await page.focus('#seed');
+            await page.keyboard.down('Control');
+            await page.keyboard.press('KeyA');
+            await page.keyboard.up('Control');
             await page.keyboard.type('1000000000');
+            await page.focus('#invalid');
+            await page.keyboard.press('Home');
             await page.focus('#region');
             for (const key of ['Home', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown'])
                 await page.keyboard.press(key);
