@@ -40,6 +40,10 @@ Completion Complete(std::string_view Partial, KindSet Accepted, BusinessRule Rul
         }
         break;
     }
+    case Fault::TooLong:
+        // Told of the partial number as given, not of it with the check digit in place.
+        Result.Problem = "is " + std::to_string(Check.Where - 1) + " bytes long";
+        break;
     case Fault::KindNotAccepted:
         Result.Problem =
             "a " + std::string(KindName(*Check.Kind)) + " number, which has no check digit";

@@ -125,6 +125,16 @@ TEST(Completion, AgreesWithValidationOnEveryKindWithACheckDigit)
     }
 }
 
+// A partial number too long to read is told of by its own length, at the edge and past it.
+TEST(Completion, TellsATooLongPartialNumberItsOwnLength)
+{
+    for (const std::size_t Length : {nadrevo::MaxTextBytes, nadrevo::MaxTextBytes + 1}) {
+        const nadrevo::Completion Done = nadrevo::Complete(std::string(Length, '1'));
+        EXPECT_EQ(Done.CheckDigits, 0);
+        EXPECT_EQ(Done.Problem, "is " + std::to_string(Length) + " bytes long");
+    }
+}
+
 // A generator asked for numbers that fail makes each from the number it would draw otherwise, as
 // generate --invalid does; by index, from the valid number at that index.
 TEST(FailingNumbers, ComeFromAGeneratorAskedForThem)
