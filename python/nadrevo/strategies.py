@@ -29,9 +29,11 @@ def invalid_numbers(
     "check-digit", "length", "character", or "any" of them - and that no kind accepts.
 
     A reason the kind cannot fail for (a check digit, for a kind without one) is a ValueError at
-    once. Examples shrink toward the kind's first numbers and the plainest change.
+    once. Hypothesis draws the valid number's index and the seed of its change, so examples
+    shrink toward the kind's first numbers and the library's first change.
     """
     draw = Draw(kind, options)
+    # A reason the kind cannot fail for is refused here, not at the first example.
     draw.failing(0, reason, 0)
     return st.builds(
         lambda index, seed: draw.failing(index, reason, seed),
