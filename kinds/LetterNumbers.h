@@ -66,15 +66,15 @@ inline void ComposeLetterNumber(char Letter, char Second, int SecondValue,
 }
 
 // Sets Serial to seven digits drawn one after the other, as the window draws them, and returns
-// them as one decimal value. The value is worked out in the same loop: on its own, the compiler
-// made it vector arithmetic that took a sixth longer a number.
+// them as one decimal value.
 inline std::uint32_t DrawSerial(TDigitSource &Source, TSerialDigits &Serial)
 {
     std::uint32_t Value = 0;
-    for (int &Digit : Serial) {
-        Digit = Source.Draw(10);
-        Value = Value * 10 + static_cast<std::uint32_t>(Digit);
+    for (std::size_t I = 0; I < Serial.size(); ++I) {
+        Serial[I] = Source.Ahead(I) % 10;
+        Value = Value * 10 + static_cast<std::uint32_t>(Serial[I]);
     }
+    Source.Skip(Serial.size());
     return Value;
 }
 

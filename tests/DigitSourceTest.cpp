@@ -93,6 +93,27 @@ TEST(DigitSource, DrawTruncatesTowardZeroForAnyBound)
     EXPECT_EQ(Source.Draw(1), 0);
 }
 
+TEST(DigitSource, LookingAheadAndSkippingAgreeWithStepping)
+{
+    for (const std::uint32_t Seed : {0u, 1u, 1000000000u, 4294967295u}) {
+        TDigitSource Source;
+        Source.Seed(Seed);
+        Nexts(Source, 37); // a state with its upper half set
+        for (std::size_t Steps = 1; Steps <= 8; ++Steps) {
+            TDigitSource Stepped = Source;
+            const Seq Expected = Nexts(Stepped, static_cast<int>(Steps));
+            Seq Ahead;
+            for (std::size_t I = 0; I < Steps; ++I)
+                Ahead.push_back(Source.Ahead(I));
+            EXPECT_EQ(Ahead, Expected) << "seed " << Seed << ", " << Steps << " steps";
+            TDigitSource Skipped = Source;
+            Skipped.Skip(Steps);
+            EXPECT_EQ(Skipped.Next(), Stepped.Next())
+                << "seed " << Seed << ", " << Steps << " steps";
+        }
+    }
+}
+
 TEST(DigitSource, EachThreadHasItsOwnSource)
 {
     ThreadDigitSource().Seed(1000000000);
