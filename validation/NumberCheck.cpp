@@ -95,12 +95,6 @@ TRecognised RecogniseBy(char First, char Second, std::size_t Count)
     return {Old ? &ResidentOldKind : &CertificateKind};
 }
 
-// The same for a text's first bytes taken as its characters.
-TRecognised RecogniseAscii(std::string_view Number)
-{
-    return RecogniseBy(Number[0], Number.size() < 2 ? '\0' : Number[1], Number.size());
-}
-
 // Whether each of eight bytes is a digit: none below '0', none above '9'.
 constexpr bool AllDigits(std::uint64_t Bytes)
 {
@@ -271,12 +265,11 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
 
     // Nearly every text is a number with every character in its place, and so plain ASCII: it is
     // judged as such at once. Only a text found otherwise is read whole below, since a fault of
-    // its bytes comes before a fault of its shape. Its kind is told from its first characters as
-    // they stand: one that would be told otherwise once folded has a character out of place.
+    // its bytes comes before a fault of its shape.
     if (Number.size() <= MaxCharacters) {
         const TCharacters Plain{.Count = Number.size(), .PlainAscii = true, .Starts = {}};
         const TJudge Judge(Number, Plain, Check);
-        if (const TKind *Kind = Single ? Single : RecogniseAscii(Number).Kind;
+        if (const TKind *Kind = Single ? Single : Judge.Recognise();
             Kind && Accepted.Contains(Kind->Id)) {
             Judge.Judge(*Kind, Rule);
             if (!Check.Fault || *Check.Fault == TFault::CheckDigit)
@@ -343,7 +336,7 @@ bool IsValidNumber(std::string_view Text, nadrevo::KindSet Accepted, nadrevo::Bu
     // Valid, its characters are those of its kind, which fold to themselves.
     const TKind *Kind = SingleKind(Accepted);
     if (!Kind)
-        Kind = RecogniseAscii(Number).Kind;
+        Kind = RecogniseBy(Number[0], Number.size() < 2 ? '\0' : Number[1], Number.size()).Kind;
     if (!Kind || !Accepted.Contains(Kind->Id) || Number.size() < Kind->MinLength ||
         Number.size() > Kind->MaxLength() || FirstMisfit(*Kind, Number) < Number.size())
         return false;
