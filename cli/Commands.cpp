@@ -145,8 +145,7 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
     };
     for (const auto &Option : Options)
         if (Option.Given && !nadrevo::Takes(*Kind, Option.Option))
-            return Refuse(std::string(Option.Name) + " does not apply to " +
-                          std::string(nadrevo::KindName(*Kind)) + " numbers");
+            return Refuse(nadrevo::DoesNotApply(Option.Name, *Kind));
 
     TGenerateRun Run{.Kind = *Kind,
                      .Draw = {},
@@ -210,9 +209,8 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
             return Refuse("--invalid must be check-digit, length, character or any, not " +
                           Quoted(*Arguments.Invalid));
         if (!nadrevo::CanFailFor(Run.Kind, *Run.Invalid))
-            return Refuse("--invalid check-digit does not apply to " +
-                          std::string(nadrevo::KindName(Run.Kind)) +
-                          " numbers, which have no check digit");
+            return Refuse(nadrevo::DoesNotApply("--invalid check-digit", Run.Kind) +
+                          ", which have no check digit");
         if (Run.Unique)
             return Refuse("--unique does not go with --invalid");
     }

@@ -131,8 +131,7 @@ std::optional<std::string> ReadOptions(const nadrevo_options &Given, nadrevo::Ki
     };
     for (const auto &Option : Each)
         if (Option.Text && !nadrevo::Takes(Kind, Option.Option))
-            return std::string(Option.Name) + " does not apply to " +
-                   std::string(nadrevo::KindName(Kind)) + " numbers";
+            return nadrevo::DoesNotApply(Option.Name, Kind);
     if (Given.Region) {
         const auto Letters = nadrevo::ParseRegion(*Given.Region, nadrevo::DefaultLetters(Kind));
         if (!Letters)

@@ -125,29 +125,30 @@ std::optional<int> ParsePosition(std::string_view Text)
 
 } // namespace
 
+std::string DoesNotApply(std::string_view Option, Kind Of)
+{
+    return std::string(Option) + " does not apply to " + std::string(KindName(Of)) + " numbers";
+}
+
 std::string ProblemMessage(OptionProblem Problem, Kind Of)
 {
-    const auto DoesNotApply = [&](const char *What) {
-        return std::string(What) + " does not apply to " + std::string(KindName(Of)) + " numbers";
-    };
     switch (Problem) {
     case OptionProblem::None:
         break;
     case OptionProblem::LettersDoNotApply:
-        return DoesNotApply("letters");
+        return DoesNotApply("letters", Of);
     case OptionProblem::SexDoesNotApply:
-        return DoesNotApply("sex");
+        return DoesNotApply("sex", Of);
     case OptionProblem::CategoriesDoNotApply:
-        return DoesNotApply("categories");
+        return DoesNotApply("categories", Of);
     case OptionProblem::RuleDoesNotApply:
-        return DoesNotApply("the current rule");
+        return DoesNotApply("the current rule", Of);
     case OptionProblem::BadLetters:
         return "letters must be capital letters A to Z, none twice";
     case OptionProblem::BadCategories:
         return "categories must be digits 0 to 9, none twice";
     case OptionProblem::CheckDigitDoesNotApply:
-        return "invalid check-digit does not apply to " + std::string(KindName(Of)) +
-               " numbers, which have no check digit";
+        return DoesNotApply("invalid check-digit", Of) + ", which have no check digit";
     case OptionProblem::UniqueInvalid:
         return "unique does not go with invalid";
     }

@@ -51,6 +51,9 @@ enum class OptionProblem : std::uint8_t
 
 // Such as "sex does not apply to business numbers"; empty for None.
 [[nodiscard]] std::string ProblemMessage(OptionProblem Problem, Kind Of);
+// The refusal of an option a kind does not take, by the name its caller gives it ("--sex",
+// "sex"): "NAME does not apply to KIND numbers".
+[[nodiscard]] std::string DoesNotApply(std::string_view Option, Kind Of);
 
 class Generator;
 struct GeneratorResult;
