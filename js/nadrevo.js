@@ -31,9 +31,18 @@ class Scratch {
 const textArea = new Scratch();
 const lengthArea = new Scratch();
 const resultArea = new Scratch();
-const oneResultArea = new Scratch();
 const messageArea = new Scratch();
 const nameArea = new Scratch();
+
+// Room for one text of up to this many units, as nearly every one is, and for its record:
+// allocated once, since the calls that take one text are the ones made a million times.
+const shortUnits = 21;
+const shortTextAt = wasm._malloc(3 * shortUnits);
+const recordAt = wasm._malloc(16);
+const record = recordAt >> 2;
+
+// Where a text of this many units can be written as UTF-8.
+const roomFor = (units) => (units <= shortUnits ? shortTextAt : textArea.reserve(3 * units));
 
 const cText = (at) => (at ? wasm.UTF8ToString(at) : '');
 
@@ -125,18 +134,18 @@ function checkText(text) {
         throw new TypeError(`validate: a text must be a string, not ${typeof text}`);
 }
 
-// Writes the texts from first on one after another, with the length of each in lengthArea;
-// returns where they start.
-function writeTexts(texts, first, count) {
+// Writes the texts one after another, with the bytes of each in lengthArea; returns where they
+// start.
+function writeTexts(texts) {
     let units = 0;
-    for (let i = first; i < first + count; ++i) {
-        checkText(texts[i]);
-        units += texts[i].length;
+    for (const text of texts) {
+        checkText(text);
+        units += text.length;
     }
     const start = textArea.reserve(3 * units);
-    const lengths = lengthArea.reserve(4 * count) >> 2;
-    for (let i = 0, at = start; i < count; ++i) {
-        const bytes = writeText(texts[first + i], at);
+    const lengths = lengthArea.reserve(4 * texts.length) >> 2;
+    for (let i = 0, at = start; i < texts.length; ++i) {
+        const bytes = writeText(texts[i], at);
         wasm.HEAPU32[lengths + i] = bytes;
         at += bytes;
     }
@@ -190,17 +199,6 @@ function trimmed(text, at, bytes, offset, length) {
     return offset === 0 && length === bytes ? text : readText(at + offset, length);
 }
 
-// The same where the batch said nothing of it: the library is asked only for a text that may
-// have blanks, with a blank, a tab, a line end or a character beyond ASCII at either end.
-function numberOf(text, at, bytes, judge) {
-    const first = text.charCodeAt(0);
-    const last = text.charCodeAt(text.length - 1);
-    if (first > 0x20 && first < 0x80 && last > 0x20 && last < 0x80) return text;
-    const out = oneResultArea.reserve(16) >> 2;
-    wasm._nadrevo_validate(at, bytes, judge.kinds, judge.rule, out << 2);
-    return trimmed(text, at, bytes, wasm.HEAPU32[out + 2], wasm.HEAPU32[out + 3]);
-}
-
 // The record of number, from the text of bytes at at judged as kind with fault.
 function validation(number, at, bytes, kind, fault, judge) {
     if (fault < 0)
@@ -242,28 +240,29 @@ function judgeOf(options) {
 function validateList(texts, judge) {
     const results = new Array(texts.length);
     for (let first = 0; first < texts.length; first += batch) {
-        const count = Math.min(batch, texts.length - first);
-        const start = writeTexts(texts, first, count);
-        const out = resultArea.reserve(2 * count);
-        wasm._nadrevo_validate_packed(
+        const part = texts.slice(first, first + batch);
+        const start = writeTexts(part);
+        const out = resultArea.reserve(16 * part.length);
+        wasm._nadrevo_validate_many(
             start,
             lengthArea.at,
-            count,
+            part.length,
             judge.kinds,
             judge.rule,
             out,
-            out + count,
         );
-        // The views are read again for each text: a message may grow the module's memory.
-        for (let i = 0, at = start; i < count; ++i) {
-            const bytes = wasm.HEAPU32[(lengthArea.at >> 2) + i];
-            const text = texts[first + i];
+        // Copies, since a message may grow the module's memory and so replace its views.
+        const lengths = wasm.HEAPU32.slice(lengthArea.at >> 2, (lengthArea.at >> 2) + part.length);
+        const fields = wasm.HEAP32.slice(out >> 2, (out >> 2) + 4 * part.length);
+        for (let i = 0, at = start; i < part.length; ++i) {
+            const bytes = lengths[i];
+            const field = 4 * i;
             results[first + i] = validation(
-                numberOf(text, at, bytes, judge),
+                trimmed(part[i], at, bytes, fields[field + 2], fields[field + 3]),
                 at,
                 bytes,
-                wasm.HEAP8[out + i],
-                wasm.HEAP8[out + count + i],
+                fields[field],
+                fields[field + 1],
                 judge,
             );
             at += bytes;
@@ -275,17 +274,16 @@ function validateList(texts, judge) {
 // One text, without the list's arrays.
 function validateOne(text, judge) {
     checkText(text);
-    const at = textArea.reserve(3 * text.length);
+    const at = roomFor(text.length);
     const bytes = writeText(text, at);
-    const out = oneResultArea.reserve(16) >> 2;
-    wasm._nadrevo_validate(at, bytes, judge.kinds, judge.rule, out << 2);
+    wasm._nadrevo_validate(at, bytes, judge.kinds, judge.rule, recordAt);
     const fields = wasm.HEAP32;
     return validation(
-        trimmed(text, at, bytes, fields[out + 2], fields[out + 3]),
+        trimmed(text, at, bytes, fields[record + 2], fields[record + 3]),
         at,
         bytes,
-        fields[out],
-        fields[out + 1],
+        fields[record],
+        fields[record + 1],
         judge,
     );
 }
@@ -293,11 +291,10 @@ function validateOne(text, judge) {
 // The text as the library cleans what people paste; one too long to read stays as it is.
 function cleaned(text) {
     checkText(text);
-    const at = textArea.reserve(3 * text.length);
+    const at = roomFor(text.length);
     const bytes = writeText(text, at);
-    const out = oneResultArea.reserve(16);
-    wasm._nadrevo_validate(at, bytes, 0, 0, out);
-    if (wasm.HEAP32[(out >> 2) + 1] === tooLong) return text;
+    wasm._nadrevo_validate(at, bytes, 0, 0, recordAt);
+    if (wasm.HEAP32[record + 1] === tooLong) return text;
     return libraryText((cleanAt, size) => wasm._nadrevo_clean(at, bytes, cleanAt, size));
 }
 
@@ -319,7 +316,7 @@ export function validate(texts, options) {
 export function decode(text) {
     if (typeof text !== 'string')
         throw new TypeError(`decode: a text must be a string, not ${typeof text}`);
-    const at = textArea.reserve(3 * text.length);
+    const at = roomFor(text.length);
     const bytes = writeText(text, at);
     const size = 4 * 13;
     const out = resultArea.reserve(size);
@@ -500,20 +497,19 @@ const bothRules = rules.indexOf('both');
 export function complete(text) {
     if (typeof text !== 'string')
         throw new TypeError(`complete: a text must be a string, not ${typeof text}`);
-    const at = textArea.reserve(3 * text.length);
+    const at = roomFor(text.length);
     const bytes = writeText(text, at);
     const digits = wasm._nadrevo_complete(at, bytes, 0, bothRules);
     // The partial number is the text without its blanks, as validation has it.
-    const out = oneResultArea.reserve(16) >> 2;
-    wasm._nadrevo_validate(at, bytes, 0, 0, out << 2);
-    const partial = trimmed(text, at, bytes, wasm.HEAPU32[out + 2], wasm.HEAPU32[out + 3]);
+    wasm._nadrevo_validate(at, bytes, 0, 0, recordAt);
+    const partial = trimmed(text, at, bytes, wasm.HEAPU32[record + 2], wasm.HEAPU32[record + 3]);
     const numbers = [];
     for (let digit = 0; digit < 10; ++digit)
         if ((digits >> digit) & 1) numbers.push(partial + digit);
     if (numbers.length > 0) return { partial, numbers, message: null };
     // A text too long to read is told so with its own length, not that of the number it makes.
     const message =
-        wasm.HEAP32[out + 1] === tooLong
+        wasm.HEAP32[record + 1] === tooLong
             ? messageOf(at, bytes, everyKind)
             : libraryText((messageAt, size) =>
                   wasm._nadrevo_completion_message(at, bytes, 0, bothRules, messageAt, size),

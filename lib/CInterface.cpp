@@ -109,6 +109,23 @@ void Record(const nadrevo::Validation &Check, std::size_t I, std::int8_t *KindsO
             static_cast<std::int8_t>(Check.Fault ? static_cast<int>(*Check.Fault) : NADREVO_VALID);
 }
 
+// Judges count texts packed one after another, giving Use each one's result, its index and its
+// start; returns count, or NADREVO_ERROR_ARGUMENT.
+template <class TUse>
+std::int32_t JudgedPacked(const char *Texts, const std::size_t *Lengths, std::size_t Count,
+                          std::uint32_t Kinds, std::int32_t Rule, TUse Use)
+{
+    if (!Judged(nullptr, 0, Kinds, Rule) || (Count > 0 && (!Texts || !Lengths)))
+        return NADREVO_ERROR_ARGUMENT;
+    const nadrevo::KindSet Accepted =
+        Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
+    const auto Chosen = static_cast<nadrevo::BusinessRule>(Rule);
+    const char *Text = Texts;
+    for (std::size_t I = 0; I < Count; Text += Lengths[I++])
+        Use(nadrevo::Validate(std::string_view(Text, Lengths[I]), Accepted, Chosen), I, Text);
+    return static_cast<std::int32_t>(Count);
+}
+
 std::string Quoted(std::string_view Text)
 {
     return '"' + std::string(Text) + '"';
@@ -365,16 +382,22 @@ std::int32_t nadrevo_validate_packed(const char *Texts, const std::size_t *Lengt
                                      std::size_t Count, std::uint32_t Kinds, std::int32_t Rule,
                                      std::int8_t *KindsOut, std::int8_t *FaultsOut)
 {
-    if (!Judged(nullptr, 0, Kinds, Rule) || (Count > 0 && (!Texts || !Lengths)))
+    return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
+                        [&](const nadrevo::Validation &Check, std::size_t I, const char *) {
+                            Record(Check, I, KindsOut, FaultsOut);
+                        });
+}
+
+std::int32_t nadrevo_validate_many(const char *Texts, const std::size_t *Lengths, std::size_t Count,
+                                   std::uint32_t Kinds, std::int32_t Rule,
+                                   nadrevo_validation *Results)
+{
+    if (Count > 0 && !Results)
         return NADREVO_ERROR_ARGUMENT;
-    const nadrevo::KindSet Accepted =
-        Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
-    const auto Chosen = static_cast<nadrevo::BusinessRule>(Rule);
-    std::size_t At = 0;
-    for (std::size_t I = 0; I < Count; At += Lengths[I++])
-        Record(nadrevo::Validate(std::string_view(Texts + At, Lengths[I]), Accepted, Chosen), I,
-               KindsOut, FaultsOut);
-    return static_cast<std::int32_t>(Count);
+    return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
+                        [&](const nadrevo::Validation &Check, std::size_t I, const char *Text) {
+                            Results[I] = Plain(Check, Text);
+                        });
 }
 
 std::int32_t nadrevo_decode(const char *Text, std::size_t Length, nadrevo_decoding *Result,

@@ -202,17 +202,16 @@ class TJudge
     TNumberCheck &Check;
 };
 
-std::string DigitList(std::uint16_t Bits)
+// The digits of Bits as a list: "9", "3 or 8", "1, 4 or 7".
+void AppendDigitList(std::string &Text, std::uint16_t Bits)
 {
-    std::string List;
     int Left = std::popcount(Bits);
     for (int Digit = 0; Digit < 10; ++Digit)
         if ((Bits & CheckDigitBit(Digit)) != 0) {
-            List.push_back(static_cast<char>('0' + Digit));
+            Text += static_cast<char>('0' + Digit);
             --Left;
-            List += Left > 1 ? ", " : Left == 1 ? " or " : "";
+            Text += Left > 1 ? ", " : Left == 1 ? " or " : "";
         }
-    return List;
 }
 
 } // namespace
@@ -353,57 +352,69 @@ std::string DescribeFault(const TNumberCheck &Check)
 {
     if (!Check.Fault)
         return {};
+    // Written into one string that is allocated once: a list of faulty texts asks for a message
+    // for each, and the pieces' own strings cost more than the judging.
+    std::string Text;
+    Text.reserve(96);
+    const auto Add = [&Text](const auto &...Parts) { ((Text += Parts), ...); };
     switch (*Check.Fault) {
     case TFault::Blank:
-        return "is blank";
+        Add("is blank");
+        break;
     case TFault::TooLong:
-        return "is " + std::to_string(Check.Where) + " bytes long";
+        Add("is ", std::to_string(Check.Where), " bytes long");
+        break;
     case TFault::NulByte:
-        return "contains a NUL byte";
+        Add("contains a NUL byte");
+        break;
     case TFault::NotUtf8:
-        return "is not UTF-8 text";
+        Add("is not UTF-8 text");
+        break;
     case TFault::ControlCharacter: {
         char Code[12];
-        if (Check.Where < 0x80) {
-            std::snprintf(Code, sizeof Code, "0x%02X", static_cast<unsigned>(Check.Where));
-            return std::string("contains the control character ") + Code;
-        }
-        std::snprintf(Code, sizeof Code, "U+%04X", static_cast<unsigned>(Check.Where));
-        const std::string_view Name = Utf8InvisibleName(static_cast<char32_t>(Check.Where));
+        std::snprintf(Code, sizeof Code, Check.Where < 0x80 ? "0x%02X" : "U+%04X",
+                      static_cast<unsigned>(Check.Where));
+        const std::string_view Name = Check.Where < 0x80
+                                          ? "control character"
+                                          : Utf8InvisibleName(static_cast<char32_t>(Check.Where));
         if (Name == "control character")
-            return std::string("contains the control character ") + Code;
-        return std::string("contains the invisible character ") + Code + " (" + std::string(Name) +
-               ")";
+            Add("contains the control character ", Code);
+        else
+            Add("contains the invisible character ", Code, " (", Name, ")");
+        break;
     }
-    case TFault::Length: {
-        std::string Text = std::to_string(Check.Where) +
-                           (Check.Where == 1 ? " character long, " : " characters long, ");
-        if (!Check.Kind)
-            return Text + "which fits no kind";
-        const TKind &Kind = KindRow(*Check.Kind);
-        Text += "not " + std::to_string(Kind.MinLength);
-        if (Kind.MinLength != Kind.MaxLength())
-            Text += " to " + std::to_string(Kind.MaxLength());
-        return Text;
-    }
+    case TFault::Length:
+        Add(std::to_string(Check.Where),
+            Check.Where == 1 ? " character long, " : " characters long, ");
+        if (!Check.Kind) {
+            Add("which fits no kind");
+        } else {
+            const TKind &Kind = KindRow(*Check.Kind);
+            Add("not ", std::to_string(Kind.MinLength));
+            if (Kind.MinLength != Kind.MaxLength())
+                Add(" to ", std::to_string(Kind.MaxLength()));
+        }
+        break;
     case TFault::Character: {
         const TCharClass &Wanted = Check.Kind         ? KindRow(*Check.Kind).Shape[Check.Where - 1]
                                    : Check.Where == 1 ? FirstCharacters
                                                       : AfterALetter;
-        std::string Text = "character " + std::to_string(Check.Where) + " '" +
-                           std::string(Check.Offender) + "' is not " + std::string(Wanted.Name);
+        Add("character ", std::to_string(Check.Where), " '", Check.Offender, "' is not ",
+            Wanted.Name);
         // A lower-case or a full-width form of what the place takes: say what to type.
         if (const char Meant = Folded(Check.Offender); Meant != '\0' && Wanted.Contains(Meant))
-            Text += std::string("; did you mean ") + Meant + "?";
-        return Text;
+            Add("; did you mean ", Meant, "?");
+        break;
     }
     case TFault::CheckDigit:
-        return "check digit " + std::string(Check.Offender) + " should be " +
-               DigitList(Check.Expected);
+        Add("check digit ", Check.Offender, " should be ");
+        AppendDigitList(Text, Check.Expected);
+        break;
     case TFault::KindNotAccepted:
-        return "a " + std::string(nadrevo::KindName(*Check.Kind)) + " number, not a kind asked for";
+        Add("a ", nadrevo::KindName(*Check.Kind), " number, not a kind asked for");
+        break;
     }
-    return {};
+    return Text;
 }
 
 std::optional<TFacts> DecodeNumber(const TNumberCheck &Check)

@@ -209,6 +209,11 @@ int32_t nadrevo_validate_packed(const char *texts, const size_t *lengths, size_t
                                 uint32_t kinds, int32_t rule, int8_t *kinds_out,
                                 int8_t *faults_out);
 
+/* The same, writing for text i the whole record nadrevo_validate writes into results[i], its
+ * number_offset counted from the start of text i. Returns count, or NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_validate_many(const char *texts, const size_t *lengths, size_t count,
+                              uint32_t kinds, int32_t rule, nadrevo_validation *results);
+
 /* --- Decoding --- */
 
 /* What a number tells. The library writes the fields that fit in the size the caller gives, so

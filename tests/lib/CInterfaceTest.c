@@ -182,6 +182,21 @@ static void validating_many(void)
     expect(nadrevo_validate_packed(packed, lengths, 4, 0, 0, kinds_out, faults_out) == 4 &&
                memcmp(faults_out, packed_faults, 4) == 0,
            "packed texts, line ends and NULs inside them");
+
+    static const char blanks[] = " A123456789\t"
+                                 "12345670";
+    static const size_t blank_lengths[] = {12, 8};
+    nadrevo_validation records[2];
+    expect(nadrevo_validate_many(blanks, blank_lengths, 2, 0, NADREVO_RULE_LEGACY, records) == 2 &&
+               records[0].kind == NADREVO_KIND_NATIONAL && records[0].fault == NADREVO_VALID &&
+               records[0].number_offset == 1 && records[0].number_length == 10 &&
+               records[1].kind == NADREVO_KIND_BUSINESS &&
+               records[1].fault == NADREVO_FAULT_CHECK_DIGIT && records[1].number_offset == 0 &&
+               records[1].number_length == 8,
+           "whole records, each number's place counted from the start of its own text");
+    expect(nadrevo_validate_many(blanks, blank_lengths, 2, 0, 0, NULL) == NADREVO_ERROR_ARGUMENT &&
+               nadrevo_validate_many(NULL, NULL, 0, 0, 0, NULL) == 0,
+           "no records for texts, and none needed for none");
 }
 
 static void decoding(void)
