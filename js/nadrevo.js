@@ -7,8 +7,9 @@ const encoder = new TextEncoder();
 // A byte-order mark is a character of the text like any other, which validation names.
 const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 
-// Texts cross into the module, and numbers out of it, this many at a time.
-const batch = 65536;
+// Texts cross into the module, and numbers out of it, this many at a time: enough that the
+// crossings cost nothing, few enough that their buffers stay in the cache.
+const batch = 4096;
 // The bytes that hold any number with its line end, one more for one made too long on purpose.
 const numberBytes = 18;
 
@@ -40,6 +41,9 @@ const shortUnits = 21;
 const shortTextAt = wasm._malloc(3 * shortUnits);
 const recordAt = wasm._malloc(16);
 const record = recordAt >> 2;
+// Room for a message, which is nearly always shorter, beside them.
+const messageRoom = 256;
+const messageRoomAt = wasm._malloc(messageRoom);
 
 // Where a text of this many units can be written as UTF-8.
 const roomFor = (units) => (units <= shortUnits ? shortTextAt : textArea.reserve(3 * units));
@@ -165,13 +169,14 @@ function messageText(at, bytes) {
     let hash = bytes;
     for (let i = at; i < at + bytes; ++i) hash = (Math.imul(hash, 31) + heap[i]) | 0;
     const known = messages.get(hash);
-    if (known !== undefined && known.length === bytes) {
+    if (known !== undefined && known.bytes.length === bytes) {
         let i = 0;
-        while (i < bytes && known.charCodeAt(i) === heap[at + i]) ++i;
-        if (i === bytes) return known;
+        while (i < bytes && known.bytes[i] === heap[at + i]) ++i;
+        if (i === bytes) return known.text;
     }
     const text = readText(at, bytes);
-    if (messages.size < keptMessages) messages.set(hash, text);
+    if (messages.size < keptMessages)
+        messages.set(hash, { bytes: heap.slice(at, at + bytes), text });
     return text;
 }
 
@@ -199,8 +204,8 @@ function trimmed(text, at, bytes, offset, length) {
     return offset === 0 && length === bytes ? text : readText(at + offset, length);
 }
 
-// The record of number, from the text of bytes at at judged as kind with fault.
-function validation(number, at, bytes, kind, fault, judge) {
+// The record of number, judged as kind with fault, which message explains.
+function validation(number, kind, fault, message) {
     if (fault < 0)
         return { number, valid: true, kind: kindNames[kind], reason: null, message: null };
     return {
@@ -208,7 +213,7 @@ function validation(number, at, bytes, kind, fault, judge) {
         valid: false,
         kind: kind < 0 ? null : kindNames[kind],
         reason: faultCodes[fault],
-        message: messageOf(at, bytes, judge),
+        message,
     };
 }
 
@@ -257,13 +262,12 @@ function validateList(texts, judge) {
         for (let i = 0, at = start; i < part.length; ++i) {
             const bytes = lengths[i];
             const field = 4 * i;
+            const fault = fields[field + 1];
             results[first + i] = validation(
                 trimmed(part[i], at, bytes, fields[field + 2], fields[field + 3]),
-                at,
-                bytes,
                 fields[field],
-                fields[field + 1],
-                judge,
+                fault,
+                fault < 0 ? null : messageOf(at, bytes, judge),
             );
             at += bytes;
         }
@@ -276,15 +280,26 @@ function validateOne(text, judge) {
     checkText(text);
     const at = roomFor(text.length);
     const bytes = writeText(text, at);
-    wasm._nadrevo_validate(at, bytes, judge.kinds, judge.rule, recordAt);
-    const fields = wasm.HEAP32;
-    return validation(
-        trimmed(text, at, bytes, fields[record + 2], fields[record + 3]),
+    const told = wasm._nadrevo_validate_explained(
         at,
         bytes,
+        judge.kinds,
+        judge.rule,
+        recordAt,
+        messageRoomAt,
+        messageRoom,
+    );
+    const fields = wasm.HEAP32;
+    const fault = fields[record + 1];
+    let message = null;
+    if (fault >= 0)
+        message =
+            told < messageRoom ? messageText(messageRoomAt, told) : messageOf(at, bytes, judge);
+    return validation(
+        trimmed(text, at, bytes, fields[record + 2], fields[record + 3]),
         fields[record],
-        fields[record + 1],
-        judge,
+        fault,
+        message,
     );
 }
 
@@ -338,11 +353,9 @@ export function decode(text) {
     ] = wasm.HEAP32.slice(out >> 2, (out >> 2) + 13);
     const { number, valid, reason, message } = validation(
         trimmed(text, at, bytes, offset, length),
-        at,
-        bytes,
         kind,
         fault,
-        everyKind,
+        fault < 0 ? null : messageOf(at, bytes, everyKind),
     );
     const decoded = { number, kind: kind < 0 ? null : kindNames[kind] };
     if (told) {

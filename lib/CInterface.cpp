@@ -358,6 +358,17 @@ std::int32_t nadrevo_validation_message(const char *Text, std::size_t Length, st
     return WriteText(Check->Message(), Buffer, Size);
 }
 
+std::int32_t nadrevo_validate_explained(const char *Text, std::size_t Length, std::uint32_t Kinds,
+                                        std::int32_t Rule, nadrevo_validation *Result, char *Buffer,
+                                        std::size_t Size)
+{
+    const auto Check = Judged(Text, Length, Kinds, Rule);
+    if (!Check || !Result || (!Buffer && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    *Result = Plain(*Check, Text);
+    return WriteText(Check->Message(), Buffer, Size);
+}
+
 std::int32_t nadrevo_validate_lines(const char *Texts, std::size_t Length, std::uint32_t Kinds,
                                     std::int32_t Rule, std::int8_t *KindsOut,
                                     std::int8_t *FaultsOut, std::size_t MaxCount)

@@ -196,6 +196,11 @@ int32_t nadrevo_validate(const char *text, size_t length, uint32_t kinds, int32_
 int32_t nadrevo_validation_message(const char *text, size_t length, uint32_t kinds, int32_t rule,
                                    char *buffer, size_t size);
 
+/* Both in one call, the text judged once: the record into *result and the message into buffer.
+ * Returns the message's length, as the contract above says, or NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_validate_explained(const char *text, size_t length, uint32_t kinds, int32_t rule,
+                                   nadrevo_validation *result, char *buffer, size_t size);
+
 /* Judges many texts in one call: the lines of texts (separated by '\n'; a last line without one
  * counts, an empty rest after the last '\n' does not), at most max_count of them. For line i,
  * kinds_out[i] and faults_out[i] get the kind and the fault as nadrevo_validation has them; either

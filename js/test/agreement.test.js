@@ -19,6 +19,8 @@ import { texts } from './texts.js';
 const runs = [
     { kind: 'national', region: 'B', sex: 'male', seed: 1000000000, count: 3 },
     { kind: 'national', seed: 7, count: 2000 },
+    // More than cross into the module at a time.
+    { kind: 'national', seed: 8, count: 10000 },
     { kind: 'national', region: 'issued', sex: 'female', seed: 0, count: 2000, unique: true },
     { kind: 'national', region: '金門縣(W)', seed: 4294967295, count: 500 },
     { kind: 'national', region: 21, seed: 42, count: 500 },
@@ -99,6 +101,12 @@ test("validate gives nadrevo-cli validate's JSON lines, one text or a list", () 
     );
     const input = texts.map((text) => `${text}\n`).join('');
     assertAgrees(results, runCli(['validate', '--format', 'jsonl'], input), 'validate', 'line');
+    // More texts than cross into the module at a time.
+    const many = Array.from({ length: 10000 }, (_, i) => texts[i % texts.length]);
+    assert.deepEqual(
+        validate(many),
+        many.map((_, i) => results[i % texts.length]),
+    );
 });
 
 test('validate cleans as nadrevo-cli validate --clean does, with the text as typed beside', () => {

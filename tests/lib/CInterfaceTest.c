@@ -145,6 +145,17 @@ static void validating_one(void)
     expect(nadrevo_validation_message("A123456789", 10, 0, 0, message, sizeof message) == 0 &&
                same(message, ""),
            "no message for a valid number");
+    nadrevo_validation explained;
+    expect(nadrevo_validate_explained(" A123456788", 11, 0, 0, &explained, message,
+                                      sizeof message) == 25 &&
+               explained.fault == NADREVO_FAULT_CHECK_DIGIT && explained.number_offset == 1 &&
+               same(message, "check digit 8 should be 9"),
+           "the record and the message in one call");
+    expect(nadrevo_validate_explained("A123456789", 10, 0, 0, &explained, message, 6) == 0 &&
+               explained.fault == NADREVO_VALID && same(message, ""),
+           "the record and no message for a valid number");
+    expect(nadrevo_validate_explained("A1", 2, 0, 0, NULL, message, 6) == NADREVO_ERROR_ARGUMENT,
+           "no record");
     expect(nadrevo_validation_message("04595252", 8, 0, NADREVO_RULE_LEGACY, message,
                                       sizeof message) > 0 &&
                same(message, "check digit 2 should be 7"),
