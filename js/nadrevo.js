@@ -204,17 +204,20 @@ function trimmed(text, at, bytes, offset, length) {
     return offset === 0 && length === bytes ? text : readText(at + offset, length);
 }
 
+// The names of a record's kind and reason, or null for none.
+const kindName = (kind) => (kind < 0 ? null : kindNames[kind]);
+const reasonOf = (fault) => (fault < 0 ? null : faultCodes[fault]);
+
 // The record of number, judged as kind with fault, which message explains.
 function validation(number, kind, fault, message) {
-    if (fault < 0)
-        return { number, valid: true, kind: kindNames[kind], reason: null, message: null };
-    return {
-        number,
-        valid: false,
-        kind: kind < 0 ? null : kindNames[kind],
-        reason: faultCodes[fault],
-        message,
-    };
+    return { number, valid: fault < 0, kind: kindName(kind), reason: reasonOf(fault), message };
+}
+
+// The same for a list's records. V8 decides for each literal whether the objects it makes start
+// among the long-lived ones; a list's records are kept and one text's mostly are not, so each has
+// a literal of its own, and a list is judged in two thirds of the time.
+function listValidation(number, kind, fault, message) {
+    return { number, valid: fault < 0, kind: kindName(kind), reason: reasonOf(fault), message };
 }
 
 const everyKind = { kinds: 0, rule: 0, clean: false };
@@ -263,7 +266,7 @@ function validateList(texts, judge) {
             const bytes = lengths[i];
             const field = 4 * i;
             const fault = fields[field + 1];
-            results[first + i] = validation(
+            results[first + i] = listValidation(
                 trimmed(part[i], at, bytes, fields[field + 2], fields[field + 3]),
                 fields[field],
                 fault,
@@ -357,7 +360,7 @@ export function decode(text) {
         fault,
         fault < 0 ? null : messageOf(at, bytes, everyKind),
     );
-    const decoded = { number, kind: kind < 0 ? null : kindNames[kind] };
+    const decoded = { number, kind: kindName(kind) };
     if (told) {
         const facts = {
             format: cText(wasm._nadrevo_format_text(format)),

@@ -366,7 +366,8 @@ std::int32_t nadrevo_validate_explained(const char *Text, std::size_t Length, st
     if (!Check || !Result || (!Buffer && Size > 0))
         return NADREVO_ERROR_ARGUMENT;
     *Result = Plain(*Check, Text);
-    return WriteText(Check->Message(), Buffer, Size);
+    // A valid number's message, "", needs no string made for it.
+    return Check->Fault ? WriteText(Check->Message(), Buffer, Size) : WriteText({}, Buffer, Size);
 }
 
 std::int32_t nadrevo_validate_lines(const char *Texts, std::size_t Length, std::uint32_t Kinds,
