@@ -93,7 +93,7 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
         c_int32,
         [c_char_p, c_size_t, c_uint32, c_int32, c_char_p, c_size_t],
     ),
-    "nadrevo_validate_packed": (
+    "nadrevo_validate_many": (
         c_int32,
         [
             c_char_p,
@@ -101,8 +101,7 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
             c_size_t,
             c_uint32,
             c_int32,
-            POINTER(c_int8),
-            POINTER(c_int8),
+            POINTER(ValidationResult),
         ],
     ),
     "nadrevo_decode": (

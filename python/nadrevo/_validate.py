@@ -11,6 +11,7 @@ from nadrevo._library import ValidationResult, lib, name, text_of
 from nadrevo._tables import KIND_NAMES, kind_code
 
 _RULES = {"current": 0, "legacy": 1, "both": 2}
+_BATCH = 4096
 
 
 @dataclass(frozen=True, slots=True)
@@ -88,24 +89,49 @@ class _Judge:
         data = _encoded(text)
         result = self._result
         lib.nadrevo_validate(data, len(data), self.mask, self.rule, result)
-        offset, length = result.number_offset, result.number_length
+        return self._record(
+            text, data, result.kind, result.fault, result.number_offset, result.number_length
+        )
+
+    def many(self, texts: Iterable[Text]) -> list[Validation]:
+        given: list[Text] = [_cleaned(text) for text in texts] if self.clean else list(texts)
+        records: list[Validation] = []
+        # The texts cross into the library this many at a time, each batch in one call.
+        for first in range(0, len(given), _BATCH):
+            batch = given[first : first + _BATCH]
+            data = [_encoded(text) for text in batch]
+            results = (ValidationResult * len(data))()
+            lib.nadrevo_validate_many(
+                b"".join(data),
+                (ctypes.c_size_t * len(data))(*map(len, data)),
+                len(data),
+                self.mask,
+                self.rule,
+                results,
+            )
+            # The records' four fields, one after another, read as plain ints.
+            fields = iter(memoryview(results).cast("B").cast("i").tolist())
+            records.extend(
+                self._record(*judged) for judged in zip(batch, data, fields, fields, fields, fields)
+            )
+        return records
+
+    def _record(
+        self, text: Text, data: bytes, kind: int, fault: int, offset: int, length: int
+    ) -> Validation:
         if offset == 0 and length == len(data) and isinstance(text, str):
             number = text
         else:
             number = data[offset : offset + length].decode("utf-8", "surrogateescape")
-        if result.fault < 0:
-            return Validation(number, True, KIND_NAMES[result.kind], None, None)
+        if fault < 0:
+            return Validation(number, True, KIND_NAMES[kind], None, None)
         return Validation(
             number,
             False,
-            None if result.kind < 0 else KIND_NAMES[result.kind],
-            name(lib.nadrevo_fault_code(result.fault)),
+            None if kind < 0 else KIND_NAMES[kind],
+            name(lib.nadrevo_fault_code(fault)),
             _message(data, self.mask, self.rule),
         )
-
-    def many(self, texts: Iterable[Text]) -> list[Validation]:
-        one = self.one
-        return [one(text) for text in texts]
 
 
 # A text is also an iterable of texts; the first signature that fits it is the one that holds.

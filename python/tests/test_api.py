@@ -53,11 +53,13 @@ def test_bad_numbers_are_results_and_results_are_frozen() -> None:
 
 
 def test_a_list_is_judged_as_each_text_alone_line_ends_and_nul_bytes_included() -> None:
-    texts = ["A123456789", "A123456789\nB131459231", "B131459231\x00", " 04595252 ", "A1"] * 3
+    # Repeated past the texts that cross into the library in one call, bytes among them.
+    texts: list[str | bytes] = ["A123456789", "A123456789\nB131459231", "B131459231\x00"] * 2000
+    texts += [" 04595252 ", "A1", b"\xe3\x80\x80A123456789", b"\xff"]
     assert nadrevo.validate(texts, kinds="national") == [
         nadrevo.validate(text, kinds="national") for text in texts
     ]
-    assert nadrevo.validate(iter(texts), rule="legacy")[3].valid is False
+    assert nadrevo.validate(iter(texts), rule="legacy")[-4].valid is False
 
 
 def test_counts_and_seeds() -> None:
