@@ -182,22 +182,39 @@ function messageText(at, bytes) {
 
 // A text of the library's from a call that writes it into a buffer and returns its whole length,
 // in a buffer as long as it needs.
-function libraryText(write, read = readText) {
+function libraryText(write) {
     for (let size = 256; ;) {
         const out = messageArea.reserve(size);
         const length = write(out, size);
-        if (length < size) return read(out, length);
+        if (length < size) return readText(out, length);
         size = length + 1;
     }
 }
 
-// Why the text of bytes at at is invalid.
-const messageOf = (at, bytes, judge) =>
-    libraryText(
-        (out, size) =>
-            wasm._nadrevo_validation_message(at, bytes, judge.kinds, judge.rule, out, size),
-        messageText,
+// Judges the text of bytes at at into the record kept for one text, with its message in the room
+// beside it; returns the message's length.
+const judgeText = (at, bytes, judge) =>
+    wasm._nadrevo_validate_explained(
+        at,
+        bytes,
+        judge.kinds,
+        judge.rule,
+        recordAt,
+        messageRoomAt,
+        messageRoom,
     );
+
+// Why the text of bytes at at is invalid, from a message of told bytes written into the room,
+// or, one longer, asked for again in a buffer as long as it needs.
+function messageFrom(told, at, bytes, judge) {
+    if (told < messageRoom) return messageText(messageRoomAt, told);
+    return libraryText((out, size) =>
+        wasm._nadrevo_validation_message(at, bytes, judge.kinds, judge.rule, out, size),
+    );
+}
+
+// Why the text of bytes at at is invalid.
+const messageOf = (at, bytes, judge) => messageFrom(judgeText(at, bytes, judge), at, bytes, judge);
 
 // The number in the text of bytes at at without its blanks, from the library's offset and length.
 function trimmed(text, at, bytes, offset, length) {
@@ -283,26 +300,14 @@ function validateOne(text, judge) {
     checkText(text);
     const at = roomFor(text.length);
     const bytes = writeText(text, at);
-    const told = wasm._nadrevo_validate_explained(
-        at,
-        bytes,
-        judge.kinds,
-        judge.rule,
-        recordAt,
-        messageRoomAt,
-        messageRoom,
-    );
+    const told = judgeText(at, bytes, judge);
     const fields = wasm.HEAP32;
     const fault = fields[record + 1];
-    let message = null;
-    if (fault >= 0)
-        message =
-            told < messageRoom ? messageText(messageRoomAt, told) : messageOf(at, bytes, judge);
     return validation(
         trimmed(text, at, bytes, fields[record + 2], fields[record + 3]),
         fields[record],
         fault,
-        message,
+        fault < 0 ? null : messageFrom(told, at, bytes, judge),
     );
 }
 
