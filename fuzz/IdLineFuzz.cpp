@@ -8,6 +8,7 @@
 #include "validation/Utf8.h"
 
 #include <nadrevo/nadrevo.h>
+#include <nadrevo/nadrevo_c.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -142,7 +143,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     Decode(Line, Sink);
     JudgeAsSomeKinds(Line, Sink);
     CleanAndComplete(Line, Sink);
-    Require(nadrevo::IsValid(Line) == nadrevo::Validate(Line).Valid());
+    const nadrevo::Validation Whole = nadrevo::Validate(Line);
+    Require(nadrevo::IsValid(Line) == Whole.Valid());
+    // The C interface tells a valid number the quick way: its record is the whole one's all the
+    // same.
+    nadrevo_validation Record;
+    Require(nadrevo_validate(Line.data(), Line.size(), 0, NADREVO_RULE_CURRENT, &Record) == 0);
+    Require(Record.kind == (Whole.Kind ? static_cast<int>(*Whole.Kind) : -1) &&
+            Record.fault == (Whole.Fault ? static_cast<int>(*Whole.Fault) : NADREVO_VALID) &&
+            Record.number_length == Whole.Number.size() &&
+            (Whole.Number.empty() ||
+             Record.number_offset == static_cast<std::size_t>(Whole.Number.data() - Line.data())));
     for (const nadrevo::Kind Kind : nadrevo::AllKinds) {
         const nadrevo::Validation Check = nadrevo::Validate(Line, {Kind});
         Require(nadrevo::IsValid(Line, {Kind}) == Check.Valid());

@@ -1,7 +1,10 @@
-// The C interface: the public C++ interface behind plain types and the caller's buffers.
+// The C interface: the public C++ interface behind plain types and the caller's buffers. Texts
+// are judged through the validation beneath it, which tells a valid number the quick way.
 #include <nadrevo/nadrevo.h>
 #include <nadrevo/nadrevo_c.h>
 #include <nadrevo/version.h>
+
+#include "validation/NumberCheck.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,6 +66,12 @@ std::int32_t WriteText(std::string_view Text, char *Buffer, std::size_t Size)
     return static_cast<std::int32_t>(Text.size());
 }
 
+// The kinds of a mask, every kind for none.
+nadrevo::KindSet AcceptedOf(std::uint32_t Kinds)
+{
+    return Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
+}
+
 // Judge's result for the text, the kinds and the rule, or none for a bad argument.
 template <class TJudge>
 auto Judged(const char *Text, std::size_t Length, std::uint32_t Kinds, std::int32_t Rule,
@@ -72,8 +81,7 @@ auto Judged(const char *Text, std::size_t Length, std::uint32_t Kinds, std::int3
     const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
     if ((!Text && Length > 0) || !Chosen)
         return std::nullopt;
-    const nadrevo::KindSet Accepted =
-        Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
+    const nadrevo::KindSet Accepted = AcceptedOf(Kinds);
     return Judge(std::string_view(Text ? Text : "", Length), Accepted, *Chosen);
 }
 
@@ -99,30 +107,48 @@ nadrevo_validation Plain(const nadrevo::Validation &Check, const char *Text)
             static_cast<std::uint32_t>(Check.Number.size())};
 }
 
-void Record(const nadrevo::Validation &Check, std::size_t I, std::int8_t *KindsOut,
+// Judges Text into Out. Nearly every text is a valid number, told the quick way, with nothing
+// more to find; any other is validated in full, and its validation given back for its message.
+std::optional<nadrevo::Validation> Recorded(std::string_view Text, nadrevo::KindSet Accepted,
+                                            nadrevo::BusinessRule Rule, nadrevo_validation &Out)
+{
+    if (const auto Kind = ValidKind(Text, Accepted, Rule)) {
+        const std::string_view Number = TrimBlanks(Text);
+        Out = {static_cast<std::int32_t>(*Kind), NADREVO_VALID,
+               static_cast<std::uint32_t>(Number.data() - Text.data()),
+               static_cast<std::uint32_t>(Number.size())};
+        return std::nullopt;
+    }
+    nadrevo::Validation Check = nadrevo::Validate(Text, Accepted, Rule);
+    Out = Plain(Check, Text.data());
+    return Check;
+}
+
+void Record(const nadrevo_validation &Judged, std::size_t I, std::int8_t *KindsOut,
             std::int8_t *FaultsOut)
 {
     if (KindsOut)
-        KindsOut[I] = static_cast<std::int8_t>(Check.Kind ? static_cast<int>(*Check.Kind) : -1);
+        KindsOut[I] = static_cast<std::int8_t>(Judged.kind);
     if (FaultsOut)
-        FaultsOut[I] =
-            static_cast<std::int8_t>(Check.Fault ? static_cast<int>(*Check.Fault) : NADREVO_VALID);
+        FaultsOut[I] = static_cast<std::int8_t>(Judged.fault);
 }
 
-// Judges count texts packed one after another, giving Use each one's result, its index and its
-// start; returns count, or NADREVO_ERROR_ARGUMENT.
+// Judges count texts packed one after another, giving Use each one's index and record; returns
+// count, or NADREVO_ERROR_ARGUMENT.
 template <class TUse>
 std::int32_t JudgedPacked(const char *Texts, const std::size_t *Lengths, std::size_t Count,
                           std::uint32_t Kinds, std::int32_t Rule, TUse Use)
 {
-    if (!Judged(nullptr, 0, Kinds, Rule) || (Count > 0 && (!Texts || !Lengths)))
+    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
+    if (!Chosen || (Count > 0 && (!Texts || !Lengths)))
         return NADREVO_ERROR_ARGUMENT;
-    const nadrevo::KindSet Accepted =
-        Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
-    const auto Chosen = static_cast<nadrevo::BusinessRule>(Rule);
+    const nadrevo::KindSet Accepted = AcceptedOf(Kinds);
     const char *Text = Texts;
-    for (std::size_t I = 0; I < Count; Text += Lengths[I++])
-        Use(nadrevo::Validate(std::string_view(Text, Lengths[I]), Accepted, Chosen), I, Text);
+    nadrevo_validation Judged;
+    for (std::size_t I = 0; I < Count; Text += Lengths[I++]) {
+        Recorded(std::string_view(Text, Lengths[I]), Accepted, *Chosen, Judged);
+        Use(I, Judged);
+    }
     return static_cast<std::int32_t>(Count);
 }
 
@@ -342,10 +368,10 @@ const char *nadrevo_category_group_meaning(std::int32_t Index)
 std::int32_t nadrevo_validate(const char *Text, std::size_t Length, std::uint32_t Kinds,
                               std::int32_t Rule, nadrevo_validation *Result)
 {
-    const auto Check = Judged(Text, Length, Kinds, Rule);
-    if (!Check || !Result)
+    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
+    if ((!Text && Length > 0) || !Chosen || !Result)
         return NADREVO_ERROR_ARGUMENT;
-    *Result = Plain(*Check, Text);
+    Recorded(std::string_view(Text ? Text : "", Length), AcceptedOf(Kinds), *Chosen, *Result);
     return 0;
 }
 
@@ -362,29 +388,30 @@ std::int32_t nadrevo_validate_explained(const char *Text, std::size_t Length, st
                                         std::int32_t Rule, nadrevo_validation *Result, char *Buffer,
                                         std::size_t Size)
 {
-    const auto Check = Judged(Text, Length, Kinds, Rule);
-    if (!Check || !Result || (!Buffer && Size > 0))
+    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
+    if ((!Text && Length > 0) || !Chosen || !Result || (!Buffer && Size > 0))
         return NADREVO_ERROR_ARGUMENT;
-    *Result = Plain(*Check, Text);
+    const auto Check =
+        Recorded(std::string_view(Text ? Text : "", Length), AcceptedOf(Kinds), *Chosen, *Result);
     // A valid number's message, "", needs no string made for it.
-    return Check->Fault ? WriteText(Check->Message(), Buffer, Size) : WriteText({}, Buffer, Size);
+    return Check ? WriteText(Check->Message(), Buffer, Size) : WriteText({}, Buffer, Size);
 }
 
 std::int32_t nadrevo_validate_lines(const char *Texts, std::size_t Length, std::uint32_t Kinds,
                                     std::int32_t Rule, std::int8_t *KindsOut,
                                     std::int8_t *FaultsOut, std::size_t MaxCount)
 {
-    if (!Judged(nullptr, 0, Kinds, Rule) || (!Texts && Length > 0))
+    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
+    if (!Chosen || (!Texts && Length > 0))
         return NADREVO_ERROR_ARGUMENT;
-    const nadrevo::KindSet Accepted =
-        Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
-    const auto Chosen = static_cast<nadrevo::BusinessRule>(Rule);
+    const nadrevo::KindSet Accepted = AcceptedOf(Kinds);
     const std::string_view All(Texts ? Texts : "", Length);
     std::size_t Count = 0;
+    nadrevo_validation Judged;
     for (std::size_t At = 0; At < All.size() && Count < MaxCount; ++Count) {
         const std::size_t End = std::min(All.find('\n', At), All.size());
-        Record(nadrevo::Validate(All.substr(At, End - At), Accepted, Chosen), Count, KindsOut,
-               FaultsOut);
+        Recorded(All.substr(At, End - At), Accepted, *Chosen, Judged);
+        Record(Judged, Count, KindsOut, FaultsOut);
         At = End + 1;
     }
     return static_cast<std::int32_t>(Count);
@@ -395,8 +422,8 @@ std::int32_t nadrevo_validate_packed(const char *Texts, const std::size_t *Lengt
                                      std::int8_t *KindsOut, std::int8_t *FaultsOut)
 {
     return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
-                        [&](const nadrevo::Validation &Check, std::size_t I, const char *) {
-                            Record(Check, I, KindsOut, FaultsOut);
+                        [&](std::size_t I, const nadrevo_validation &Judged) {
+                            Record(Judged, I, KindsOut, FaultsOut);
                         });
 }
 
@@ -406,10 +433,9 @@ std::int32_t nadrevo_validate_many(const char *Texts, const std::size_t *Lengths
 {
     if (Count > 0 && !Results)
         return NADREVO_ERROR_ARGUMENT;
-    return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
-                        [&](const nadrevo::Validation &Check, std::size_t I, const char *Text) {
-                            Results[I] = Plain(Check, Text);
-                        });
+    return JudgedPacked(
+        Texts, Lengths, Count, Kinds, Rule,
+        [&](std::size_t I, const nadrevo_validation &Judged) { Results[I] = Judged; });
 }
 
 std::int32_t nadrevo_decode(const char *Text, std::size_t Length, nadrevo_decoding *Result,

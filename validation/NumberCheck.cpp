@@ -202,6 +202,28 @@ class TJudge
     TNumberCheck &Check;
 };
 
+// The kind of Text when it is a valid number of one of the Accepted kinds; none otherwise.
+// Inlined into each caller, so that IsValidNumber stays one function.
+[[gnu::always_inline]] inline const TKind *ValidKindRow(std::string_view Text,
+                                                        nadrevo::KindSet Accepted,
+                                                        nadrevo::BusinessRule Rule)
+{
+    const std::string_view Number = TrimBlanks(Text);
+    if (Number.empty() || Number.size() > MaxCharacters)
+        return nullptr;
+    // Valid, its characters are those of its kind, which fold to themselves.
+    const TKind *Kind = SingleKind(Accepted);
+    if (!Kind)
+        Kind = RecogniseBy(Number[0], Number.size() < 2 ? '\0' : Number[1], Number.size()).Kind;
+    if (!Kind || !Accepted.Contains(Kind->Id) || Number.size() < Kind->MinLength ||
+        Number.size() > Kind->MaxLength() || FirstMisfit(*Kind, Number) < Number.size())
+        return nullptr;
+    if (Kind->CheckDigits &&
+        (Kind->CheckDigits(Number, Rule) & CheckDigitBit(Number.back() - '0')) == 0)
+        return nullptr;
+    return Kind;
+}
+
 // The digits of Bits as a list: "9", "3 or 8", "1, 4 or 7".
 void AppendDigitList(std::string &Text, std::uint16_t Bits)
 {
@@ -327,20 +349,16 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
     return Check;
 }
 
+std::optional<nadrevo::Kind> ValidKind(std::string_view Text, nadrevo::KindSet Accepted,
+                                       nadrevo::BusinessRule Rule)
+{
+    const TKind *Kind = ValidKindRow(Text, Accepted, Rule);
+    return Kind ? std::optional(Kind->Id) : std::nullopt;
+}
+
 bool IsValidNumber(std::string_view Text, nadrevo::KindSet Accepted, nadrevo::BusinessRule Rule)
 {
-    const std::string_view Number = TrimBlanks(Text);
-    if (Number.empty() || Number.size() > MaxCharacters)
-        return false;
-    // Valid, its characters are those of its kind, which fold to themselves.
-    const TKind *Kind = SingleKind(Accepted);
-    if (!Kind)
-        Kind = RecogniseBy(Number[0], Number.size() < 2 ? '\0' : Number[1], Number.size()).Kind;
-    if (!Kind || !Accepted.Contains(Kind->Id) || Number.size() < Kind->MinLength ||
-        Number.size() > Kind->MaxLength() || FirstMisfit(*Kind, Number) < Number.size())
-        return false;
-    return !Kind->CheckDigits ||
-           (Kind->CheckDigits(Number, Rule) & CheckDigitBit(Number.back() - '0')) != 0;
+    return ValidKindRow(Text, Accepted, Rule) != nullptr;
 }
 
 TNumberCheck TooLongText(std::size_t Bytes)

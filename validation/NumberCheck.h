@@ -28,6 +28,11 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted = nadr
 // Text without the blanks around it: spaces, tabs and U+3000, and a carriage return at its end.
 std::string_view TrimBlanks(std::string_view Text);
 
+// The kind of Text when CheckNumber would find it valid, found as IsValidNumber finds it; none
+// otherwise.
+std::optional<nadrevo::Kind> ValidKind(std::string_view Text, nadrevo::KindSet Accepted,
+                                       nadrevo::BusinessRule Rule);
+
 // Whether CheckNumber would find Text valid, found without the details of a fault.
 bool IsValidNumber(std::string_view Text, nadrevo::KindSet Accepted = nadrevo::KindSet::All(),
                    nadrevo::BusinessRule Rule = nadrevo::BusinessRule::Current);
