@@ -204,9 +204,8 @@ class TJudge
 
 // The kind of Text when it is a valid number of one of the Accepted kinds; none otherwise.
 // Inlined into each caller, so that IsValidNumber stays one function.
-[[gnu::always_inline]] inline const TKind *ValidKindRow(std::string_view Text,
-                                                        nadrevo::KindSet Accepted,
-                                                        nadrevo::BusinessRule Rule)
+[[gnu::always_inline]] inline const TKind *
+ValidKindRow(std::string_view Text, nadrevo::KindSet Accepted, nadrevo::BusinessRule Rule)
 {
     const std::string_view Number = TrimBlanks(Text);
     if (Number.empty() || Number.size() > MaxCharacters)
