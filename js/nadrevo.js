@@ -241,7 +241,6 @@ const everyKind = { kinds: 0, rule: 0, clean: false };
 
 // The kinds as a mask, the rule as a code, and whether to clean the texts first.
 function judgeOf(options) {
-    if (options === undefined) return everyKind;
     const given = checkedOptions(options, 'validate', ['kinds', 'rule', 'clean']);
     let kinds = 0;
     if (given.kinds !== undefined) {
@@ -327,7 +326,8 @@ function withInput({ number, ...verdict }, input) {
 }
 
 export function validate(texts, options) {
-    const judge = judgeOf(options);
+    // Without options, as nearly every call is, without a call to read them.
+    const judge = options === undefined ? everyKind : judgeOf(options);
     if (!judge.clean)
         return Array.isArray(texts) ? validateList(texts, judge) : validateOne(texts, judge);
     if (!Array.isArray(texts)) return withInput(validateOne(cleaned(texts), judge), texts);
