@@ -1,27 +1,10 @@
 #include "cli/OptionValues.h"
 
+#include "validation/Decimal.h"
+
 #include <nadrevo/kind.h>
 
-#include <charconv>
 #include <vector>
-
-namespace {
-
-// Digits only: from_chars alone would take a leading minus sign for signed types and stop
-// quietly at the first non-digit.
-template <class T> std::optional<T> ParseDecimal(std::string_view Text)
-{
-    T Value{};
-    const char *End = Text.data() + Text.size();
-    if (Text.empty() || Text.front() < '0' || Text.front() > '9')
-        return std::nullopt;
-    const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
-    if (Error != std::errc{} || Stop != End)
-        return std::nullopt;
-    return Value;
-}
-
-} // namespace
 
 std::optional<std::uint64_t> ParseCount(std::string_view Text)
 {

@@ -4,10 +4,9 @@
 #include "kinds/NumberStream.h"
 #include "kinds/PlaceLetters.h"
 #include "kinds/ResidentCategories.h"
+#include "validation/Decimal.h"
 
 #include <nadrevo/generate.h>
-
-#include <charconv>
 
 namespace nadrevo::inline v1 {
 
@@ -110,19 +109,6 @@ OptionProblem ProblemOf(Kind Of, const DrawOptions &Options)
     return OptionProblem::None;
 }
 
-// Digits only: from_chars alone would take a leading minus sign.
-std::optional<int> ParsePosition(std::string_view Text)
-{
-    int Value = 0;
-    const char *End = Text.data() + Text.size();
-    if (Text.empty() || Text.front() < '0' || Text.front() > '9')
-        return std::nullopt;
-    const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
-    if (Error != std::errc{} || Stop != End)
-        return std::nullopt;
-    return Value;
-}
-
 } // namespace
 
 std::string DoesNotApply(std::string_view Option, Kind Of)
@@ -182,7 +168,7 @@ std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_v
     for (const Place &Row : Places())
         if (Row.Name == Text)
             return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
-    if (const auto Position = ParsePosition(Text))
+    if (const auto Position = ParseDecimal<int>(Text))
         for (const Place &Row : Places())
             if (Row.ListPosition == *Position)
                 return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
