@@ -2,6 +2,7 @@
 // compact dump of the same record, which is how they were written before.
 #include "cli/JsonLine.h"
 #include "cli/Records.h"
+#include "tests/ScratchFile.h"
 
 #include <nadrevo/nadrevo.h>
 
@@ -9,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,15 +20,17 @@ namespace {
 // What Write puts out, read back.
 std::string Written(const std::function<void(TOutput &)> &Write)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> File(std::tmpfile(), &std::fclose);
+    const TScratchFile File;
+    if (!File.Get())
+        return {};
     {
-        TOutput Out(File.get());
+        TOutput Out(File.Get());
         Write(Out);
     }
-    std::rewind(File.get());
+    std::rewind(File.Get());
     std::string Text;
     char Chunk[4096];
-    while (const std::size_t Read = std::fread(Chunk, 1, sizeof Chunk, File.get()))
+    while (const std::size_t Read = std::fread(Chunk, 1, sizeof Chunk, File.Get()))
         Text.append(Chunk, Read);
     return Text;
 }

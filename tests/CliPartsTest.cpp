@@ -2,11 +2,11 @@
 #include "cli/LineReader.h"
 #include "cli/OptionValues.h"
 #include "cli/Printable.h"
+#include "tests/ScratchFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,10 +40,12 @@ namespace {
 // The lines a reader keeping at most MaxKept bytes gives for Input, as "text" or "#length".
 std::vector<std::string> ReadAll(const std::string &Input, std::size_t MaxKept)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> File(std::tmpfile(), &std::fclose);
-    std::fwrite(Input.data(), 1, Input.size(), File.get());
-    std::rewind(File.get());
-    TLineReader Reader(File.get(), MaxKept);
+    const TScratchFile File;
+    if (!File.Get())
+        return {};
+    std::fwrite(Input.data(), 1, Input.size(), File.Get());
+    std::rewind(File.Get());
+    TLineReader Reader(File.Get(), MaxKept);
     std::vector<std::string> Lines;
     while (const auto Line = Reader.Next())
         Lines.push_back(Line->Text.empty() && Line->Length > 0 ? "#" + std::to_string(Line->Length)
