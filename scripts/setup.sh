@@ -88,6 +88,10 @@ nadrevo_wine_prefix()
     cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
         /v 'MS Sans Serif' /d 'Noto Sans CJK TC' /f >/dev/null 2>&1
+    # A program that crashes ends at once with its fault told, and its test fails then: Wine's
+    # debugger, started for it otherwise, leaves it waiting until the test's timeout.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+        /v Debugger /d false /f >/dev/null 2>&1
 }
 
 # nadrevo_configure DIR [CMAKE_ARGS...]
