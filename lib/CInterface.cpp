@@ -66,10 +66,24 @@ std::int32_t WriteText(std::string_view Text, char *Buffer, std::size_t Size)
     return static_cast<std::int32_t>(Text.size());
 }
 
-// The kinds of a mask, every kind for none.
-nadrevo::KindSet AcceptedOf(std::uint32_t Kinds)
+// A call's text, kinds and rule as the C++ interface takes them.
+struct TJudging
 {
-    return Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
+    std::string_view Text;
+    nadrevo::KindSet Accepted;
+    nadrevo::BusinessRule Rule;
+};
+
+// The text, the kinds (every kind for none) and the rule of a call, or none for a bad argument.
+std::optional<TJudging> Judging(const char *Text, std::size_t Length, std::uint32_t Kinds,
+                                std::int32_t Rule)
+{
+    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
+    if ((!Text && Length > 0) || !Chosen)
+        return std::nullopt;
+    return TJudging{std::string_view(Text ? Text : "", Length),
+                    Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds),
+                    *Chosen};
 }
 
 // Judge's result for the text, the kinds and the rule, or none for a bad argument.
@@ -78,11 +92,10 @@ auto Judged(const char *Text, std::size_t Length, std::uint32_t Kinds, std::int3
             TJudge Judge) -> std::optional<decltype(Judge(std::string_view{}, nadrevo::KindSet{},
                                                           nadrevo::BusinessRule{}))>
 {
-    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
-    if ((!Text && Length > 0) || !Chosen)
+    const auto Call = Judging(Text, Length, Kinds, Rule);
+    if (!Call)
         return std::nullopt;
-    const nadrevo::KindSet Accepted = AcceptedOf(Kinds);
-    return Judge(std::string_view(Text ? Text : "", Length), Accepted, *Chosen);
+    return Judge(Call->Text, Call->Accepted, Call->Rule);
 }
 
 std::optional<nadrevo::Validation> Judged(const char *Text, std::size_t Length, std::uint32_t Kinds,
@@ -139,14 +152,13 @@ template <class TUse>
 std::int32_t JudgedPacked(const char *Texts, const std::size_t *Lengths, std::size_t Count,
                           std::uint32_t Kinds, std::int32_t Rule, TUse Use)
 {
-    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
-    if (!Chosen || (Count > 0 && (!Texts || !Lengths)))
+    const auto Call = Judging(nullptr, 0, Kinds, Rule);
+    if (!Call || (Count > 0 && (!Texts || !Lengths)))
         return NADREVO_ERROR_ARGUMENT;
-    const nadrevo::KindSet Accepted = AcceptedOf(Kinds);
     const char *Text = Texts;
     nadrevo_validation Judged;
     for (std::size_t I = 0; I < Count; Text += Lengths[I++]) {
-        Recorded(std::string_view(Text, Lengths[I]), Accepted, *Chosen, Judged);
+        Recorded(std::string_view(Text, Lengths[I]), Call->Accepted, Call->Rule, Judged);
         Use(I, Judged);
     }
     return static_cast<std::int32_t>(Count);
@@ -368,10 +380,10 @@ const char *nadrevo_category_group_meaning(std::int32_t Index)
 std::int32_t nadrevo_validate(const char *Text, std::size_t Length, std::uint32_t Kinds,
                               std::int32_t Rule, nadrevo_validation *Result)
 {
-    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
-    if ((!Text && Length > 0) || !Chosen || !Result)
+    const auto Call = Judging(Text, Length, Kinds, Rule);
+    if (!Call || !Result)
         return NADREVO_ERROR_ARGUMENT;
-    Recorded(std::string_view(Text ? Text : "", Length), AcceptedOf(Kinds), *Chosen, *Result);
+    Recorded(Call->Text, Call->Accepted, Call->Rule, *Result);
     return 0;
 }
 
@@ -388,11 +400,10 @@ std::int32_t nadrevo_validate_explained(const char *Text, std::size_t Length, st
                                         std::int32_t Rule, nadrevo_validation *Result, char *Buffer,
                                         std::size_t Size)
 {
-    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
-    if ((!Text && Length > 0) || !Chosen || !Result || (!Buffer && Size > 0))
+    const auto Call = Judging(Text, Length, Kinds, Rule);
+    if (!Call || !Result || (!Buffer && Size > 0))
         return NADREVO_ERROR_ARGUMENT;
-    const auto Check =
-        Recorded(std::string_view(Text ? Text : "", Length), AcceptedOf(Kinds), *Chosen, *Result);
+    const auto Check = Recorded(Call->Text, Call->Accepted, Call->Rule, *Result);
     // A valid number's message, "", needs no string made for it.
     return Check ? WriteText(Check->Message(), Buffer, Size) : WriteText({}, Buffer, Size);
 }
@@ -401,16 +412,15 @@ std::int32_t nadrevo_validate_lines(const char *Texts, std::size_t Length, std::
                                     std::int32_t Rule, std::int8_t *KindsOut,
                                     std::int8_t *FaultsOut, std::size_t MaxCount)
 {
-    const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
-    if (!Chosen || (!Texts && Length > 0))
+    const auto Call = Judging(Texts, Length, Kinds, Rule);
+    if (!Call)
         return NADREVO_ERROR_ARGUMENT;
-    const nadrevo::KindSet Accepted = AcceptedOf(Kinds);
-    const std::string_view All(Texts ? Texts : "", Length);
+    const std::string_view All = Call->Text;
     std::size_t Count = 0;
     nadrevo_validation Judged;
     for (std::size_t At = 0; At < All.size() && Count < MaxCount; ++Count) {
         const std::size_t End = std::min(All.find('\n', At), All.size());
-        Recorded(All.substr(At, End - At), Accepted, *Chosen, Judged);
+        Recorded(All.substr(At, End - At), Call->Accepted, Call->Rule, Judged);
         Record(Judged, Count, KindsOut, FaultsOut);
         At = End + 1;
     }
