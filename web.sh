@@ -44,8 +44,8 @@ if [ "$mode" != build ]; then
     scratch=build-web/$mode
     rm -rf "$scratch"
     mkdir -p "$scratch"
-    cp -r js/test/. "$scratch"
-    [ "$mode" = test ] || cp -r js/bench/. "$scratch"
+    cp -r bindings/js/test/. "$scratch"
+    [ "$mode" = test ] || cp -r bindings/js/bench/. "$scratch"
     (cd "$scratch" && npm ci --no-audit --no-fund --loglevel=error &&
         npm install --no-save --no-audit --no-fund --loglevel=error "$package") >&2
     # The Linux nadrevo-cli, which the package is held against.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Unit1/Unit1.h"
-#include "kinds/RegionListText.h"
+#include "generation/RegionListText.h"
 
 #include <nadrevo/version.h>
 

@@ -1,4 +1,5 @@
-#include "kinds/IdNumber.h"
+#include "generation/CheckSum.h"
+#include "generation/IdNumber.h"
 
 #include "HeapCounter.h"
 

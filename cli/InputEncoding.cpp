@@ -1,6 +1,6 @@
 #include "cli/InputEncoding.h"
 
-#include "validation/Utf8.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "cli/JsonLine.h"
 
-#include "validation/Utf8.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>

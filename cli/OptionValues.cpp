@@ -1,6 +1,6 @@
 #include "cli/OptionValues.h"
 
-#include "validation/Decimal.h"
+#include "text/Decimal.h"
 
 #include <nadrevo/kind.h>
 

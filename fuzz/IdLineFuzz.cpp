@@ -5,7 +5,7 @@
 #include "cli/Output.h"
 #include "cli/Printable.h"
 #include "cli/Records.h"
-#include "validation/Utf8.h"
+#include "text/Utf8.h"
 
 #include <nadrevo/nadrevo.h>
 #include <nadrevo/nadrevo_c.h>

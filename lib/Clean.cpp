@@ -1,5 +1,5 @@
+#include "text/Utf8.h"
 #include "validation/NumberCheck.h"
-#include "validation/Utf8.h"
 
 #include <nadrevo/clean.h>
 

@@ -1,10 +1,10 @@
-#include "kinds/DigitSource.h"
-#include "kinds/IdNumber.h"
-#include "kinds/Kinds.h"
-#include "kinds/NumberStream.h"
-#include "kinds/PlaceLetters.h"
-#include "kinds/ResidentCategories.h"
-#include "validation/Decimal.h"
+#include "generation/DigitSource.h"
+#include "generation/IdNumber.h"
+#include "generation/Kinds.h"
+#include "generation/NumberStream.h"
+#include "generation/PlaceLetters.h"
+#include "generation/ResidentCategories.h"
+#include "text/Decimal.h"
 
 #include <nadrevo/generate.h>
 

@@ -48,7 +48,7 @@ in_root apt-get install -y -q --no-install-recommends "$python_deb" \
 [ "$(in_root python3 -c 'import nadrevo; print(nadrevo.generate(region="B", sex="male", seed=1000000000))')" = \
     "['B131459231']" ]
 [ -d "$root/usr/lib/python3/dist-packages/nadrevo/__pycache__" ]
-"${sudo[@]}" cp "$(dirname "$0")/../python/tests/test_installed.py" "$root/tmp/"
+"${sudo[@]}" cp "$(dirname "$0")/../bindings/python/tests/test_installed.py" "$root/tmp/"
 in_root sh -c 'cd /tmp && python3 -m pytest -q -p no:cacheprovider test_installed.py'
 in_root apt-get remove -y -q python3-nadrevo >/dev/null
 [ ! -e "$root/usr/lib/python3/dist-packages/nadrevo" ]

@@ -1,7 +1,8 @@
-#include "kinds/IdNumber.h"
+#include "generation/IdNumber.h"
+#include "generation/CheckSum.h"
 
-#include "kinds/DigitSource.h"
-#include "kinds/RegionCode.h"
+#include "generation/DigitSource.h"
+#include "generation/RegionCode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "kinds/Kinds.h"
-#include "kinds/PlaceLetters.h"
-#include "kinds/ResidentCategories.h"
+#include "generation/Kinds.h"
+#include "generation/PlaceLetters.h"
+#include "generation/ResidentCategories.h"
 #include "validation/NumberCheck.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "validation/NumberCheck.h"
 
-#include "kinds/PlaceLetters.h"
+#include "generation/PlaceLetters.h"
 
 #include <gtest/gtest.h>
 

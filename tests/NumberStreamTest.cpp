@@ -1,9 +1,9 @@
-#include "kinds/NumberStream.h"
+#include "generation/NumberStream.h"
 
-#include "kinds/IdNumber.h"
-#include "kinds/Kinds.h"
-#include "kinds/PlaceLetters.h"
-#include "kinds/RegionCode.h"
+#include "generation/IdNumber.h"
+#include "generation/Kinds.h"
+#include "generation/PlaceLetters.h"
+#include "generation/RegionCode.h"
 #include "validation/NumberCheck.h"
 
 #include <gtest/gtest.h>

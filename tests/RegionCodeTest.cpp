@@ -1,4 +1,4 @@
-#include "kinds/RegionCode.h"
+#include "generation/RegionCode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "validation/NumberCheck.h"
 
-#include "validation/Utf8.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>

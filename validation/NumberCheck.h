@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinds/Kinds.h"
+#include "generation/Kinds.h"
 
 #include <nadrevo/validate.h>
 

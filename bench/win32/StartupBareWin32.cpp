@@ -1,6 +1,6 @@
 // The baseline of the start-up benchmark: the main window's six controls in plain Win32, with
 // the same font and icon, and no toolkit layer.
-#include "kinds/RegionListText.h"
+#include "generation/RegionListText.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // End to end: the built nadrevo-cli, run as a script would run it.
 #include "CliRun.h"
 
-#include "kinds/IdNumber.h"
-#include "kinds/RegionCode.h"
-#include "kinds/RegionListText.h"
+#include "generation/IdNumber.h"
+#include "generation/RegionCode.h"
+#include "generation/RegionListText.h"
 
 #include <QDir>
 #include <QFile>

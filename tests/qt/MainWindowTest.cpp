@@ -2,8 +2,8 @@
 #include "vcl/qt/QtHandle.h"
 
 #include "Unit1/Form1Description.h"
-#include "kinds/IdNumber.h"
-#include "kinds/RegionCode.h"
+#include "generation/IdNumber.h"
+#include "generation/RegionCode.h"
 #include "tests/RegionFieldTypingCases.h"
 #include "tests/TabChainCases.h"
 

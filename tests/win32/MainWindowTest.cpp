@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "kinds/RegionCode.h"
-#include "kinds/RegionListText.h"
+#include "generation/RegionCode.h"
+#include "generation/RegionListText.h"
 #include "tests/RegionFieldTypingCases.h"
 #include "tests/TabChainCases.h"
 

@@ -2,7 +2,7 @@
 // line: at 96 per inch the layout's own pixels, at any other the layout times density / 96.
 #include "MainWindowFixture.h"
 
-#include "kinds/RegionListText.h"
+#include "generation/RegionListText.h"
 
 #include <gtest/gtest.h>
 

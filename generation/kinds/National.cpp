@@ -1,6 +1,6 @@
 // 國民身分證統一編號: the window's numbers, over all 26 letters.
-#include "kinds/Kinds.h"
-#include "kinds/LetterNumbers.h"
+#include "generation/Kinds.h"
+#include "generation/LetterNumbers.h"
 
 namespace {
 

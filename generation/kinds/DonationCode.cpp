@@ -1,5 +1,5 @@
 // 電子發票捐贈碼: the code of a charity that an e-invoice is donated to, three to seven digits.
-#include "kinds/Kinds.h"
+#include "generation/Kinds.h"
 
 namespace {
 

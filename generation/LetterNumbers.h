@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kinds/DigitSource.h"
-#include "kinds/IdNumber.h"
-#include "kinds/Kind.h"
-#include "kinds/PlaceLetters.h"
+#include "generation/CheckSum.h"
+#include "generation/DigitSource.h"
+#include "generation/Kind.h"
+#include "generation/PlaceLetters.h"
 
 #include <string_view>
 

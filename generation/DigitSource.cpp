@@ -1,4 +1,4 @@
-#include "kinds/DigitSource.h"
+#include "generation/DigitSource.h"
 
 #include <ctime>
 

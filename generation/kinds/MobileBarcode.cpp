@@ -1,5 +1,5 @@
 // 電子發票手機條碼: the e-invoice mobile barcode, "/" and seven characters of a 39-character set.
-#include "kinds/Kinds.h"
+#include "generation/Kinds.h"
 
 namespace {
 

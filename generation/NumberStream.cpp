@@ -1,4 +1,4 @@
-#include "kinds/NumberStream.h"
+#include "generation/NumberStream.h"
 
 TNumberStream::TNumberStream(const TKind &Kind, const TDrawFilter &Filter, std::uint32_t Seed,
                              bool Unique)

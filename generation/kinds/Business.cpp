@@ -2,7 +2,7 @@
 // of its digits. The sum must be divisible by 5 (the rule since 2023-04-01) or, under the legacy
 // rule, by 10. When the seventh digit is 7 its product 28 may count as 1 as well as 10, so the sum
 // plus 1 may be divisible instead.
-#include "kinds/Kinds.h"
+#include "generation/Kinds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kinds/Kind.h"
+#include "generation/Kind.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kinds/CharClass.h"
-#include "kinds/DigitSource.h"
+#include "generation/CharClass.h"
+#include "generation/DigitSource.h"
 
 #include <nadrevo/generate.h>
 

@@ -1,7 +1,7 @@
 // 外來人口統一證號, the earlier format (valid until 2030-12-31): a second letter in place of the
 // sex digit, counted in the check sum by the last digit of its code (A 10, B 11, C 12, D 13).
-#include "kinds/Kinds.h"
-#include "kinds/LetterNumbers.h"
+#include "generation/Kinds.h"
+#include "generation/LetterNumbers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "kinds/IdNumber.h"
+#include "generation/IdNumber.h"
 
-#include "kinds/DigitSource.h"
-#include "kinds/LetterNumbers.h"
-#include "kinds/RegionCode.h"
+#include "generation/DigitSource.h"
+#include "generation/LetterNumbers.h"
+#include "generation/RegionCode.h"
 
 // The national kind's composition, with the window's own letters: the row is looked up before
 // the draws, since with the lookup after them composing a number took a third longer.

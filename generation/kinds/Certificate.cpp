@@ -1,6 +1,6 @@
 // 自然人憑證: the citizen digital certificate's number, two capital letters and fourteen digits.
 // No check digit is published for it.
-#include "kinds/Kinds.h"
+#include "generation/Kinds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "validation/Utf8.h"
+#include "text/Utf8.h"
 
 namespace {
 

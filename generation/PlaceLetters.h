@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kinds/RegionCode.h"
-#include "kinds/RegionListText.h"
+#include "generation/RegionCode.h"
+#include "generation/RegionListText.h"
 
 #include <nadrevo/kind.h>
 

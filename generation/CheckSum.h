@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 // The seven serial digits of an identity number, in drawing order.
 using TSerialDigits = std::array<int, 7>;
@@ -29,14 +27,3 @@ constexpr int CheckDigit(int FirstDigit, int SecondDigit, int SexDigit, const TS
 {
     return CheckDigitAfter(CodeTerm(FirstDigit, SecondDigit), SexDigit, Serial);
 }
-
-// The region letter put in the letter's place for a position that selects no region.
-inline constexpr char NoRegionLetter = '?';
-
-// The ten-character identity number for a region-list position and sex, its serial digits drawn
-// after seeding the calling thread's digit source with Seed. A position outside 0..21 counts
-// region digits 0 and 0 and shows NoRegionLetter.
-std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed);
-
-// The same, seeded from the clock second of the call.
-std::string ComposeIdNumber(std::int32_t Position, bool Male);

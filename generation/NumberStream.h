@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kinds/DigitSource.h"
-#include "kinds/Kind.h"
-#include "kinds/Shuffle.h"
+#include "generation/DigitSource.h"
+#include "generation/Kind.h"
+#include "generation/Shuffle.h"
 
 #include <cstdint>
 #include <optional>

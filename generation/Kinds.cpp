@@ -1,4 +1,4 @@
-#include "kinds/Kinds.h"
+#include "generation/Kinds.h"
 
 const TKind *FindKind(std::string_view Name)
 {

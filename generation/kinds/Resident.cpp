@@ -1,8 +1,8 @@
 // 外來人口統一證號, the current format (issued since 2021-01-02): the national number's letters
 // and check rule, 8 or 9 for the sex and a category digit.
-#include "kinds/Kinds.h"
-#include "kinds/LetterNumbers.h"
-#include "kinds/ResidentCategories.h"
+#include "generation/Kinds.h"
+#include "generation/LetterNumbers.h"
+#include "generation/ResidentCategories.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinds/Kind.h"
+#include "generation/Kind.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "kinds/Shuffle.h"
+#include "generation/Shuffle.h"
 
 TShuffle::TShuffle(std::uint64_t Size, std::uint64_t Key) : Size(Size)
 {
