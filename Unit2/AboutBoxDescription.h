@@ -10,10 +10,11 @@
 inline constexpr std::array AboutBoxControls{
     TControlDescription{.Kind = TControlKind::Panel, .Name = "Panel1",
                         .Left = 0, .Top = 0, .Width = 209, .Height = 81,
+                        .AccessibleName = "程式資訊",
                         .BevelOuter = TBevelCut::Lowered, .BevelInner = TBevelCut::Raised},
     TControlDescription{.Kind = TControlKind::Image, .Name = "ProgramIcon", .Parent = "Panel1",
                         .Left = 16, .Top = 16, .Width = 33, .Height = 33,
-                        .Caption = "MAINICON"},
+                        .Caption = "MAINICON", .AccessibleName = "Nadrevo 圖示"},
     TControlDescription{.Kind = TControlKind::Label, .Name = "ProductName", .Parent = "Panel1",
                         .Left = 56, .Top = 16, .Width = 150, .Height = 13,
                         .Caption = "程式名稱: Nadrevo"},

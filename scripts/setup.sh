@@ -6,6 +6,7 @@ NADREVO_PACKAGES=(
     g++ cmake ninja-build pkgconf
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libxcb1-dev fonts-noto-cjk xvfb openbox x11-utils
+    at-spi2-core dbus-daemon dbus-bin python3-pyatspi
     libcli11-dev nlohmann-json3-dev
     binutils-mingw-w64-i686 librsvg2-bin
     python3-build python3-setuptools python3-wheel python3-pytest python3-hypothesis mypy

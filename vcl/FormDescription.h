@@ -52,9 +52,13 @@ struct TControlDescription
     std::string_view Parent = {}; // empty: the form itself
     int Left, Top, Width, Height;
     std::string_view Caption = {}; // caption, text, or the resource name of an image's picture
-    int TabOrder = -1;             // -1: no tab stop
-    bool Checked = false;          // radio button
-    bool ReadOnly = false;         // edit
+    // What a screen reader announces the control as, where its caption does not say it (a box
+    // with no caption, a picture); and what it belongs to (the question a radio button answers).
+    std::string_view AccessibleName = {};
+    std::string_view AccessibleDescription = {};
+    int TabOrder = -1;                            // -1: no tab stop
+    bool Checked = false;                         // radio button
+    bool ReadOnly = false;                        // edit
     std::span<const std::string_view> Items = {}; // combo box, in list order, unsorted
     int DropDownCount = 8;                        // combo box: items shown at a time
     TBevelCut BevelOuter = TBevelCut::None;       // panel

@@ -1,11 +1,13 @@
 #include "vcl/Controls.h"
 
 #include "vcl/Forms.h"
+#include "vcl/qt/QtAccessible.h"
 #include "vcl/qt/QtHandle.h"
 #include "vcl/qt/QtPicture.h"
 #include "vcl/qt/QtText.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -24,6 +26,8 @@ template <class TWidget> TWidget *Place(TWidget *Widget, const TControlDescripti
 {
     Widget->setObjectName(ToQString(Row.Name));
     Widget->setGeometry(Row.Left, Row.Top, Row.Width, Row.Height);
+    Widget->setAccessibleName(ToQString(Row.AccessibleName));
+    Widget->setAccessibleDescription(ToQString(Row.AccessibleDescription));
     if (Row.TabOrder < 0)
         Widget->setFocusPolicy(Qt::NoFocus);
     return Widget;
@@ -89,6 +93,9 @@ class ComboBox : public QComboBox
             addItem(ToQString(Item));
         setCurrentIndex(-1);
         setEditText(ToQString(Row.Caption));
+        // The field and the list are read out under the box's own name, not as nameless parts.
+        lineEdit()->setAccessibleName(ToQString(Row.AccessibleName));
+        view()->setAccessibleName(ToQString(Row.AccessibleName));
 
         // The dropped list may be wider than the field, so that no item is cut short.
         QAbstractItemView *List = view();
@@ -161,9 +168,67 @@ class ComboBox : public QComboBox
     }
 };
 
+// Qt names an editable combo box on Linux by the text in its field, which here is a prompt and
+// then the chosen place; this one is announced by its own name, with that text as its value.
+class ComboBoxAccessible : public QAccessibleWidget
+{
+  public:
+    explicit ComboBoxAccessible(ComboBox *Combo) : QAccessibleWidget(Combo, QAccessible::ComboBox)
+    {}
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Value)
+            return Combo()->currentText();
+        return QAccessibleWidget::text(Kind);
+    }
+
+    // The list, then the field, as Qt's own combo box has them.
+    int childCount() const override { return 2; }
+
+    QAccessibleInterface *child(int Index) const override
+    {
+        if (Index == 0)
+            return QAccessible::queryAccessibleInterface(Combo()->view());
+        if (Index == 1)
+            return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *Child) const override
+    {
+        for (int Index = 0; Index < childCount(); ++Index)
+            if (child(Index) == Child)
+                return Index;
+        return -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << showMenuAction();
+    }
+
+    void doAction(const QString &Action) override
+    {
+        if (Action == showMenuAction())
+            Combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(Action);
+    }
+
+  private:
+    ComboBox *Combo() const { return static_cast<ComboBox *>(widget()); }
+};
+
+// A panel groups the controls on it; as a plain frame it would be announced as a window.
+class PanelFrame : public QFrame
+{
+    using QFrame::QFrame;
+};
+
 QFrame *NewPanel(const TControlDescription &Row, QWidget *Parent)
 {
-    auto *Panel = new QFrame(Parent);
+    auto *Panel = new PanelFrame(Parent);
     // A lowered outer and a raised inner bevel of one pixel each draw as one etched line.
     if (Row.BevelOuter == TBevelCut::Lowered && Row.BevelInner == TBevelCut::Raised)
         Panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -196,6 +261,15 @@ QLabel *NewLabel(const TControlDescription &Row, QWidget *Parent)
 }
 
 } // namespace
+
+QAccessibleInterface *ControlAccessible(const QString &, QObject *Object)
+{
+    if (auto *Combo = dynamic_cast<ComboBox *>(Object))
+        return new ComboBoxAccessible(Combo);
+    if (auto *Frame = dynamic_cast<PanelFrame *>(Object))
+        return new QAccessibleWidget(Frame, QAccessible::Grouping);
+    return nullptr;
+}
 
 TControl::TControl(TComponent *Owner, const TControlDescription &Description, TNativeWindow *Window)
     : TComponent(Owner), Window(HandleOf(Place(Widget(Window), Description)))

@@ -1,10 +1,12 @@
 #include "vcl/Forms.h"
 
 #include "vcl/TestSeam.h"
+#include "vcl/qt/QtAccessible.h"
 #include "vcl/qt/QtHandle.h"
 #include "vcl/qt/QtPicture.h"
 #include "vcl/qt/QtText.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -125,6 +127,17 @@ class TFormWindow : public QWidget
     QWidget *const Owner; // the owner form's window, which outlives this one
     QSize CentredFor;     // the outer size the form was last centred for
 };
+
+// A form is announced as a window, or as a dialog box, by its caption: Qt takes a plain
+// top-level widget for a nameless part of some other window.
+QAccessibleInterface *FormAccessible(const QString &, QObject *Object)
+{
+    auto *Window = dynamic_cast<TFormWindow *>(Object);
+    if (!Window)
+        return nullptr;
+    return new QAccessibleWidget(Window, Window->windowType() == Qt::Dialog ? QAccessible::Dialog
+                                                                            : QAccessible::Window);
+}
 
 void TNativeRelease::operator()(TFormWindow *Window) const
 {
@@ -251,6 +264,8 @@ TApplication::TApplication(std::string ProgramName)
     QApplication::setQuitOnLastWindowClosed(false); // only the main form's close ends the loop
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setWindowIcon(PictureIcon("MAINICON"));
+    QAccessible::installFactory(&FormAccessible);
+    QAccessible::installFactory(&ControlAccessible);
     Application = this;
 }
 
