@@ -1,6 +1,7 @@
 #include "vcl/Controls.h"
 
 #include "vcl/Forms.h"
+#include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Backend.h"
 #include "vcl/win32/Win32Dpi.h"
 #include "vcl/win32/Win32Gdi.h"
@@ -8,8 +9,10 @@
 #include "vcl/win32/Win32Text.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -337,6 +340,12 @@ LRESULT CALLBACK SpeedButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARA
         case WM_PAINT:
             PaintSpeedButton(Window);
             return 0;
+        case WM_OWNCOMMAND: // pressed by a screen reader
+            if (HIWORD(WParam) == BN_CLICKED && IsWindowEnabled(Window)) {
+                auto *Button = static_cast<TSpeedButton *>(ControlOf(Window));
+                Application->Dispatch(Button->OnClick, Button);
+            }
+            return 0;
         }
         return DefWindowProcW(Window, Message, WParam, LParam);
     });
@@ -397,6 +406,29 @@ template <class TKind, void (*Command)(TKind &, WORD)> void HearCommands(TKind &
 {
     SetWindowSubclass(Hwnd(Control.Handle()), &CommandSubclass<TKind, Command>, 0,
                       reinterpret_cast<DWORD_PTR>(&Control));
+}
+
+// What the system's description of a control leaves out: the row's own words, and what the
+// backend's own classes are.
+TAccessibleFacts AccessibleFactsOf(const TControlDescription &Row)
+{
+    TAccessibleFacts Facts{Wide(Row.AccessibleName), Wide(Row.AccessibleDescription)};
+    switch (Row.Kind) {
+    case TControlKind::SpeedButton:
+        Facts.Name = Wide(Row.Caption);
+        Facts.Role = ROLE_SYSTEM_PUSHBUTTON;
+        Facts.Pressable = true;
+        break;
+    case TControlKind::Panel:
+        Facts.Role = ROLE_SYSTEM_GROUPING;
+        break;
+    case TControlKind::Image:
+        Facts.Role = ROLE_SYSTEM_GRAPHIC;
+        break;
+    default:
+        break;
+    }
+    return Facts;
 }
 
 } // namespace
@@ -467,6 +499,9 @@ TControl::TControl(TComponent *Owner, const TControlDescription &Description, TN
 {
     SetName(Description.Name);
     SetWindowLongPtrW(Hwnd(Window), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    TAccessibleFacts Facts = AccessibleFactsOf(Description);
+    if (!Facts.Name.empty() || !Facts.Description.empty() || Facts.Role != 0)
+        DescribeToScreenReaders(Hwnd(Window), std::move(Facts));
 }
 
 TControl::~TControl()

@@ -1,12 +1,16 @@
 #include "vcl/Forms.h"
 
 #include "vcl/TestSeam.h"
+#include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Backend.h"
 #include "vcl/win32/Win32Dpi.h"
 #include "vcl/win32/Win32Gdi.h"
 #include "vcl/win32/Win32Handle.h"
 #include "vcl/win32/Win32Loop.h"
 #include "vcl/win32/Win32Text.h"
+
+#include <ole2.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <memory>
@@ -390,6 +394,9 @@ TForm::TForm(TComponent *Owner, const TFormDescription &Description)
     // A form owned by another is a box over it: it has no taskbar button of its own.
     const auto *OwnerForm = dynamic_cast<TForm *>(Owner);
     Native.reset(new TFormWindow(*this, OwnerForm ? Hwnd(OwnerForm->Handle()) : nullptr));
+    // A screen reader takes a plain top-level window for a window; a box must say it is one.
+    if (Description.BorderStyle == TBorderStyle::Dialog)
+        DescribeToScreenReaders(Native->Window, {.Role = ROLE_SYSTEM_DIALOG});
     BuildControls();
 }
 
@@ -466,7 +473,8 @@ int TForm::ShowModal()
 class TNativeApplication
 {
   public:
-    TNativeApplication()
+    // COM carries the windows' descriptions to screen readers.
+    TNativeApplication() : Com(OleInitialize(nullptr))
     {
         FormAtom = RegisterWindowClass(FormClass, TFormWindow::Procedure, 0, 0);
         RegisterControlClasses();
@@ -478,9 +486,14 @@ class TNativeApplication
         UnregisterControlClasses();
         UnregisterClassW(FormClass, Instance());
         FormAtom = 0;
+        if (SUCCEEDED(Com))
+            OleUninitialize();
     }
     TNativeApplication(const TNativeApplication &) = delete;
     TNativeApplication &operator=(const TNativeApplication &) = delete;
+
+  private:
+    const HRESULT Com;
 };
 
 void TNativeRelease::operator()(TFormWindow *Window) const
