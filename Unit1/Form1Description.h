@@ -12,7 +12,7 @@
 inline constexpr std::array Form1Controls{
     TControlDescription{.Kind = TControlKind::ComboBox, .Name = "citySB",
                         .Left = 16, .Top = 16, .Width = 73, .Height = 21,
-                        .Caption = "   戶籍地", .AccessibleName = "戶籍地", .TabOrder = 2, .Items = RegionListTexts, .DropDownCount = 8,
+                        .Caption = "   戶籍地", .AccessibleName = "戶籍地", .TabOrder = 2, .Items = nadrevo::detail::RegionListTexts, .DropDownCount = 8,
                         .OnChange = Handler<&TForm1::citySBChange>},
     TControlDescription{.Kind = TControlKind::RadioButton, .Name = "BoyB",
                         .Left = 104, .Top = 16, .Width = 33, .Height = 25,

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+using namespace nadrevo::detail;
+
 namespace {
 
 void ReportAllocations(benchmark::State &State, std::size_t Before)

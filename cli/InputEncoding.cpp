@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
+using nadrevo::detail::Utf8BrokenLength;
+using nadrevo::detail::Utf8SequenceLength;
+
 TByteOrderMark FindByteOrderMark(std::string_view Start)
 {
     if (Start.starts_with("\xEF\xBB\xBF"))

@@ -6,6 +6,9 @@
 #include <array>
 #include <string>
 
+using nadrevo::detail::Utf8BrokenLength;
+using nadrevo::detail::Utf8SequenceLength;
+
 namespace {
 
 // The bytes that stand for themselves in a JSON string: printable ASCII but the quote and the

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using nadrevo::detail::ParseDecimal;
+
 std::optional<std::uint64_t> ParseCount(std::string_view Text)
 {
     const auto Count = ParseDecimal<std::uint64_t>(Text);

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+using nadrevo::detail::Utf8CodePoint;
+using nadrevo::detail::Utf8InvisibleName;
+using nadrevo::detail::Utf8SequenceLength;
+
 std::string Printable(std::string_view Text)
 {
     constexpr std::size_t MaxCharacters = 64;

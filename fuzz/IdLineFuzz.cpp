@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string>
 
+using namespace nadrevo::detail;
+
 namespace {
 
 // Well-formed UTF-8 with no control character and nothing that shows as nothing or reorders

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <nadrevo/common.h>
+
 #include <array>
 #include <string_view>
+
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
 
 // The characters allowed in one place of a number, and how a message names them. Membership is
 // a table of the ASCII characters, since validating a line asks it once a character.
@@ -31,3 +36,6 @@ class TCharClass
 
 inline constexpr TCharClass Digits{"0123456789", "a digit"};
 inline constexpr TCharClass CapitalLetters{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "a capital letter A to Z"};
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <nadrevo/common.h>
+
 #include <array>
+
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
 
 // The seven serial digits of an identity number, in drawing order.
 using TSerialDigits = std::array<int, 7>;
@@ -27,3 +32,6 @@ constexpr int CheckDigit(int FirstDigit, int SecondDigit, int SexDigit, const TS
 {
     return CheckDigitAfter(CodeTerm(FirstDigit, SecondDigit), SexDigit, Serial);
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <nadrevo/common.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
 
 // The pseudo-random source of the serial digits: a 64-bit linear congruential generator (state
 // times 1486058704437, plus 1, modulo 2^64) whose output is bits 32 to 62 of the state after each
@@ -77,3 +82,6 @@ inline TDigitSource &ThreadDigitSource()
 // The current calendar time in whole seconds since 1970, cut to its low 32 bits; a failed clock
 // reads as 4294967295.
 std::uint32_t ClockSeed();
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -1,5 +1,8 @@
 #include "generation/Kind.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 namespace {
 
 // Each index equally likely: two steps give 62 bits, and the few values past the last whole
@@ -27,3 +30,6 @@ std::uint64_t DrawNumber(const TKind &Kind, const TDrawFilter &Filter, TDigitSou
     Kind.Compose(Filter, Index, Text);
     return Index;
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -4,6 +4,9 @@
 #include "generation/LetterNumbers.h"
 #include "generation/RegionCode.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 // The national kind's composition, with the window's own letters: the row is looked up before
 // the draws, since with the lookup after them composing a number took a third longer.
 std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed)
@@ -26,3 +29,6 @@ std::string ComposeIdNumber(std::int32_t Position, bool Male)
 {
     return ComposeIdNumber(Position, Male, ClockSeed());
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <nadrevo/common.h>
+
 #include <cstdint>
 #include <string>
+
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
 
 // The region letter put in the letter's place for a position that selects no region.
 inline constexpr char NoRegionLetter = '?';
@@ -13,3 +18,6 @@ std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed
 
 // The same, seeded from the clock second of the call.
 std::string ComposeIdNumber(std::int32_t Position, bool Male);
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -12,6 +12,9 @@
 #include <span>
 #include <string_view>
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 // What one run of generate draws from. Each list holds the characters allowed, in the order
 // numbers are composed from; a kind reads only those it takes. Unlike the options, its lists are
 // never empty.
@@ -117,3 +120,6 @@ constexpr std::uint16_t CheckDigitBit(int Digit)
 {
     return static_cast<std::uint16_t>(1u << Digit);
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -1,5 +1,8 @@
 #include "generation/Kinds.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 const TKind *FindKind(std::string_view Name)
 {
     for (const TKind *Kind : Kinds)
@@ -7,3 +10,6 @@ const TKind *FindKind(std::string_view Name)
             return Kind;
     return nullptr;
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -5,6 +5,9 @@
 #include <array>
 #include <string_view>
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 extern const TKind NationalKind;
 extern const TKind ResidentKind;
 extern const TKind ResidentOldKind;
@@ -27,3 +30,6 @@ inline const TKind &KindRow(nadrevo::Kind Each)
 
 // The kind of that name, or null.
 const TKind *FindKind(std::string_view Name);
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -7,6 +7,9 @@
 
 #include <string_view>
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 // The ten-character numbers that open with a place letter: national and resident. Their second
 // character counts at weight 8 by SecondValue, the seven characters after it are the "serial" of
 // the national check rule, and the tenth is its check digit. Inline, since composing is most of
@@ -87,3 +90,6 @@ inline void SetLastDigits(TSerialDigits &Serial, std::size_t Count, std::uint32_
     for (std::size_t I = Serial.size(); I > Serial.size() - Count; --I, Power *= 10)
         Serial[I - 1] = static_cast<int>(Value / Power % 10);
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

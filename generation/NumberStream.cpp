@@ -1,5 +1,8 @@
 #include "generation/NumberStream.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 TNumberStream::TNumberStream(const TKind &Kind, const TDrawFilter &Filter, std::uint32_t Seed,
                              bool Unique)
     : Kind(Kind), Filter(Filter), Capacity(Kind.Capacity(Filter))
@@ -24,3 +27,6 @@ bool TNumberStream::Next(TNumberText &Text)
     Kind.Compose(Filter, ((*Shuffle)(Drawn++) + Offset) % Capacity, Text);
     return true;
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <optional>
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 // The numbers of one run. Its first is the kind's draw from the digit source seeded with Seed;
 // for national numbers that is the window's number for a Generate in clock second Seed. Later
 // numbers go on drawing from the same source. A unique stream instead visits every number the
@@ -33,3 +36,6 @@ class TNumberStream
     // Shifts the shuffle so that its first value is the first number's index.
     std::uint64_t Offset = 0;
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -8,6 +8,9 @@
 #include <array>
 #include <string_view>
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 inline constexpr std::string_view AllLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The window's region list: A to V.
 inline constexpr std::string_view RegionListLetters = AllLetters.substr(0, RegionCodes.size());
@@ -87,3 +90,6 @@ inline constexpr std::array<std::string_view, 26> PlacesToday{
     "台北市 (陽明山管理局 until 1974)",
     "連江縣",
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

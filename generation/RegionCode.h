@@ -1,8 +1,13 @@
 #pragma once
 
+#include <nadrevo/common.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
+
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
 
 // One household-registration region: its place in the region list, the letter that opens the
 // identity number and the two digits that stand for that letter in the check sum.
@@ -31,3 +36,6 @@ constexpr std::optional<TRegionCode> FindRegionCode(std::int32_t Position)
         return std::nullopt;
     return RegionCodes[static_cast<std::size_t>(Position)];
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <nadrevo/common.h>
+
 #include <array>
 #include <string_view>
+
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
 
 // The region list's texts, in region-table order: the list position is the only key to a region,
 // and each text ends in its row's letter in parentheses.
@@ -11,3 +16,6 @@ inline constexpr std::array<std::string_view, 22> RegionListTexts{
     "南投縣(M)", "彰化縣(N)", "新竹市(O)", "雲林縣(P)", "嘉義縣(Q)", "台南縣(R)",
     "高雄縣(S)", "屏東縣(T)", "花蓮縣(U)", "台東縣(V)",
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

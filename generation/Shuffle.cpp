@@ -1,5 +1,8 @@
 #include "generation/Shuffle.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 TShuffle::TShuffle(std::uint64_t Size, std::uint64_t Key) : Size(Size)
 {
     while (HalfBits < 32 && (std::uint64_t{1} << (2 * HalfBits)) < Size)
@@ -28,3 +31,6 @@ std::uint64_t TShuffle::operator()(std::uint64_t Index) const
     while (Index >= Size);
     return Index;
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

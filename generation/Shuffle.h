@@ -1,7 +1,12 @@
 #pragma once
 
+#include <nadrevo/common.h>
+
 #include <array>
 #include <cstdint>
+
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
 
 // A keyed permutation of 0..Size-1: a Feistel network over the smallest even number of bits that
 // covers Size, walked until it lands inside. Indexes 0, 1, 2, ... therefore map to distinct
@@ -28,3 +33,6 @@ constexpr std::uint64_t Mix64(std::uint64_t Value)
     Value = (Value ^ (Value >> 27)) * 0x94D049BB133111EBu;
     return Value ^ (Value >> 31);
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -125,8 +125,8 @@ nadrevo_validation Plain(const nadrevo::Validation &Check, const char *Text)
 std::optional<nadrevo::Validation> Recorded(std::string_view Text, nadrevo::KindSet Accepted,
                                             nadrevo::BusinessRule Rule, nadrevo_validation &Out)
 {
-    if (const auto Kind = ValidKind(Text, Accepted, Rule)) {
-        const std::string_view Number = TrimBlanks(Text);
+    if (const auto Kind = nadrevo::detail::ValidKind(Text, Accepted, Rule)) {
+        const std::string_view Number = nadrevo::detail::TrimBlanks(Text);
         Out = {static_cast<std::int32_t>(*Kind), NADREVO_VALID,
                static_cast<std::uint32_t>(Number.data() - Text.data()),
                static_cast<std::uint32_t>(Number.size())};
@@ -230,6 +230,22 @@ std::int32_t OptionsError(const std::string &Message, char *Buffer, std::size_t 
     return NADREVO_ERROR_OPTIONS;
 }
 
+const nadrevo::Place *PlaceAt(std::int32_t Index)
+{
+    const auto Places = nadrevo::Places();
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Places.size())
+        return nullptr;
+    return &Places[static_cast<std::size_t>(Index)];
+}
+
+const nadrevo::ResidentCategory *GroupAt(std::int32_t Index)
+{
+    const auto Groups = nadrevo::ResidentCategories();
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Groups.size())
+        return nullptr;
+    return &Groups[static_cast<std::size_t>(Index)];
+}
+
 } // namespace
 
 extern "C" {
@@ -308,26 +324,6 @@ const char *nadrevo_rules_text(std::int32_t Rules)
     return Of ? *Of == nadrevo::RulesPassed::None ? "" : Constant(nadrevo::RulesText(*Of))
               : nullptr;
 }
-
-namespace {
-
-const nadrevo::Place *PlaceAt(std::int32_t Index)
-{
-    const auto Places = nadrevo::Places();
-    if (Index < 0 || static_cast<std::size_t>(Index) >= Places.size())
-        return nullptr;
-    return &Places[static_cast<std::size_t>(Index)];
-}
-
-const nadrevo::ResidentCategory *GroupAt(std::int32_t Index)
-{
-    const auto Groups = nadrevo::ResidentCategories();
-    if (Index < 0 || static_cast<std::size_t>(Index) >= Groups.size())
-        return nullptr;
-    return &Groups[static_cast<std::size_t>(Index)];
-}
-
-} // namespace
 
 const char *nadrevo_place_name(std::int32_t Index)
 {

@@ -3,7 +3,9 @@
 
 #include <nadrevo/clean.h>
 
-namespace nadrevo {
+NADREVO_BEGIN_NAMESPACE
+
+using namespace detail;
 
 std::string CleanNumber(std::string_view Text)
 {
@@ -45,4 +47,4 @@ std::string CleanNumber(std::string_view Text)
     return std::string(TrimBlanks(Clean));
 }
 
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

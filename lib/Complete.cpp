@@ -2,7 +2,9 @@
 
 #include <nadrevo/complete.h>
 
-namespace nadrevo {
+NADREVO_BEGIN_NAMESPACE
+
+using namespace detail;
 
 Completion Complete(std::string_view Partial, KindSet Accepted, BusinessRule Rule)
 {
@@ -54,4 +56,4 @@ Completion Complete(std::string_view Partial, KindSet Accepted, BusinessRule Rul
     return Result;
 }
 
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

@@ -8,14 +8,16 @@
 
 #include <nadrevo/generate.h>
 
-namespace nadrevo::inline v1 {
+NADREVO_BEGIN_NAMESPACE
+
+using namespace detail;
 
 // The letters and categories are kept here, since the filter only views them.
 struct Generator::State
 {
     State(const TKind &Row, const DrawOptions &Options, std::uint32_t Seed, bool Unique)
         : Row(Row), Letters(Options.Letters.empty() ? Row.DefaultLetters : Options.Letters),
-          Categories(Options.Categories.empty() ? ::AllCategories : Options.Categories),
+          Categories(Options.Categories.empty() ? detail::AllCategories : Options.Categories),
           Filter{Letters, Options.Sex, Categories, Options.Rule, Options.Invalid},
           Stream(Row, Filter, Seed, Unique), Capacity(Row.Capacity(Filter)), Seed(Seed)
     {}
@@ -100,9 +102,9 @@ OptionProblem ProblemOf(Kind Of, const DrawOptions &Options)
         return OptionProblem::CategoriesDoNotApply;
     if (Options.Rule == BusinessRule::Current && !Takes(Of, DrawOption::Rule))
         return OptionProblem::RuleDoesNotApply;
-    if (!IsSetOf(Options.Letters, ::AllLetters))
+    if (!IsSetOf(Options.Letters, detail::AllLetters))
         return OptionProblem::BadLetters;
-    if (!IsSetOf(Options.Categories, ::AllCategories))
+    if (!IsSetOf(Options.Categories, detail::AllCategories))
         return OptionProblem::BadCategories;
     if (Options.Invalid && !CanFailFor(Of, *Options.Invalid))
         return OptionProblem::CheckDigitDoesNotApply;
@@ -153,13 +155,13 @@ GeneratorResult MakeGenerator(Kind Of, const DrawOptions &Options, std::uint32_t
 
 std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_view AnyLetters)
 {
-    const std::string_view All = ::AllLetters;
+    const std::string_view All = detail::AllLetters;
     if (Text == "any")
         return AnyLetters;
     if (Text == "all")
         return All;
     if (Text == "issued")
-        return ::IssuedLetters;
+        return detail::IssuedLetters;
     if (Text.size() == 1) {
         const char Letter = static_cast<char>(Text[0] & ~0x20); // a-z to A-Z
         if (const auto At = All.find(Letter); At != std::string_view::npos)
@@ -188,12 +190,12 @@ std::optional<Sex> ParseSex(std::string_view Text)
 
 std::optional<std::string_view> ParseCategory(std::string_view Text)
 {
-    const std::string_view All = ::AllCategories;
+    const std::string_view All = detail::AllCategories;
     if (Text == "any")
         return All;
     if (const auto At = All.find(Text); Text.size() == 1 && At != std::string_view::npos)
         return All.substr(At, 1);
-    for (const ResidentCategory &Category : ::ResidentCategories)
+    for (const ResidentCategory &Category : detail::CategoryRows)
         if (Category.Name == Text)
             return Category.Digits;
     return std::nullopt;
@@ -212,17 +214,17 @@ std::optional<BusinessRule> ParseRule(std::string_view Text)
 
 std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed)
 {
-    return ::ComposeIdNumber(Position, Male, Seed);
+    return detail::ComposeIdNumber(Position, Male, Seed);
 }
 
 std::string ComposeIdNumber(std::int32_t Position, bool Male)
 {
-    return ::ComposeIdNumber(Position, Male);
+    return detail::ComposeIdNumber(Position, Male);
 }
 
 std::uint32_t ClockSeed()
 {
-    return ::ClockSeed();
+    return detail::ClockSeed();
 }
 
-} // namespace nadrevo::inline v1
+NADREVO_END_NAMESPACE

@@ -5,7 +5,9 @@
 #include <array>
 #include <vector>
 
-namespace nadrevo {
+NADREVO_BEGIN_NAMESPACE
+
+using namespace detail;
 
 std::optional<InvalidReason> ParseInvalidReason(std::string_view Text)
 {
@@ -142,4 +144,4 @@ std::string MakeInvalid(std::string_view Valid, Kind Of, InvalidReason Reason, s
     return {};
 }
 
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

@@ -2,11 +2,13 @@
 #include "generation/PlaceLetters.h"
 #include "generation/ResidentCategories.h"
 
-namespace nadrevo::inline v1 {
+NADREVO_BEGIN_NAMESPACE
+
+using namespace detail;
 
 std::optional<Kind> FindKind(std::string_view Name)
 {
-    const TKind *Row = ::FindKind(Name);
+    const TKind *Row = detail::FindKind(Name);
     return Row ? std::optional(Row->Id) : std::nullopt;
 }
 
@@ -23,22 +25,22 @@ bool Takes(Kind Each, DrawOption Option)
 
 Table<Place> Places()
 {
-    return {::PlaceLetters.data(), ::PlaceLetters.size()};
+    return {detail::PlaceLetters.data(), detail::PlaceLetters.size()};
 }
 
 std::string_view PlaceToday(char Letter)
 {
-    return ::PlacesToday[static_cast<std::size_t>(Letter - 'A')];
+    return detail::PlacesToday[static_cast<std::size_t>(Letter - 'A')];
 }
 
 std::string_view AllLetters()
 {
-    return ::AllLetters;
+    return detail::AllLetters;
 }
 
 std::string_view IssuedLetters()
 {
-    return ::IssuedLetters;
+    return detail::IssuedLetters;
 }
 
 std::string_view DefaultLetters(Kind Each)
@@ -48,7 +50,7 @@ std::string_view DefaultLetters(Kind Each)
 
 Table<ResidentCategory> ResidentCategories()
 {
-    return {::ResidentCategories.data(), ::ResidentCategories.size()};
+    return {detail::CategoryRows.data(), detail::CategoryRows.size()};
 }
 
-} // namespace nadrevo::inline v1
+NADREVO_END_NAMESPACE

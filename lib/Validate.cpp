@@ -2,7 +2,9 @@
 
 #include <nadrevo/decode.h>
 
-namespace nadrevo::inline v1 {
+NADREVO_BEGIN_NAMESPACE
+
+using namespace detail;
 
 std::string Validation::Message() const
 {
@@ -46,7 +48,7 @@ bool IsValid(std::string_view Text, KindSet Accepted, BusinessRule Rule)
 
 Validation TooLongText(std::size_t Bytes)
 {
-    return ::TooLongText(Bytes);
+    return detail::TooLongText(Bytes);
 }
 
 Decoding Decode(std::string_view Text)
@@ -116,4 +118,4 @@ std::string_view RulesText(RulesPassed Of)
     return {};
 }
 
-} // namespace nadrevo::inline v1
+NADREVO_END_NAMESPACE

@@ -1,10 +1,10 @@
 #include <nadrevo/version.h>
 
-namespace nadrevo::inline v1 {
+NADREVO_BEGIN_NAMESPACE
 
 std::string_view Version()
 {
     return NADREVO_VERSION_STRING;
 }
 
-} // namespace nadrevo::inline v1
+NADREVO_END_NAMESPACE

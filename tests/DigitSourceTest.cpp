@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+using namespace nadrevo::detail;
+
 namespace {
 
 std::vector<std::int32_t> Nexts(TDigitSource &Source, int Count)

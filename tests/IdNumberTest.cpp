@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+using namespace nadrevo::detail;
+
 struct WorkedNumber
 {
     std::int32_t Position;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace nadrevo::detail;
+
 namespace {
 
 std::string Composed(const TKind &Kind, const TDrawFilter &Filter, std::uint64_t Index)

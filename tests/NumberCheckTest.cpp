@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace nadrevo::detail;
+
 using namespace std::string_literals;
 
 struct CheckCase

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace nadrevo::detail;
+
 TEST(Shuffle, IsAPermutationOfEverySize)
 {
     for (std::uint64_t Size : {1u, 2u, 3u, 5u, 16u, 17u, 1000u, 4099u}) {

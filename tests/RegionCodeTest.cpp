@@ -4,6 +4,8 @@
 
 #include <limits>
 
+using namespace nadrevo::detail;
+
 TEST(FindRegionCode, NoRowOutsideTheList)
 {
     for (std::int32_t Position : {-1, 22, 23, 1000, -2, std::numeric_limits<std::int32_t>::min(),

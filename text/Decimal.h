@@ -1,8 +1,13 @@
 #pragma once
 
+#include <nadrevo/common.h>
+
 #include <charconv>
 #include <optional>
 #include <string_view>
+
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
 
 // A whole number written in decimal digits alone: from_chars by itself would take a leading minus
 // sign for signed types and stop quietly at the first non-digit. None for any other text, or for
@@ -18,3 +23,6 @@ template <class T> std::optional<T> ParseDecimal(std::string_view Text)
         return std::nullopt;
     return Value;
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

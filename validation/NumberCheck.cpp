@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 namespace {
 
 // The longest number of any kind.
@@ -440,3 +443,6 @@ std::optional<TFacts> DecodeNumber(const TNumberCheck &Check)
         return std::nullopt;
     return KindRow(*Check.Kind).Describe(Check.Number);
 }
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 // Why a text is not a valid number: the library's own list.
 using TFault = nadrevo::Fault;
 
@@ -46,3 +49,6 @@ std::string DescribeFault(const TNumberCheck &Check);
 
 // What a number tells, once its characters are all in place; its check digit right or not.
 std::optional<TFacts> DecodeNumber(const TNumberCheck &Check);
+
+} // namespace detail
+NADREVO_END_NAMESPACE

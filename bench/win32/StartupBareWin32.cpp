@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace nadrevo::detail;
+
 namespace {
 
 LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)

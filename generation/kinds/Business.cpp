@@ -4,6 +4,9 @@
 // plus 1 may be divisible instead.
 #include "generation/Kinds.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 namespace {
 
 constexpr std::uint64_t Prefixes = 10'000'000;
@@ -122,3 +125,6 @@ extern const TKind BusinessKind{
     .Compose = Compose,
     .Describe = Describe,
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

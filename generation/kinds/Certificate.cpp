@@ -2,6 +2,9 @@
 // No check digit is published for it.
 #include "generation/Kinds.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 namespace {
 
 constexpr std::uint64_t Serials = 100'000'000'000'000;
@@ -41,3 +44,6 @@ extern const TKind CertificateKind{
     .Capacity = Capacity,
     .Compose = Compose,
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -1,6 +1,9 @@
 // 電子發票捐贈碼: the code of a charity that an e-invoice is donated to, three to seven digits.
 #include "generation/Kinds.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 namespace {
 
 constexpr std::size_t Shortest = 3;
@@ -39,3 +42,6 @@ extern const TKind DonationCodeKind{
     .Capacity = Capacity,
     .Compose = Compose,
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -1,6 +1,9 @@
 // 電子發票手機條碼: the e-invoice mobile barcode, "/" and seven characters of a 39-character set.
 #include "generation/Kinds.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 namespace {
 
 constexpr TCharClass Slash{"/", "'/'"};
@@ -47,3 +50,6 @@ extern const TKind MobileBarcodeKind{
     .Capacity = Capacity,
     .Compose = Compose,
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

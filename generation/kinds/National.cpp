@@ -2,6 +2,9 @@
 #include "generation/Kinds.h"
 #include "generation/LetterNumbers.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 namespace {
 
 constexpr std::uint64_t Serials = 10'000'000;
@@ -69,3 +72,6 @@ extern const TKind NationalKind{
     .Draw = Draw,
     .Describe = Describe,
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -4,6 +4,9 @@
 #include "generation/LetterNumbers.h"
 #include "generation/ResidentCategories.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 namespace {
 
 constexpr std::uint64_t Serials = 1'000'000;
@@ -38,7 +41,7 @@ TFacts Describe(std::string_view Number)
     return {.Format = nadrevo::ResidentFormat::Current,
             .Letter = Number[0],
             .Sex = Number[1] == '8' ? nadrevo::Sex::Male : nadrevo::Sex::Female,
-            .Category = ResidentCategory(Number[2]).Group,
+            .Category = CategoryOfDigit(Number[2]).Group,
             .Serial = Number.substr(3, 6),
             .CheckDigit = Number[9] - '0'};
 }
@@ -59,3 +62,6 @@ extern const TKind ResidentKind{
     .Compose = Compose,
     .Describe = Describe,
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -3,6 +3,9 @@
 #include "generation/Kinds.h"
 #include "generation/LetterNumbers.h"
 
+NADREVO_BEGIN_NAMESPACE
+namespace detail {
+
 namespace {
 
 constexpr std::uint64_t Serials = 10'000'000;
@@ -82,3 +85,6 @@ extern const TKind ResidentOldKind{
     .Compose = Compose,
     .Describe = Describe,
 };
+
+} // namespace detail
+NADREVO_END_NAMESPACE

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# The shared library exports its interface and nothing else: every symbol it defines for others
-# is of the nadrevo namespace or a function of the C interface, and each function the C header
-# declares is there.
-#   ExportedSymbols.sh LIBRARY C_HEADER
+# The library defines its interface and nothing else, shared or static: every symbol it gives
+# others is of the versioned namespace nadrevo::v1 or a function of the C interface, and each
+# function the C header declares is there. The static library may also hold the standard
+# library's templates as instantiated for it, which are weak and merge with a program's own.
+#   ExportedSymbols.sh C_HEADER LIBRARY...
 set -euo pipefail
-library=$1 header=$2
-symbols=$(nm -D --defined-only -C "$library" | cut -d' ' -f3-)
-others=$(grep -v -e '^nadrevo::' -e '^nadrevo_' <<<"$symbols" || true)
-[ -z "$others" ] || { printf 'exported beside the interface:\n%s\n' "$others" >&2; exit 1; }
+header=$1
+shift
 declared=$(grep -o 'nadrevo_[a-z_]*(' "$header" | tr -d '(' | sort -u)
-missing=$(comm -23 <(echo "$declared") <(grep '^nadrevo_' <<<"$symbols" | sort -u))
-[ -z "$missing" ] || { printf 'declared but not exported:\n%s\n' "$missing" >&2; exit 1; }
-echo "$(wc -l <<<"$symbols") symbols, all of the interface; the C header's $(wc -l <<<"$declared") functions among them"
+for library in "$@"; do
+    case $library in
+    *.a) listing=$(nm -C --defined-only --extern-only "$library" | grep -E '^[0-9a-f]+ ') ;;
+    *) listing=$(nm -D -C --defined-only "$library") ;;
+    esac
+    # type and name, a line each
+    symbols=$(cut -d' ' -f2- <<<"$listing")
+    others=$(grep -v -E '^. (nadrevo::v1::|nadrevo_)' <<<"$symbols" |
+        grep -v -E '^[VWuvw] (std::|__gnu_cxx::|DW\.ref\.|(typeinfo|typeinfo name|vtable) for std::)' ||
+        true)
+    [ -z "$others" ] || { printf '%s defines beside the interface:\n%s\n' "$library" "$others" >&2; exit 1; }
+    missing=$(comm -23 <(echo "$declared") <(grep -o -E '^. nadrevo_[a-z_]*$' <<<"$symbols" | cut -c3- | sort -u))
+    [ -z "$missing" ] || { printf '%s lacks functions the header declares:\n%s\n' "$library" "$missing" >&2; exit 1; }
+    echo "$library: $(wc -l <<<"$symbols") symbols, all of the interface; the C header's $(wc -l <<<"$declared") functions among them"
+done

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+using namespace nadrevo::detail;
+
 namespace {
 
 QList<QByteArray> Lines(const QByteArray &Output)

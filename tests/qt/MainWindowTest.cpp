@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QProcess>
 
+using namespace nadrevo::detail;
+
 namespace {
 
 // What a click shows, checked against the clock second around it; retried when a second

@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace nadrevo::detail;
+
 namespace {
 
 std::string ComboText()

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace nadrevo::detail;
+
 namespace {
 
 UINT TestDpi = USER_DEFAULT_SCREEN_DPI;

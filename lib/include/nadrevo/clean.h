@@ -2,10 +2,12 @@
 
 // Cleaning what people paste into the number it stands for.
 
+#include <nadrevo/common.h>
+
 #include <string>
 #include <string_view>
 
-namespace nadrevo {
+NADREVO_BEGIN_NAMESPACE
 
 // Text as a number: the blanks around it trimmed (U+3000 too), lower-case letters made capital,
 // full-width letters, digits and signs (as an IME types them) made ASCII, and spaces, line ends,
@@ -13,4 +15,4 @@ namespace nadrevo {
 // Anything else stays as it is, for validation to judge.
 [[nodiscard]] std::string CleanNumber(std::string_view Text);
 
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

@@ -24,8 +24,16 @@
 #define NADREVO_LIFETIMEBOUND
 #endif
 
-namespace nadrevo {
-inline namespace v1 {
+// Every declaration of the library stands in the versioned namespace these open and close, its
+// internals in nadrevo::v1::detail beneath it: a new layout changes the version here alone.
+#define NADREVO_BEGIN_NAMESPACE                                                                    \
+    namespace nadrevo {                                                                            \
+    inline namespace v1 {
+#define NADREVO_END_NAMESPACE                                                                      \
+    }                                                                                              \
+    }
+
+NADREVO_BEGIN_NAMESPACE
 
 // A view of one of the library's constant tables, which live as long as the program.
 template <class T> class Table
@@ -46,5 +54,4 @@ template <class T> class Table
     std::size_t Count = 0;
 };
 
-} // namespace v1
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace nadrevo {
+NADREVO_BEGIN_NAMESPACE
 
 // The kinds whose numbers end in a check digit.
 inline constexpr KindSet CheckDigitKinds{Kind::National, Kind::Resident, Kind::ResidentOld,
@@ -38,4 +38,4 @@ struct Completion
 [[nodiscard]] Completion Complete(std::string_view Partial, KindSet Accepted = CheckDigitKinds,
                                   BusinessRule Rule = BusinessRule::Both);
 
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

@@ -8,8 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace nadrevo {
-inline namespace v1 {
+NADREVO_BEGIN_NAMESPACE
 
 // The format of a resident number.
 enum class ResidentFormat : std::uint8_t
@@ -62,5 +61,4 @@ struct Decoding
 // Validates Text as any kind, and tells what it can of it.
 [[nodiscard]] Decoding Decode(std::string_view Text NADREVO_LIFETIMEBOUND);
 
-} // namespace v1
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

@@ -12,8 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace nadrevo {
-inline namespace v1 {
+NADREVO_BEGIN_NAMESPACE
 
 // What to draw. Empty and open fields leave the choice open; a field the kind does not take
 // must stay so. The views need hold only while a generator is made.
@@ -140,5 +139,4 @@ struct GeneratorResult
 // number. A failed clock reads as 4294967295.
 [[nodiscard]] std::uint32_t ClockSeed();
 
-} // namespace v1
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace nadrevo {
+NADREVO_BEGIN_NAMESPACE
 
 // Why a number is to fail, as validation names it.
 enum class InvalidReason : std::uint8_t
@@ -41,4 +41,4 @@ enum class InvalidReason : std::uint8_t
 // The fault validation reports for a number made for Reason, which is not Any.
 [[nodiscard]] Fault FaultOf(InvalidReason Reason);
 
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

@@ -10,8 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace nadrevo {
-inline namespace v1 {
+NADREVO_BEGIN_NAMESPACE
 
 enum class Kind : std::uint8_t
 {
@@ -189,5 +188,4 @@ struct ResidentCategory
 
 [[nodiscard]] Table<ResidentCategory> ResidentCategories();
 
-} // namespace v1
-} // namespace nadrevo
+NADREVO_END_NAMESPACE

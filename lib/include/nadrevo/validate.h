@@ -10,8 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace nadrevo {
-inline namespace v1 {
+NADREVO_BEGIN_NAMESPACE
 
 // Why a text is not a valid number. The first five describe texts that should not be shown back
 // to a user as they stand.
@@ -79,5 +78,4 @@ struct Validation
 // line too long to keep.
 [[nodiscard]] Validation TooLongText(std::size_t Bytes);
 
-} // namespace v1
-} // namespace nadrevo
+NADREVO_END_NAMESPACE
