@@ -2,6 +2,7 @@
 #include "cli/CliMain.h"
 
 #include "cli/Commands.h"
+#include "cli/Interrupt.h"
 #include "cli/OptionValues.h"
 #include "cli/Printable.h"
 #include <nadrevo/complete.h>
@@ -165,8 +166,8 @@ int CliMain(int argc, char **argv)
     App.require_subcommand(1);
     App.footer("Kinds: " + JoinNames(nadrevo::KindNames, ", ") +
                " (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a number is invalid "
-               "or input or output fails, 2 for a usage error, 130 or 143 when SIGINT or SIGTERM "
-               "stopped it.");
+               "or input or output fails, 2 for a usage error, " +
+               StopsByInterruption + ".");
     const TCommandRun Commands[] = {AddGenerate(App), AddValidate(App), AddDecode(App),
                                     AddComplete(App), AddRegions(App),  AddKinds(App)};
 

@@ -19,3 +19,10 @@ inline int Interruption()
 
 // The exit status after that signal: 128 and its number, as a shell reports a run it ended.
 int InterruptedStatus(int Signal);
+
+// The stops a user of this system can make, for the help: a console's Ctrl+C on Windows.
+#ifdef _WIN32
+inline constexpr const char *StopsByInterruption = "130 when Ctrl+C stopped it";
+#else
+inline constexpr const char *StopsByInterruption = "130 or 143 when SIGINT or SIGTERM stopped it";
+#endif

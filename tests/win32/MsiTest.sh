@@ -2,7 +2,7 @@
 # The installer under Wine, as a user has it: installed without a question, the Start menu's
 # shortcut starts the window, a new console finds nadrevo-cli on the PATH, the installed programs
 # are listed with their publisher, version and icon; installing again changes nothing, a later
-# version replaces this one, and uninstalling leaves nothing behind, the user's own PATH apart.
+# version replaces this one, and uninstalling leaves the drive as it was, the user's own PATH apart.
 # Run on a display (scripts/with-desktop.sh) in the build's prefix.
 #   tests/win32/MsiTest.sh MSI LATER_MSI BUILT_CLI
 set -euo pipefail
@@ -51,6 +51,15 @@ state()
     listed | grep -v InstallDate
 }
 
+# Every file and folder of the prefix's drive, but those Wine itself keeps changing (its temporary
+# files, the installer's cache of packages, the fonts it caches), to hold the uninstall to
+# leaving the drive as it found it.
+drive_files()
+{
+    (cd "$WINEPREFIX/drive_c" && find . \( -path ./windows -o -path '*/Temp' \) -prune -o -print |
+        sort)
+}
+
 installed_windows()
 {
     xwininfo -root -tree | grep -c '"Nadrevo 1.21"' || true
@@ -61,6 +70,7 @@ wine msiexec /x "$msi" /qn >/dev/null 2>&1 || true
 wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\own' /f >/dev/null
 trap "wine reg delete 'HKCU\Environment' /v Path /f >/dev/null 2>&1 || true" EXIT
 
+drive_before=$(drive_files)
 wine msiexec /i "$msi" /qn || fail "msiexec /i exited with $?"
 for file in nadrevo.exe nadrevo-cli.exe README.txt LICENSE.txt; do
     [ -f "$programs/$file" ] || fail "$file is not installed"
@@ -110,6 +120,8 @@ wine msiexec /x "$later" /qn || fail "msiexec /x exited with $?"
 # Wine's uninstaller leaves the separator behind, an empty entry.
 [ "$(user_path | tr ';' '\n' | grep .)" = 'C:\own' ] || fail "PATH after uninstalling is $(user_path)"
 [ -z "$(listed)" ] || fail "still listed"
+[ "$(drive_files)" = "$drive_before" ] || fail "the uninstall left the drive changed:
+$(diff <(echo "$drive_before") <(drive_files))"
 if wine reg query 'HKCU\Software\Nadrevo' >/dev/null 2>&1; then
     fail "its registry key is left behind"
 fi

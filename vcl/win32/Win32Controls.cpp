@@ -154,15 +154,24 @@ void FitLabel(HWND Label)
 // The standard icon's size, at the window's density.
 constexpr int IconSize = 32;
 
-// The picture is loaded at the system's icon size, the one a shared icon may have, and drawn at
-// the window's.
+// A picture drawn at Size. Up to the standard size it is the resource's own, loaded at the
+// system's icon size, the one a shared icon may have; larger, it is the same picture drawn for
+// every size (the resource NAME_SIZES), where the program has one, rather than the small one
+// stretched.
+HICON PictureIcon(std::string_view Name, int Size)
+{
+    if (Size > IconSize) {
+        const std::wstring Sizes = Wide(Name) + L"_SIZES";
+        if (FindResourceW(Instance(), Sizes.c_str(), RT_GROUP_ICON))
+            return static_cast<HICON>(
+                LoadImageW(Instance(), Sizes.c_str(), IMAGE_ICON, Size, Size, LR_SHARED));
+    }
+    return ResourceIcon(Name, GetSystemMetrics(SM_CXICON));
+}
+
 HWND NewImage(const TControlDescription &Row, TNativeWindow *Parent)
 {
-    const HWND Image = NewWindow(ImageClass, 0, 0, Row, {}, Parent);
-    SetWindowLongPtrW(
-        Image, DataSlot,
-        reinterpret_cast<LONG_PTR>(ResourceIcon(Row.Caption, GetSystemMetrics(SM_CXICON))));
-    return Image;
+    return NewWindow(ImageClass, 0, 0, Row, {}, Parent);
 }
 
 // What a control of the row's kind does beyond taking its place, at creation and when the
@@ -176,9 +185,13 @@ void FitToRow(HWND Window, const TControlDescription &Row, UINT Dpi)
     case TControlKind::Label:
         FitLabel(Window);
         break;
-    case TControlKind::Image:
-        SetWindowLongPtrW(Window, PictureSizeSlot, Scaled(IconSize, Dpi));
+    case TControlKind::Image: {
+        const int Size = Scaled(IconSize, Dpi);
+        SetWindowLongPtrW(Window, PictureSizeSlot, Size);
+        SetWindowLongPtrW(Window, DataSlot,
+                          reinterpret_cast<LONG_PTR>(PictureIcon(Row.Caption, Size)));
         break;
+    }
     default:
         break;
     }
