@@ -48,7 +48,7 @@ void BM_ComposeIdNumberSeeded(benchmark::State &State)
     std::uint32_t Seed = 1000000000;
     const std::size_t Before = HeapAllocations();
     for (auto _ : State) {
-        std::string Number = ComposeIdNumber(1, true, Seed++);
+        std::string Number = nadrevo::ComposeIdNumber(1, true, Seed++);
         benchmark::DoNotOptimize(Number.data());
         benchmark::ClobberMemory();
     }

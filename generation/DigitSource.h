@@ -79,9 +79,5 @@ inline TDigitSource &ThreadDigitSource()
     return Source;
 }
 
-// The current calendar time in whole seconds since 1970, cut to its low 32 bits; a failed clock
-// reads as 4294967295.
-std::uint32_t ClockSeed();
-
 } // namespace detail
 NADREVO_END_NAMESPACE

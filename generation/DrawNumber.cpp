@@ -21,7 +21,7 @@ std::uint64_t DrawAnyIndex(TDigitSource &Source, std::uint64_t Capacity)
 
 } // namespace
 
-std::uint64_t DrawNumber(const TKind &Kind, const TDrawFilter &Filter, TDigitSource &Source,
+std::uint64_t DrawNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
                          TNumberText &Text)
 {
     if (Kind.Draw)

@@ -5,7 +5,8 @@
 #include "generation/RegionCode.h"
 
 NADREVO_BEGIN_NAMESPACE
-namespace detail {
+
+using namespace detail;
 
 // The national kind's composition, with the window's own letters: the row is looked up before
 // the draws, since with the lookup after them composing a number took a third longer.
@@ -30,5 +31,4 @@ std::string ComposeIdNumber(std::int32_t Position, bool Male)
     return ComposeIdNumber(Position, Male, ClockSeed());
 }
 
-} // namespace detail
 NADREVO_END_NAMESPACE

@@ -15,23 +15,22 @@
 NADREVO_BEGIN_NAMESPACE
 namespace detail {
 
-// What one run of generate draws from. Each list holds the characters allowed, in the order
-// numbers are composed from; a kind reads only those it takes. Unlike the options, its lists are
-// never empty.
-using TDrawFilter = nadrevo::DrawOptions;
+// A kind composes and draws by DrawOptions resolved for a run, its filter: each list holds the
+// characters allowed, in the order numbers are composed from, and is never empty; a kind reads
+// only those it takes.
 
 // Where both sexes are drawn, an index gives them a bit of their own, so that splitting an index
 // takes a shift rather than a division.
-constexpr unsigned SexBits(const TDrawFilter &Filter)
+constexpr unsigned SexBits(const DrawOptions &Filter)
 {
     return Filter.Sex == nadrevo::Sex::Either ? 1 : 0;
 }
 // The sex of an index's bit, and the index without it.
-constexpr bool MaleOf(const TDrawFilter &Filter, std::uint32_t Rest)
+constexpr bool MaleOf(const DrawOptions &Filter, std::uint32_t Rest)
 {
     return Filter.Sex == nadrevo::Sex::Either ? (Rest & 1) == 0 : Filter.Sex == nadrevo::Sex::Male;
 }
-constexpr std::uint32_t WithoutSex(const TDrawFilter &Filter, std::uint32_t Rest)
+constexpr std::uint32_t WithoutSex(const DrawOptions &Filter, std::uint32_t Rest)
 {
     return Rest >> SexBits(Filter);
 }
@@ -45,8 +44,6 @@ struct TNumberText
     std::string_view View() const { return {Chars.data(), Size}; }
 };
 
-// What a number tells, for decoding and for generate's records: the library's own record.
-using TFacts = nadrevo::Facts;
 
 // The generate options a kind takes.
 enum TKindOption : unsigned
@@ -58,7 +55,7 @@ enum TKindOption : unsigned
 };
 
 // What a kind tells of a number it says nothing about: nothing.
-constexpr TFacts NoFacts(std::string_view)
+constexpr Facts NoFacts(std::string_view)
 {
     return {};
 }
@@ -84,17 +81,17 @@ struct TKind
     // digit.
     std::uint16_t (*CheckDigits)(std::string_view Number, nadrevo::BusinessRule Rule) = nullptr;
     // How many distinct numbers the filter allows: the indexes Compose takes.
-    std::uint64_t (*Capacity)(const TDrawFilter &Filter);
+    std::uint64_t (*Capacity)(const DrawOptions &Filter);
     // Sets Text to the number at an index below the capacity; distinct indexes give distinct
     // numbers. Texts are filled in place, not returned: copying one just after it was written
     // byte by byte stalls the processor, and took a fifth of the time of generating a number.
-    void (*Compose)(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text);
+    void (*Compose)(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text);
     // Sets Text to a number drawn from Source, and returns its index; null for every index
     // equally likely.
-    std::uint64_t (*Draw)(const TDrawFilter &Filter, TDigitSource &Source,
+    std::uint64_t (*Draw)(const DrawOptions &Filter, TDigitSource &Source,
                           TNumberText &Text) = nullptr;
     // The facts of a number whose characters fit the shape, its check digit right or not.
-    TFacts (*Describe)(std::string_view Number) = NoFacts;
+    Facts (*Describe)(std::string_view Number) = NoFacts;
 
     std::string_view Name() const { return nadrevo::KindName(Id); }
     bool Takes(TKindOption Option) const { return (Options & Option) != 0; }
@@ -112,7 +109,7 @@ constexpr std::size_t TrailingDigitsFrom(std::span<const TCharClass> Shape)
 }
 
 // Sets Text to a number of Kind drawn from Source, and returns its index.
-std::uint64_t DrawNumber(const TKind &Kind, const TDrawFilter &Filter, TDigitSource &Source,
+std::uint64_t DrawNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
                          TNumberText &Text);
 
 // The bit of one check digit, as CheckDigits returns it.

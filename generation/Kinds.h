@@ -28,8 +28,5 @@ inline const TKind &KindRow(nadrevo::Kind Each)
     return *Kinds[static_cast<std::size_t>(Each)];
 }
 
-// The kind of that name, or null.
-const TKind *FindKind(std::string_view Name);
-
 } // namespace detail
 NADREVO_END_NAMESPACE

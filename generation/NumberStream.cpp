@@ -3,7 +3,7 @@
 NADREVO_BEGIN_NAMESPACE
 namespace detail {
 
-TNumberStream::TNumberStream(const TKind &Kind, const TDrawFilter &Filter, std::uint32_t Seed,
+TNumberStream::TNumberStream(const TKind &Kind, const DrawOptions &Filter, std::uint32_t Seed,
                              bool Unique)
     : Kind(Kind), Filter(Filter), Capacity(Kind.Capacity(Filter))
 {

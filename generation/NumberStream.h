@@ -18,7 +18,7 @@ namespace detail {
 class TNumberStream
 {
   public:
-    TNumberStream(const TKind &Kind, const TDrawFilter &Filter, std::uint32_t Seed, bool Unique);
+    TNumberStream(const TKind &Kind, const DrawOptions &Filter, std::uint32_t Seed, bool Unique);
 
     // Sets Text to the next number; false, with Text untouched, for a unique stream that has
     // given every number.
@@ -28,7 +28,7 @@ class TNumberStream
 
   private:
     const TKind &Kind;
-    TDrawFilter Filter;
+    DrawOptions Filter;
     std::uint64_t Capacity;
     TDigitSource Source;
     std::optional<TShuffle> Shuffle;

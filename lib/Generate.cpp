@@ -34,7 +34,7 @@ struct Generator::State
 
     const TKind &Row;
     const std::string Letters, Categories;
-    const TDrawFilter Filter;
+    const DrawOptions Filter;
     TNumberStream Stream;
     const std::uint64_t Capacity;
     const std::uint32_t Seed;
@@ -210,21 +210,6 @@ std::optional<BusinessRule> ParseRule(std::string_view Text)
     if (Text == "both")
         return BusinessRule::Both;
     return std::nullopt;
-}
-
-std::string ComposeIdNumber(std::int32_t Position, bool Male, std::uint32_t Seed)
-{
-    return detail::ComposeIdNumber(Position, Male, Seed);
-}
-
-std::string ComposeIdNumber(std::int32_t Position, bool Male)
-{
-    return detail::ComposeIdNumber(Position, Male);
-}
-
-std::uint32_t ClockSeed()
-{
-    return detail::ClockSeed();
 }
 
 NADREVO_END_NAMESPACE

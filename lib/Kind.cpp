@@ -8,8 +8,10 @@ using namespace detail;
 
 std::optional<Kind> FindKind(std::string_view Name)
 {
-    const TKind *Row = detail::FindKind(Name);
-    return Row ? std::optional(Row->Id) : std::nullopt;
+    for (const Kind Each : AllKinds)
+        if (KindName(Each) == Name)
+            return Each;
+    return std::nullopt;
 }
 
 std::string_view KindSummary(Kind Each)

@@ -6,11 +6,6 @@ NADREVO_BEGIN_NAMESPACE
 
 using namespace detail;
 
-std::string Validation::Message() const
-{
-    return DescribeFault(*this);
-}
-
 std::string_view FaultCode(Fault Of)
 {
     switch (Of) {
@@ -36,24 +31,9 @@ std::string_view FaultCode(Fault Of)
     return {};
 }
 
-Validation Validate(std::string_view Text, KindSet Accepted, BusinessRule Rule)
-{
-    return CheckNumber(Text, Accepted, Rule);
-}
-
-bool IsValid(std::string_view Text, KindSet Accepted, BusinessRule Rule)
-{
-    return IsValidNumber(Text, Accepted, Rule);
-}
-
-Validation TooLongText(std::size_t Bytes)
-{
-    return detail::TooLongText(Bytes);
-}
-
 Decoding Decode(std::string_view Text)
 {
-    Decoding Result{.Check = CheckNumber(Text)};
+    Decoding Result{.Check = Validate(Text)};
     Result.Facts = DecodeNumber(Result.Check);
     return Result;
 }

@@ -38,25 +38,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ComposeIdNumberCase, BuildsTheKnownText)
 {
     const WorkedNumber &Case = GetParam();
-    EXPECT_EQ(ComposeIdNumber(Case.Position, Case.Male, Case.Seed), Case.Text);
+    EXPECT_EQ(nadrevo::ComposeIdNumber(Case.Position, Case.Male, Case.Seed), Case.Text);
 }
 
 TEST(ComposeIdNumber, ReseedsWhateverWasDrawnBefore)
 {
     ThreadDigitSource().Seed(7);
     ThreadDigitSource().Next();
-    EXPECT_EQ(ComposeIdNumber(1, true, 1000000000), "B131459231");
-    EXPECT_EQ(ComposeIdNumber(1, true, 1000000000), "B131459231");
+    EXPECT_EQ(nadrevo::ComposeIdNumber(1, true, 1000000000), "B131459231");
+    EXPECT_EQ(nadrevo::ComposeIdNumber(1, true, 1000000000), "B131459231");
 }
 
 TEST(ComposeIdNumber, ClockFormUsesTheCurrentSecond)
 {
     // Retried across a second boundary, which can fall between the two readings.
     for (int Attempt = 0; Attempt < 3; ++Attempt) {
-        const std::uint32_t Before = ClockSeed();
-        const std::string Number = ComposeIdNumber(5, false);
-        if (ClockSeed() == Before) {
-            EXPECT_EQ(Number, ComposeIdNumber(5, false, Before));
+        const std::uint32_t Before = nadrevo::ClockSeed();
+        const std::string Number = nadrevo::ComposeIdNumber(5, false);
+        if (nadrevo::ClockSeed() == Before) {
+            EXPECT_EQ(Number, nadrevo::ComposeIdNumber(5, false, Before));
             return;
         }
     }
@@ -105,7 +105,7 @@ TEST(ComposeIdNumber, EveryNumberWithARegionPassesTheNationalRule)
     for (const TRegionCode &Row : RegionCodes)
         for (bool Male : {true, false})
             for (std::uint32_t Seed : Seeds) {
-                const std::string Number = ComposeIdNumber(Row.ListPosition, Male, Seed);
+                const std::string Number = nadrevo::ComposeIdNumber(Row.ListPosition, Male, Seed);
                 EXPECT_TRUE(PassesNationalRule(Number)) << Number;
                 EXPECT_EQ(Number[0], Row.Letter);
                 EXPECT_EQ(Number[1], Male ? '1' : '2');
@@ -114,9 +114,9 @@ TEST(ComposeIdNumber, EveryNumberWithARegionPassesTheNationalRule)
 
 TEST(ComposeIdNumber, RegionAndSexNeverChangeTheSerialDigits)
 {
-    const std::string Reference = ComposeIdNumber(0, true, 1234567);
+    const std::string Reference = nadrevo::ComposeIdNumber(0, true, 1234567);
     for (std::int32_t Position : {-1, 3, 8, 21})
         for (bool Male : {true, false})
-            EXPECT_EQ(ComposeIdNumber(Position, Male, 1234567).substr(2, 7),
+            EXPECT_EQ(nadrevo::ComposeIdNumber(Position, Male, 1234567).substr(2, 7),
                       Reference.substr(2, 7));
 }

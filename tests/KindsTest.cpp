@@ -12,7 +12,7 @@ using namespace nadrevo::detail;
 
 namespace {
 
-std::string Composed(const TKind &Kind, const TDrawFilter &Filter, std::uint64_t Index)
+std::string Composed(const TKind &Kind, const nadrevo::DrawOptions &Filter, std::uint64_t Index)
 {
     TNumberText Text;
     Kind.Compose(Filter, Index, Text);
@@ -28,30 +28,22 @@ std::vector<std::uint64_t> SampleIndexes(std::uint64_t Capacity)
     return Indexes;
 }
 
-TDrawFilter DefaultFilter(const TKind &Kind)
+nadrevo::DrawOptions DefaultFilter(const TKind &Kind)
 {
     return {.Letters = Kind.DefaultLetters, .Categories = AllCategories};
 }
 
 } // namespace
 
-TEST(Kinds, AreFoundByName)
-{
-    for (const TKind *Kind : Kinds)
-        EXPECT_EQ(FindKind(Kind->Name()), Kind);
-    EXPECT_EQ(FindKind("National"), nullptr);
-    EXPECT_EQ(FindKind(""), nullptr);
-}
-
 TEST(Kinds, ComposeValidNumbersThatAreRecognisedAsTheirKind)
 {
     for (const TKind *Kind : Kinds) {
-        const TDrawFilter Filter = DefaultFilter(*Kind);
+        const nadrevo::DrawOptions Filter = DefaultFilter(*Kind);
         for (const std::uint64_t Index : SampleIndexes(Kind->Capacity(Filter))) {
             const std::string Number = Composed(*Kind, Filter, Index);
-            const TNumberCheck Check = CheckNumber(Number);
+            const nadrevo::Validation Check = nadrevo::Validate(Number);
             ASSERT_FALSE(Check.Fault)
-                << Kind->Name() << " " << Index << " " << Number << ": " << DescribeFault(Check);
+                << Kind->Name() << " " << Index << " " << Number << ": " << Check.Message();
             ASSERT_EQ(Check.Kind, Kind->Id) << Number;
         }
     }
@@ -59,7 +51,7 @@ TEST(Kinds, ComposeValidNumbersThatAreRecognisedAsTheirKind)
 
 TEST(Kinds, CountTheNumbersTheFiltersAllow)
 {
-    const TDrawFilter OneOfEach{.Letters = "B", .Sex = nadrevo::Sex::Male, .Categories = "7"};
+    const nadrevo::DrawOptions OneOfEach{.Letters = "B", .Sex = nadrevo::Sex::Male, .Categories = "7"};
     EXPECT_EQ(NationalKind.Capacity(DefaultFilter(NationalKind)), 440'000'000u);
     EXPECT_EQ(NationalKind.Capacity(OneOfEach), 10'000'000u);
     EXPECT_EQ(NationalKind.Capacity({.Letters = AllLetters}), 520'000'000u);
@@ -78,7 +70,7 @@ TEST(Kinds, KeepToTheFilter)
     const struct
     {
         const TKind *Kind;
-        TDrawFilter Filter;
+        nadrevo::DrawOptions Filter;
     } Cases[] = {
         {&NationalKind, {.Letters = "W", .Sex = nadrevo::Sex::Female}},
         {&NationalKind, {.Letters = IssuedLetters, .Sex = nadrevo::Sex::Male}},
@@ -90,7 +82,7 @@ TEST(Kinds, KeepToTheFilter)
     for (const auto &Case : Cases)
         for (const std::uint64_t Index : SampleIndexes(Case.Kind->Capacity(Case.Filter))) {
             const std::string Number = Composed(*Case.Kind, Case.Filter, Index);
-            const auto Facts = DecodeNumber(CheckNumber(Number, {Case.Kind->Id}));
+            const auto Facts = DecodeNumber(nadrevo::Validate(Number, {Case.Kind->Id}));
             ASSERT_TRUE(Facts) << Number;
             EXPECT_NE(Case.Filter.Letters.find(Number[0]), std::string_view::npos) << Number;
             EXPECT_EQ(Facts->Sex, Case.Filter.Sex) << Number;
@@ -106,7 +98,7 @@ TEST(Kinds, KeepToTheFilter)
 TEST(Kinds, ComposeEveryBusinessNumberOfTheRuleOnce)
 {
     for (const bool Current : {false, true}) {
-        const TDrawFilter Filter{.Rule = Current ? nadrevo::BusinessRule::Current
+        const nadrevo::DrawOptions Filter{.Rule = Current ? nadrevo::BusinessRule::Current
                                                  : nadrevo::BusinessRule::Both};
         std::string Prefix = "0000000";
         for (int Value = 0; Value < 10'000'000; Value += 997) {
@@ -114,7 +106,7 @@ TEST(Kinds, ComposeEveryBusinessNumberOfTheRuleOnce)
                 Prefix[static_cast<std::size_t>(I)] = static_cast<char>('0' + Rest % 10);
             int Accepted = 0;
             for (char Check = '0'; Check <= '9'; ++Check) {
-                const auto Rules = DecodeNumber(CheckNumber(Prefix + Check))->Rules;
+                const auto Rules = DecodeNumber(nadrevo::Validate(Prefix + Check))->Rules;
                 Accepted += Rules == nadrevo::RulesPassed::CurrentAndLegacy ||
                             (Current && Rules != nadrevo::RulesPassed::Neither);
             }
@@ -125,7 +117,7 @@ TEST(Kinds, ComposeEveryBusinessNumberOfTheRuleOnce)
         std::vector<bool> Seen(100'000'000);
         for (std::uint64_t Index = 0; Index < BusinessKind.Capacity(Filter); ++Index) {
             const std::string Number = Composed(BusinessKind, Filter, Index);
-            const auto Facts = DecodeNumber(CheckNumber(Number));
+            const auto Facts = DecodeNumber(nadrevo::Validate(Number));
             ASSERT_TRUE(Facts && (Current ? Facts->Rules != nadrevo::RulesPassed::Neither
                                           : Facts->Rules == nadrevo::RulesPassed::CurrentAndLegacy))
                 << Number;
@@ -138,7 +130,7 @@ TEST(Kinds, ComposeEveryBusinessNumberOfTheRuleOnce)
 
 TEST(Kinds, ComposeEachLengthOfDonationCode)
 {
-    const TDrawFilter Filter;
+    const nadrevo::DrawOptions Filter;
     EXPECT_EQ(Composed(DonationCodeKind, Filter, 0), "000");
     EXPECT_EQ(Composed(DonationCodeKind, Filter, 999), "999");
     EXPECT_EQ(Composed(DonationCodeKind, Filter, 1000), "0000");

@@ -16,60 +16,60 @@ struct CheckCase
     std::string Text;
     // The kind it is judged as; empty for none.
     std::string_view Kind;
-    std::optional<TFault> Fault;
+    std::optional<nadrevo::Fault> Fault;
     const char *Reason;
     // Empty for every kind.
     nadrevo::KindSet Accepted{};
 };
 
-class CheckNumberCase : public testing::TestWithParam<CheckCase>
+class ValidateCase : public testing::TestWithParam<CheckCase>
 {};
 
 INSTANTIATE_TEST_SUITE_P(
-    National, CheckNumberCase,
+    National, ValidateCase,
     testing::Values(
         CheckCase{"A123456789", "national", std::nullopt, ""},
         CheckCase{" \tA123456789  \r", "national", std::nullopt, ""},
         CheckCase{"O168064820", "national", std::nullopt, ""}, // a sum of 200 needs 0, not 10
         CheckCase{"Y100000000", "national", std::nullopt, ""},
-        CheckCase{"A123456788", "national", TFault::CheckDigit, "check digit 8 should be 9"},
-        CheckCase{"A12345678", "national", TFault::Length, "9 characters long, not 10"},
-        CheckCase{"A1234567890", "national", TFault::Length, "11 characters long, not 10"},
-        CheckCase{"A1234 6789", "national", TFault::Character, "character 6 ' ' is not a digit"},
-        CheckCase{"A12345678x", "national", TFault::Character, "character 10 'x' is not a digit"},
-        CheckCase{"A1234５6789", "national", TFault::Character,
+        CheckCase{"A123456788", "national", nadrevo::Fault::CheckDigit, "check digit 8 should be 9"},
+        CheckCase{"A12345678", "national", nadrevo::Fault::Length, "9 characters long, not 10"},
+        CheckCase{"A1234567890", "national", nadrevo::Fault::Length, "11 characters long, not 10"},
+        CheckCase{"A1234 6789", "national", nadrevo::Fault::Character, "character 6 ' ' is not a digit"},
+        CheckCase{"A12345678x", "national", nadrevo::Fault::Character, "character 10 'x' is not a digit"},
+        CheckCase{"A1234５6789", "national", nadrevo::Fault::Character,
                   "character 6 '５' is not a digit; did you mean 5?"},
         CheckCase{"\u3000A123456789\u3000", "national", std::nullopt, ""},
-        CheckCase{"A12\t456789", "", TFault::ControlCharacter,
+        CheckCase{"A12\t456789", "", nadrevo::Fault::ControlCharacter,
                   "contains the control character 0x09"},
-        CheckCase{"A123456789\u202E", "", TFault::ControlCharacter,
+        CheckCase{"A123456789\u202E", "", nadrevo::Fault::ControlCharacter,
                   "contains the invisible character U+202E (right-to-left override)"},
-        CheckCase{"A1\u200B23456789", "", TFault::ControlCharacter,
+        CheckCase{"A1\u200B23456789", "", nadrevo::Fault::ControlCharacter,
                   "contains the invisible character U+200B (zero width space)"},
-        CheckCase{"\u0085A123456789", "", TFault::ControlCharacter,
+        CheckCase{"\u0085A123456789", "", nadrevo::Fault::ControlCharacter,
                   "contains the control character U+0085"},
-        CheckCase{"A", "", TFault::Length, "1 character long, which fits no kind"},
-        CheckCase{"a123456789", "national", TFault::Character,
+        CheckCase{"A", "", nadrevo::Fault::Length, "1 character long, which fits no kind"},
+        CheckCase{"a123456789", "national", nadrevo::Fault::Character,
                   "character 1 'a' is not a capital letter A to Z; did you mean A?"},
-        CheckCase{"ａ１23456789", "national", TFault::Character,
+        CheckCase{"ａ１23456789", "national", nadrevo::Fault::Character,
                   "character 1 'ａ' is not a capital letter A to Z; did you mean A?"},
-        CheckCase{"台123456789", "", TFault::Character,
+        CheckCase{"台123456789", "", nadrevo::Fault::Character,
                   "character 1 '台' is not a capital letter, a digit or '/'"},
-        CheckCase{"A323456789", "", TFault::Character,
+        CheckCase{"A323456789", "", nadrevo::Fault::Character,
                   "character 2 '3' is not 1, 2, 8, 9 or a capital letter"},
         CheckCase{"A323456789",
                   "national",
-                  TFault::Character,
+                  nadrevo::Fault::Character,
                   "character 2 '3' is not 1 or 2",
                   {nadrevo::Kind::National}},
         CheckCase{"a123456789",
                   "national",
-                  TFault::Character,
+                  nadrevo::Fault::Character,
                   "character 1 'a' is not a capital letter A to Z; did you mean A?",
                   {nadrevo::Kind::National}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Resident, CheckNumberCase,
+    Resident, ValidateCase,
     testing::Values(
         // One of each category, 0 to 9.
         CheckCase{"F901234566", "resident", std::nullopt, ""},
@@ -83,29 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"F981234560", "resident", std::nullopt, ""},
         CheckCase{"F991234563", "resident", std::nullopt, ""},
         CheckCase{"A800000014", "resident", std::nullopt, ""},
-        CheckCase{"A800000015", "resident", TFault::CheckDigit, "check digit 5 should be 4"},
-        CheckCase{"A80000001", "resident", TFault::Length, "9 characters long, not 10"},
+        CheckCase{"A800000015", "resident", nadrevo::Fault::CheckDigit, "check digit 5 should be 4"},
+        CheckCase{"A80000001", "resident", nadrevo::Fault::Length, "9 characters long, not 10"},
         // The earlier format: the second letter counts by the last digit of its code.
         CheckCase{"AA00000009", "resident-old", std::nullopt, ""},
         CheckCase{"HA12345672", "resident-old", std::nullopt, ""},
         CheckCase{"HB12345674", "resident-old", std::nullopt, ""},
         CheckCase{"HC12345676", "resident-old", std::nullopt, ""},
         CheckCase{"HD12345678", "resident-old", std::nullopt, ""},
-        CheckCase{"HD12345677", "resident-old", TFault::CheckDigit, "check digit 7 should be 8"},
-        CheckCase{"HD1234567", "resident-old", TFault::Length, "9 characters long, not 10"},
+        CheckCase{"HD12345677", "resident-old", nadrevo::Fault::CheckDigit, "check digit 7 should be 8"},
+        CheckCase{"HD1234567", "resident-old", nadrevo::Fault::Length, "9 characters long, not 10"},
         // Ten characters: an earlier resident number with a second letter out of place, not a
         // short certificate.
-        CheckCase{"HE12345678", "resident-old", TFault::Character,
+        CheckCase{"HE12345678", "resident-old", nadrevo::Fault::Character,
                   "character 2 'E' is not A, B, C or D"},
-        CheckCase{"HE123456789012", "certificate", TFault::Length, "14 characters long, not 16"},
+        CheckCase{"HE123456789012", "certificate", nadrevo::Fault::Length, "14 characters long, not 16"},
         CheckCase{"HE12345678",
                   "resident-old",
-                  TFault::Character,
+                  nadrevo::Fault::Character,
                   "character 2 'E' is not A, B, C or D",
                   {nadrevo::Kind::ResidentOld}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Business, CheckNumberCase,
+    Business, ValidateCase,
     testing::Values(
         // Valid under the current rule only: the sums are 35 and 25.
         CheckCase{"04595252", "business", std::nullopt, ""},
@@ -115,55 +115,55 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"10458575", "business", std::nullopt, ""},
         CheckCase{"10458574", "business", std::nullopt, ""},
         CheckCase{"22099131", "business", std::nullopt, ""},
-        CheckCase{"04595253", "business", TFault::CheckDigit, "check digit 3 should be 2 or 7"},
-        CheckCase{"10458573", "business", TFault::CheckDigit,
+        CheckCase{"04595253", "business", nadrevo::Fault::CheckDigit, "check digit 3 should be 2 or 7"},
+        CheckCase{"10458573", "business", nadrevo::Fault::CheckDigit,
                   "check digit 3 should be 0, 4, 5 or 9"},
         CheckCase{"0459525x",
                   "business",
-                  TFault::Character,
+                  nadrevo::Fault::Character,
                   "character 8 'x' is not a digit",
                   {nadrevo::Kind::Business}},
         CheckCase{"0459525",
                   "business",
-                  TFault::Length,
+                  nadrevo::Fault::Length,
                   "7 characters long, not 8",
                   {nadrevo::Kind::Business}},
-        CheckCase{"045952521", "", TFault::Length, "9 characters long, which fits no kind"}));
+        CheckCase{"045952521", "", nadrevo::Fault::Length, "9 characters long, which fits no kind"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    CodesWithoutCheckDigits, CheckNumberCase,
+    CodesWithoutCheckDigits, ValidateCase,
     testing::Values(
         CheckCase{"AB12345678901234", "certificate", std::nullopt, ""},
         CheckCase{"ZZ00000000000000", "certificate", std::nullopt, ""},
-        CheckCase{"AB1234567890123", "certificate", TFault::Length, "15 characters long, not 16"},
-        CheckCase{"AB123456789012X4", "certificate", TFault::Character,
+        CheckCase{"AB1234567890123", "certificate", nadrevo::Fault::Length, "15 characters long, not 16"},
+        CheckCase{"AB123456789012X4", "certificate", nadrevo::Fault::Character,
                   "character 15 'X' is not a digit"},
         CheckCase{"/U.5+A33", "mobile-barcode", std::nullopt, ""},
         CheckCase{"/-------", "mobile-barcode", std::nullopt, ""},
-        CheckCase{"/U.5+a33", "mobile-barcode", TFault::Character,
+        CheckCase{"/U.5+a33", "mobile-barcode", nadrevo::Fault::Character,
                   "character 6 'a' is not a digit, a capital letter, '+', '-' or '.'; did you "
                   "mean A?"},
-        CheckCase{"/U.5+A3", "mobile-barcode", TFault::Length, "7 characters long, not 8"},
+        CheckCase{"/U.5+A3", "mobile-barcode", nadrevo::Fault::Length, "7 characters long, not 8"},
         CheckCase{"U.5+A33/",
                   "mobile-barcode",
-                  TFault::Character,
+                  nadrevo::Fault::Character,
                   "character 1 'U' is not '/'",
                   {nadrevo::Kind::MobileBarcode}},
         CheckCase{"001", "donation-code", std::nullopt, ""},
         CheckCase{"1234567", "donation-code", std::nullopt, ""},
-        CheckCase{"12", "", TFault::Length, "2 characters long, which fits no kind"},
+        CheckCase{"12", "", nadrevo::Fault::Length, "2 characters long, which fits no kind"},
         CheckCase{"12",
                   "donation-code",
-                  TFault::Length,
+                  nadrevo::Fault::Length,
                   "2 characters long, not 3 to 7",
                   {nadrevo::Kind::DonationCode}},
-        CheckCase{"12a4", "donation-code", TFault::Character, "character 3 'a' is not a digit"}));
+        CheckCase{"12a4", "donation-code", nadrevo::Fault::Character, "character 3 'a' is not a digit"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    AcceptedKinds, CheckNumberCase,
+    AcceptedKinds, ValidateCase,
     testing::Values(CheckCase{"A123456789",
                               "national",
-                              TFault::KindNotAccepted,
+                              nadrevo::Fault::KindNotAccepted,
                               "a national number, not a kind asked for",
                               {nadrevo::Kind::Resident, nadrevo::Kind::ResidentOld}},
                     CheckCase{"A800000014",
@@ -174,48 +174,48 @@ INSTANTIATE_TEST_SUITE_P(
                     // Judged as the one kind asked for, whatever its shape.
                     CheckCase{"A800000014",
                               "national",
-                              TFault::Character,
+                              nadrevo::Fault::Character,
                               "character 2 '8' is not 1 or 2",
                               {nadrevo::Kind::National}},
                     CheckCase{"04595252",
                               "donation-code",
-                              TFault::Length,
+                              nadrevo::Fault::Length,
                               "8 characters long, not 3 to 7",
                               {nadrevo::Kind::DonationCode}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Unreadable, CheckNumberCase,
-    testing::Values(CheckCase{"", "", TFault::Blank, "is blank"},
-                    CheckCase{" \t ", "", TFault::Blank, "is blank"},
+    Unreadable, ValidateCase,
+    testing::Values(CheckCase{"", "", nadrevo::Fault::Blank, "is blank"},
+                    CheckCase{" \t ", "", nadrevo::Fault::Blank, "is blank"},
                     CheckCase{"A12\0"
                               "456789"s,
-                              "", TFault::NulByte, "contains a NUL byte"},
+                              "", nadrevo::Fault::NulByte, "contains a NUL byte"},
                     CheckCase{"A12\xff"
                               "456789",
-                              "", TFault::NotUtf8, "is not UTF-8 text"},
+                              "", nadrevo::Fault::NotUtf8, "is not UTF-8 text"},
                     CheckCase{"A12\xc0\xb1"
                               "456789",
-                              "", TFault::NotUtf8, "is not UTF-8 text"}, // overlong
+                              "", nadrevo::Fault::NotUtf8, "is not UTF-8 text"}, // overlong
                     CheckCase{"A12\xed\xa0\x80"
                               "456789",
-                              "", TFault::NotUtf8, "is not UTF-8 text"}, // surrogate
+                              "", nadrevo::Fault::NotUtf8, "is not UTF-8 text"}, // surrogate
                     CheckCase{"A12\xe5\x8f"
                               "456789",
-                              "", TFault::NotUtf8, "is not UTF-8 text"}, // cut short
-                    CheckCase{"\x1b[31mA123456789", "", TFault::ControlCharacter,
+                              "", nadrevo::Fault::NotUtf8, "is not UTF-8 text"}, // cut short
+                    CheckCase{"\x1b[31mA123456789", "", nadrevo::Fault::ControlCharacter,
                               "contains the control character 0x1B"},
-                    CheckCase{"A1234\r56789", "", TFault::ControlCharacter,
+                    CheckCase{"A1234\r56789", "", nadrevo::Fault::ControlCharacter,
                               "contains the control character 0x0D"},
-                    CheckCase{std::string(257, '1'), "", TFault::TooLong, "is 257 bytes long"}));
+                    CheckCase{std::string(257, '1'), "", nadrevo::Fault::TooLong, "is 257 bytes long"}));
 
-TEST_P(CheckNumberCase, NamesTheKindAndTheFirstFault)
+TEST_P(ValidateCase, NamesTheKindAndTheFirstFault)
 {
     const CheckCase &Case = GetParam();
-    const TNumberCheck Check =
-        Case.Accepted.Empty() ? CheckNumber(Case.Text) : CheckNumber(Case.Text, Case.Accepted);
+    const nadrevo::Validation Check =
+        Case.Accepted.Empty() ? nadrevo::Validate(Case.Text) : nadrevo::Validate(Case.Text, Case.Accepted);
     EXPECT_EQ(Check.Kind ? nadrevo::KindName(*Check.Kind) : "", Case.Kind);
     EXPECT_EQ(Check.Fault, Case.Fault);
-    EXPECT_EQ(DescribeFault(Check), Case.Reason);
+    EXPECT_EQ(Check.Message(), Case.Reason);
 }
 
 // Codes from the national scheme, independent of the region table.
@@ -226,7 +226,7 @@ constexpr std::pair<char, int> NationalCodes[] = {
     {'V', 29}, {'W', 32}, {'X', 30}, {'Y', 31}, {'Z', 33},
 };
 
-TEST(CheckNumber, KnowsAllTwentySixLettersInEveryLetterKind)
+TEST(Validate, KnowsAllTwentySixLettersInEveryLetterKind)
 {
     for (const auto &[Letter, Code] : NationalCodes) {
         EXPECT_EQ(PlaceLetter(Letter).Code, Code);
@@ -240,55 +240,55 @@ TEST(CheckNumber, KnowsAllTwentySixLettersInEveryLetterKind)
                 Sum += (Digits[I] - '0') * static_cast<int>(7 - I);
             const char Check = static_cast<char>('0' + (10 - Sum % 10) % 10);
             const std::string Number = std::string{Letter, Second} + Digits + Check;
-            EXPECT_FALSE(CheckNumber(Number).Fault) << Number;
+            EXPECT_FALSE(nadrevo::Validate(Number).Fault) << Number;
             const char Wrong = static_cast<char>('0' + (Check - '0' + 1) % 10);
-            EXPECT_EQ(CheckNumber(Number.substr(0, 9) + Wrong).Fault, TFault::CheckDigit) << Number;
+            EXPECT_EQ(nadrevo::Validate(Number.substr(0, 9) + Wrong).Fault, nadrevo::Fault::CheckDigit) << Number;
         }
     }
 }
 
 TEST(DecodeNumber, TellsWhatEachKindTells)
 {
-    const auto National = DecodeNumber(CheckNumber("I231459234"));
+    const auto National = DecodeNumber(nadrevo::Validate("I231459234"));
     ASSERT_TRUE(National);
     EXPECT_EQ(National->Letter, 'I');
     EXPECT_EQ(National->Sex, nadrevo::Sex::Female);
     EXPECT_EQ(National->Serial, "3145923");
     EXPECT_EQ(National->CheckDigit, 4);
 
-    const auto Resident = DecodeNumber(CheckNumber("F981234560"));
+    const auto Resident = DecodeNumber(nadrevo::Validate("F981234560"));
     ASSERT_TRUE(Resident);
     EXPECT_EQ(Resident->Format, nadrevo::ResidentFormat::Current);
     EXPECT_EQ(Resident->Sex, nadrevo::Sex::Female);
     EXPECT_EQ(Resident->Category, nadrevo::Category::HongKongMacao);
     EXPECT_EQ(Resident->Serial, "123456");
-    EXPECT_EQ(DecodeNumber(CheckNumber("F901234566"))->Category, nadrevo::Category::Foreign);
-    EXPECT_EQ(DecodeNumber(CheckNumber("F971234567"))->Category,
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("F901234566"))->Category, nadrevo::Category::Foreign);
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("F971234567"))->Category,
               nadrevo::Category::UnregisteredNational);
-    EXPECT_EQ(DecodeNumber(CheckNumber("F991234563"))->Category, nadrevo::Category::MainlandChina);
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("F991234563"))->Category, nadrevo::Category::MainlandChina);
 
-    const auto Old = DecodeNumber(CheckNumber("HC12345676"));
+    const auto Old = DecodeNumber(nadrevo::Validate("HC12345676"));
     ASSERT_TRUE(Old);
     EXPECT_EQ(Old->Format, nadrevo::ResidentFormat::Earlier);
     EXPECT_EQ(Old->Letter, 'H');
     EXPECT_EQ(Old->Sex, nadrevo::Sex::Male);
     EXPECT_EQ(Old->Category, nadrevo::Category::EarlierForeign);
-    EXPECT_EQ(DecodeNumber(CheckNumber("HB12345674"))->Sex, nadrevo::Sex::Female);
-    EXPECT_EQ(DecodeNumber(CheckNumber("HB12345674"))->Category,
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("HB12345674"))->Sex, nadrevo::Sex::Female);
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("HB12345674"))->Category,
               nadrevo::Category::EarlierNationalOrChinese);
 
-    EXPECT_EQ(DecodeNumber(CheckNumber("04595252"))->Rules, nadrevo::RulesPassed::CurrentOnly);
-    EXPECT_EQ(DecodeNumber(CheckNumber("10458574"))->Rules, nadrevo::RulesPassed::CurrentAndLegacy);
-    EXPECT_EQ(DecodeNumber(CheckNumber("04595253"))->Rules, nadrevo::RulesPassed::Neither);
-    EXPECT_TRUE(DecodeNumber(CheckNumber("/U.5+A33")));
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("04595252"))->Rules, nadrevo::RulesPassed::CurrentOnly);
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("10458574"))->Rules, nadrevo::RulesPassed::CurrentAndLegacy);
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("04595253"))->Rules, nadrevo::RulesPassed::Neither);
+    EXPECT_TRUE(DecodeNumber(nadrevo::Validate("/U.5+A33")));
 }
 
 TEST(DecodeNumber, DecodesAWrongCheckDigitButNothingBroken)
 {
-    const auto Decoded = DecodeNumber(CheckNumber("Z100000009"));
+    const auto Decoded = DecodeNumber(nadrevo::Validate("Z100000009"));
     ASSERT_TRUE(Decoded);
     EXPECT_EQ(Decoded->Letter, 'Z');
     EXPECT_EQ(Decoded->CheckDigit, 9);
     for (const char *Broken : {"Z10000000", "Z300000007", "z100000007", "Z1000000x7", "12"})
-        EXPECT_FALSE(DecodeNumber(CheckNumber(Broken))) << Broken;
+        EXPECT_FALSE(DecodeNumber(nadrevo::Validate(Broken))) << Broken;
 }

@@ -46,7 +46,7 @@ std::string NextNumber(TNumberStream &Numbers)
     return std::string(Text.View());
 }
 
-TDrawFilter National(std::string_view Letters, nadrevo::Sex Sex)
+nadrevo::DrawOptions National(std::string_view Letters, nadrevo::Sex Sex)
 {
     return {.Letters = Letters, .Sex = Sex};
 }
@@ -69,7 +69,7 @@ TEST(NumberStream, StartsWithTheWindowsNumberForTheSeed)
                         National(RegionListLetters.substr(static_cast<std::size_t>(Position), 1),
                                  SexOf(Male)),
                         Seed, Unique);
-                    EXPECT_EQ(NextNumber(Numbers), ComposeIdNumber(Position, Male, Seed))
+                    EXPECT_EQ(NextNumber(Numbers), nadrevo::ComposeIdNumber(Position, Male, Seed))
                         << Seed << " " << Unique;
                 }
 }
@@ -81,7 +81,7 @@ TEST(NumberStream, AnyRegionOrSexKeepsTheSerialDigitsOfTheSeed)
                               1000000000, Unique);
         const std::string First = NextNumber(Numbers);
         const auto Position = static_cast<std::int32_t>(RegionListLetters.find(First[0]));
-        EXPECT_EQ(First, ComposeIdNumber(Position, First[1] == '1', 1000000000));
+        EXPECT_EQ(First, nadrevo::ComposeIdNumber(Position, First[1] == '1', 1000000000));
     }
 }
 
@@ -94,7 +94,7 @@ TEST(NumberStream, KeepsToTheFilter)
         for (int I = 0; I < 5000; ++I) {
             const std::string Number = NextNumber(Numbers);
             EXPECT_EQ(Number[1], '2');
-            EXPECT_FALSE(CheckNumber(Number).Fault) << Number;
+            EXPECT_FALSE(nadrevo::Validate(Number).Fault) << Number;
             Letters.insert(Number[0]);
         }
         EXPECT_EQ(Letters.size(), RegionCodes.size());
@@ -121,7 +121,7 @@ TEST(NumberStream, UniqueVisitsEveryNumberOfOneRegionAndSexOnce)
 TEST(NumberStream, UniqueStartsAsTheDrawForEveryKind)
 {
     for (const TKind *Kind : Kinds) {
-        const TDrawFilter Filter{.Letters = "K", .Sex = nadrevo::Sex::Female, .Categories = "8"};
+        const nadrevo::DrawOptions Filter{.Letters = "K", .Sex = nadrevo::Sex::Female, .Categories = "8"};
         TNumberStream Drawn(*Kind, Filter, 99, false), Unique(*Kind, Filter, 99, true);
         const std::string First = NextNumber(Drawn);
         EXPECT_EQ(NextNumber(Unique), First) << Kind->Name();

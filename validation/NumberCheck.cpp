@@ -40,6 +40,16 @@ constexpr bool IsControl(char Character)
     return Byte < 0x20 || Byte == 0x7F;
 }
 
+// The ASCII character a full-width form of three bytes stands for, or none. Out of line, so that
+// the decoding weighs nothing on the plain characters nearly every text has: inline, it kept
+// the recognising of a kind out of line in turn, and a plain number's check took a seventh
+// longer.
+[[gnu::noinline]] char FullWidthAscii(std::string_view Character)
+{
+    const char32_t Code = Utf8CodePoint(Character);
+    return Code >= 0xFF01 && Code <= 0xFF5E ? static_cast<char>(Code - 0xFF01 + '!') : '\0';
+}
+
 // The ASCII character a full-width form or a lower-case letter stands for, as an IME types or a
 // hand writes it: a capital letter for a letter; none for a character of neither sort.
 char Folded(std::string_view Character)
@@ -47,14 +57,13 @@ char Folded(std::string_view Character)
     char Ascii = '\0';
     if (Character.size() == 1)
         Ascii = Character[0];
-    else if (const char32_t Code = Character.size() == 3 ? Utf8CodePoint(Character) : 0;
-             Code >= 0xFF01 && Code <= 0xFF5E) // full-width ASCII
-        Ascii = static_cast<char>(Code - 0xFF01 + '!');
+    else if (Character.size() == 3)
+        Ascii = FullWidthAscii(Character);
     return Ascii >= 'a' && Ascii <= 'z' ? static_cast<char>(Ascii - 'a' + 'A') : Ascii;
 }
 
 // The one kind of a set of one; null for a set of none or more.
-const TKind *SingleKind(nadrevo::KindSet Accepted)
+const TKind *SingleKind(KindSet Accepted)
 {
     const unsigned Mask = Accepted.Mask();
     return Mask != 0 && (Mask & (Mask - 1)) == 0
@@ -67,7 +76,7 @@ const TKind *SingleKind(nadrevo::KindSet Accepted)
 struct TRecognised
 {
     const TKind *Kind = nullptr;
-    TFault Fault = TFault::Length;
+    nadrevo::Fault Fault = nadrevo::Fault::Length;
     std::size_t Where = 0;
 };
 
@@ -80,18 +89,18 @@ TRecognised RecogniseBy(char First, char Second, std::size_t Count)
             return {&BusinessKind};
         if (Count >= DonationCodeKind.MinLength && Count <= DonationCodeKind.MaxLength())
             return {&DonationCodeKind};
-        return {nullptr, TFault::Length, Count};
+        return {nullptr, Fault::Length, Count};
     }
     if (!CapitalLetters.Contains(First))
-        return {nullptr, TFault::Character, 1};
+        return {nullptr, Fault::Character, 1};
     if (Count < 2)
-        return {nullptr, TFault::Length, Count};
+        return {nullptr, Fault::Length, Count};
     if (Second == '1' || Second == '2')
         return {&NationalKind};
     if (Second == '8' || Second == '9')
         return {&ResidentKind};
     if (!CapitalLetters.Contains(Second))
-        return {nullptr, TFault::Character, 2};
+        return {nullptr, Fault::Character, 2};
     // Two letters: a resident number of the earlier format when nearer its ten characters than a
     // certificate's sixteen, whatever its second letter, which it then names.
     const bool Old = Count * 2 < ResidentOldKind.MaxLength() + CertificateKind.MaxLength();
@@ -130,7 +139,7 @@ std::size_t FirstMisfit(const TKind &Kind, std::string_view Number)
 // bytes are characters, needs no table; no other text this long has an offset past 16 bits.
 struct TCharacters
 {
-    static_assert(MaxNumberTextBytes < 65536);
+    static_assert(MaxTextBytes < 65536);
     std::size_t Count = 0;
     bool PlainAscii = false;
     // Up to the character after the last, where there is one.
@@ -142,7 +151,7 @@ struct TCharacters
 class TJudge
 {
   public:
-    TJudge(std::string_view Number, const TCharacters &Characters, TNumberCheck &Check)
+    TJudge(std::string_view Number, const TCharacters &Characters, Validation &Check)
         : Number(Number), Characters(Characters), Check(Check)
     {}
 
@@ -157,11 +166,11 @@ class TJudge
         return Found.Kind ? Found.Kind : Fail(Found.Fault, Found.Where);
     }
 
-    void Judge(const TKind &Kind, nadrevo::BusinessRule Rule) const
+    void Judge(const TKind &Kind, BusinessRule Rule) const
     {
         Check.Kind = Kind.Id;
         if (Characters.Count < Kind.MinLength || Characters.Count > Kind.MaxLength()) {
-            Fail(TFault::Length, Characters.Count);
+            Fail(Fault::Length, Characters.Count);
             return;
         }
         // Plain ASCII, nearly every line, needs no look at where characters start.
@@ -173,14 +182,14 @@ class TJudge
                    Kind.Shape[I].Contains(Number[Characters.Start(I)]))
                 ++I;
         if (I < Characters.Count) {
-            Fail(TFault::Character, I + 1);
+            Fail(Fault::Character, I + 1);
             return;
         }
         if (!Kind.CheckDigits)
             return;
         Check.Expected = Kind.CheckDigits(Number, Rule);
         if ((Check.Expected & CheckDigitBit(Number.back() - '0')) == 0)
-            Fail(TFault::CheckDigit, Characters.Count);
+            Fail(Fault::CheckDigit, Characters.Count);
     }
 
   private:
@@ -190,11 +199,11 @@ class TJudge
         return Number.substr(Characters.Start(I), Characters.Start(I + 1) - Characters.Start(I));
     }
 
-    const TKind *Fail(TFault Fault, std::size_t Where) const
+    const TKind *Fail(Fault Fault, std::size_t Where) const
     {
         Check.Fault = Fault;
         Check.Where = Where;
-        if (Fault == TFault::Character || Fault == TFault::CheckDigit)
+        if (Fault == Fault::Character || Fault == Fault::CheckDigit)
             Check.Offender = Number.substr(Characters.Start(Where - 1),
                                            Characters.Start(Where) - Characters.Start(Where - 1));
         return nullptr;
@@ -202,13 +211,13 @@ class TJudge
 
     std::string_view Number;
     const TCharacters &Characters;
-    TNumberCheck &Check;
+    Validation &Check;
 };
 
 // The kind of Text when it is a valid number of one of the Accepted kinds; none otherwise.
-// Inlined into each caller, so that IsValidNumber stays one function.
+// Inlined into each caller, so that IsValid stays one function.
 [[gnu::always_inline]] inline const TKind *
-ValidKindRow(std::string_view Text, nadrevo::KindSet Accepted, nadrevo::BusinessRule Rule)
+ValidKindRow(std::string_view Text, KindSet Accepted, BusinessRule Rule)
 {
     const std::string_view Number = TrimBlanks(Text);
     if (Number.empty() || Number.size() > MaxCharacters)
@@ -238,6 +247,66 @@ void AppendDigitList(std::string &Text, std::uint16_t Bits)
         }
 }
 
+// Judges a text that is not a number of plain ASCII with every character in its place, read
+// whole: a fault of its bytes comes before a fault of its shape. Out of line, so that the
+// decoding of UTF-8 it needs weighs nothing on the plain numbers judged before it.
+[[gnu::noinline]] void JudgeWhole(const TKind *Single, KindSet Accepted, BusinessRule Rule,
+                                  Validation &Check)
+{
+    const std::string_view Number = Check.Number;
+    const auto Fail = [&](Fault Fault, std::size_t Where = 0) {
+        Check.Fault = Fault;
+        Check.Where = Where;
+    };
+    // Nearly every line is plain ASCII, where bytes are characters; others are decoded.
+    TCharacters Characters;
+    Characters.PlainAscii = std::all_of(Number.begin(), Number.end(), [](char Character) {
+        return static_cast<unsigned char>(Character) < 0x80 && !IsControl(Character);
+    });
+    if (Characters.PlainAscii) {
+        Characters.Count = Number.size();
+    } else {
+        if (Number.find('\0') != std::string_view::npos) {
+            Fail(Fault::NulByte);
+            return;
+        }
+        std::optional<char32_t> Control;
+        for (std::size_t At = 0; At < Number.size(); ++Characters.Count) {
+            const auto Byte = static_cast<unsigned char>(Number[At]);
+            const std::size_t Length = Byte < 0x80 ? 1 : Utf8SequenceLength(Number.substr(At));
+            if (Length == 0) {
+                Fail(Fault::NotUtf8);
+                return;
+            }
+            if (!Control &&
+                (IsControl(Number[At]) ||
+                 (Length > 1 &&
+                  !Utf8InvisibleName(Utf8CodePoint(Number.substr(At, Length))).empty())))
+                Control = Utf8CodePoint(Number.substr(At, Length));
+            if (Characters.Count < Characters.Starts.size())
+                Characters.Starts[Characters.Count] = static_cast<std::uint16_t>(At);
+            At += Length;
+        }
+        if (Control) {
+            Fail(Fault::ControlCharacter, *Control);
+            return;
+        }
+        if (Characters.Count < Characters.Starts.size())
+            Characters.Starts[Characters.Count] = static_cast<std::uint16_t>(Number.size());
+    }
+
+    const TJudge Judge(Number, Characters, Check);
+    const TKind *Kind = Single ? Single : Judge.Recognise();
+    if (!Kind)
+        return;
+    if (!Accepted.Contains(Kind->Id)) {
+        Check.Kind = Kind->Id;
+        Fail(Fault::KindNotAccepted);
+        return;
+    }
+    Judge.Judge(*Kind, Rule);
+}
+
 } // namespace
 
 std::string_view TrimBlanks(std::string_view Text)
@@ -265,23 +334,40 @@ std::string_view TrimBlanks(std::string_view Text)
     return Text;
 }
 
-// Every return gives back the one TNumberCheck, so that it is built in the caller's place:
-// copying it just after its fields were written one by one stalled the processor.
-TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
-                         nadrevo::BusinessRule Rule)
+std::optional<Kind> ValidKind(std::string_view Text, KindSet Accepted,
+                                       BusinessRule Rule)
 {
-    TNumberCheck Check{.Number = TrimBlanks(Text)};
+    const TKind *Kind = ValidKindRow(Text, Accepted, Rule);
+    return Kind ? std::optional(Kind->Id) : std::nullopt;
+}
+
+std::optional<Facts> DecodeNumber(const Validation &Check)
+{
+    if (!Check.Kind || (Check.Fault && *Check.Fault != Fault::CheckDigit))
+        return std::nullopt;
+    return KindRow(*Check.Kind).Describe(Check.Number);
+}
+
+} // namespace detail
+
+using namespace detail;
+
+// Every return gives back the one Validation, so that it is built in the caller's place:
+// copying it just after its fields were written one by one stalled the processor.
+Validation Validate(std::string_view Text, KindSet Accepted, BusinessRule Rule)
+{
+    Validation Check{.Number = TrimBlanks(Text)};
     const std::string_view Number = Check.Number;
-    const auto Fail = [&](TFault Fault, std::size_t Where = 0) {
+    const auto Fail = [&](Fault Fault, std::size_t Where = 0) {
         Check.Fault = Fault;
         Check.Where = Where;
     };
     if (Number.empty()) {
-        Fail(TFault::Blank);
+        Fail(Fault::Blank);
         return Check;
     }
-    if (Number.size() > MaxNumberTextBytes) {
-        Fail(TFault::TooLong, Number.size());
+    if (Number.size() > MaxTextBytes) {
+        Fail(Fault::TooLong, Number.size());
         return Check;
     }
     const TKind *Single = SingleKind(Accepted);
@@ -295,81 +381,29 @@ TNumberCheck CheckNumber(std::string_view Text, nadrevo::KindSet Accepted,
         if (const TKind *Kind = Single ? Single : Judge.Recognise();
             Kind && Accepted.Contains(Kind->Id)) {
             Judge.Judge(*Kind, Rule);
-            if (!Check.Fault || *Check.Fault == TFault::CheckDigit)
+            if (!Check.Fault || *Check.Fault == Fault::CheckDigit)
                 return Check;
         }
         Check = {.Number = Number};
     }
 
-    // Nearly every line is plain ASCII, where bytes are characters; others are decoded.
-    TCharacters Characters;
-    Characters.PlainAscii = std::all_of(Number.begin(), Number.end(), [](char Character) {
-        return static_cast<unsigned char>(Character) < 0x80 && !IsControl(Character);
-    });
-    if (Characters.PlainAscii) {
-        Characters.Count = Number.size();
-    } else {
-        if (Number.find('\0') != std::string_view::npos) {
-            Fail(TFault::NulByte);
-            return Check;
-        }
-        std::optional<char32_t> Control;
-        for (std::size_t At = 0; At < Number.size(); ++Characters.Count) {
-            const auto Byte = static_cast<unsigned char>(Number[At]);
-            const std::size_t Length = Byte < 0x80 ? 1 : Utf8SequenceLength(Number.substr(At));
-            if (Length == 0) {
-                Fail(TFault::NotUtf8);
-                return Check;
-            }
-            if (!Control &&
-                (IsControl(Number[At]) ||
-                 (Length > 1 &&
-                  !Utf8InvisibleName(Utf8CodePoint(Number.substr(At, Length))).empty())))
-                Control = Utf8CodePoint(Number.substr(At, Length));
-            if (Characters.Count < Characters.Starts.size())
-                Characters.Starts[Characters.Count] = static_cast<std::uint16_t>(At);
-            At += Length;
-        }
-        if (Control) {
-            Fail(TFault::ControlCharacter, *Control);
-            return Check;
-        }
-        if (Characters.Count < Characters.Starts.size())
-            Characters.Starts[Characters.Count] = static_cast<std::uint16_t>(Number.size());
-    }
-
-    const TJudge Judge(Number, Characters, Check);
-    const TKind *Kind = Single ? Single : Judge.Recognise();
-    if (!Kind)
-        return Check;
-    if (!Accepted.Contains(Kind->Id)) {
-        Check.Kind = Kind->Id;
-        Fail(TFault::KindNotAccepted);
-        return Check;
-    }
-    Judge.Judge(*Kind, Rule);
+    JudgeWhole(Single, Accepted, Rule, Check);
     return Check;
 }
 
-std::optional<nadrevo::Kind> ValidKind(std::string_view Text, nadrevo::KindSet Accepted,
-                                       nadrevo::BusinessRule Rule)
-{
-    const TKind *Kind = ValidKindRow(Text, Accepted, Rule);
-    return Kind ? std::optional(Kind->Id) : std::nullopt;
-}
-
-bool IsValidNumber(std::string_view Text, nadrevo::KindSet Accepted, nadrevo::BusinessRule Rule)
+bool IsValid(std::string_view Text, KindSet Accepted, BusinessRule Rule)
 {
     return ValidKindRow(Text, Accepted, Rule) != nullptr;
 }
 
-TNumberCheck TooLongText(std::size_t Bytes)
+Validation TooLongText(std::size_t Bytes)
 {
-    return {.Fault = TFault::TooLong, .Where = Bytes};
+    return {.Fault = Fault::TooLong, .Where = Bytes};
 }
 
-std::string DescribeFault(const TNumberCheck &Check)
+std::string Validation::Message() const
 {
+    const Validation &Check = *this;
     if (!Check.Fault)
         return {};
     // Written into one string that is allocated once: a list of faulty texts asks for a message
@@ -378,19 +412,19 @@ std::string DescribeFault(const TNumberCheck &Check)
     Text.reserve(96);
     const auto Add = [&Text](const auto &...Parts) { ((Text += Parts), ...); };
     switch (*Check.Fault) {
-    case TFault::Blank:
+    case Fault::Blank:
         Add("is blank");
         break;
-    case TFault::TooLong:
+    case Fault::TooLong:
         Add("is ", std::to_string(Check.Where), " bytes long");
         break;
-    case TFault::NulByte:
+    case Fault::NulByte:
         Add("contains a NUL byte");
         break;
-    case TFault::NotUtf8:
+    case Fault::NotUtf8:
         Add("is not UTF-8 text");
         break;
-    case TFault::ControlCharacter: {
+    case Fault::ControlCharacter: {
         char Code[12];
         std::snprintf(Code, sizeof Code, Check.Where < 0x80 ? "0x%02X" : "U+%04X",
                       static_cast<unsigned>(Check.Where));
@@ -403,7 +437,7 @@ std::string DescribeFault(const TNumberCheck &Check)
             Add("contains the invisible character ", Code, " (", Name, ")");
         break;
     }
-    case TFault::Length:
+    case Fault::Length:
         Add(std::to_string(Check.Where),
             Check.Where == 1 ? " character long, " : " characters long, ");
         if (!Check.Kind) {
@@ -415,7 +449,7 @@ std::string DescribeFault(const TNumberCheck &Check)
                 Add(" to ", std::to_string(Kind.MaxLength()));
         }
         break;
-    case TFault::Character: {
+    case Fault::Character: {
         const TCharClass &Wanted = Check.Kind         ? KindRow(*Check.Kind).Shape[Check.Where - 1]
                                    : Check.Where == 1 ? FirstCharacters
                                                       : AfterALetter;
@@ -426,23 +460,15 @@ std::string DescribeFault(const TNumberCheck &Check)
             Add("; did you mean ", Meant, "?");
         break;
     }
-    case TFault::CheckDigit:
+    case Fault::CheckDigit:
         Add("check digit ", Check.Offender, " should be ");
         AppendDigitList(Text, Check.Expected);
         break;
-    case TFault::KindNotAccepted:
-        Add("a ", nadrevo::KindName(*Check.Kind), " number, not a kind asked for");
+    case Fault::KindNotAccepted:
+        Add("a ", KindName(*Check.Kind), " number, not a kind asked for");
         break;
     }
     return Text;
 }
 
-std::optional<TFacts> DecodeNumber(const TNumberCheck &Check)
-{
-    if (!Check.Kind || (Check.Fault && *Check.Fault != TFault::CheckDigit))
-        return std::nullopt;
-    return KindRow(*Check.Kind).Describe(Check.Number);
-}
-
-} // namespace detail
 NADREVO_END_NAMESPACE

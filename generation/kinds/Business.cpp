@@ -60,26 +60,26 @@ template <int Divisor> constexpr int Completing(int Sum)
     return (Divisor - Sum % Divisor) % Divisor;
 }
 
-bool CurrentRule(const TDrawFilter &Filter)
+bool CurrentRule(const DrawOptions &Filter)
 {
     return Filter.Rule == nadrevo::BusinessRule::Current;
 }
 
 // The current rule allows two check digits where the legacy rule allows one; the choice takes a
 // bit of the index.
-unsigned CheckBits(const TDrawFilter &Filter)
+unsigned CheckBits(const DrawOptions &Filter)
 {
     return CurrentRule(Filter) ? 1 : 0;
 }
 
 // Every prefix with each check digit that makes its sum divisible, and then every prefix whose
 // seventh digit is 7 with each check digit that only the sum plus 1 allows.
-std::uint64_t Capacity(const TDrawFilter &Filter)
+std::uint64_t Capacity(const DrawOptions &Filter)
 {
     return (Prefixes + Prefixes / 10) << CheckBits(Filter);
 }
 
-void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
+void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
 {
     const std::uint64_t PlainNumbers = Prefixes << CheckBits(Filter);
     const bool PlusOne = Index >= PlainNumbers;
@@ -99,7 +99,7 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
     Text.Chars[7] = static_cast<char>('0' + Check);
 }
 
-TFacts Describe(std::string_view Number)
+Facts Describe(std::string_view Number)
 {
     const std::array<int, 7> Prefix = PrefixOf(Number);
     const int Check = Number[7] - '0';

@@ -16,12 +16,12 @@ constexpr std::array<TCharClass, 16> Shape{
 
 constexpr std::uint64_t Letters = 26;
 
-std::uint64_t Capacity(const TDrawFilter &)
+std::uint64_t Capacity(const DrawOptions &)
 {
     return Letters * Letters * Serials;
 }
 
-void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
+void Compose(const DrawOptions &, std::uint64_t Index, TNumberText &Text)
 {
     const std::uint64_t Pair = Index / Serials;
     Text.Size = Shape.size();

@@ -13,7 +13,7 @@ constexpr std::array<TCharClass, 7> Shape{
 };
 
 // Every code of three digits, then of four, and so on.
-std::uint64_t Capacity(const TDrawFilter &)
+std::uint64_t Capacity(const DrawOptions &)
 {
     std::uint64_t Count = 0, OfLength = 1000;
     for (std::size_t Length = Shortest; Length <= Shape.size(); ++Length, OfLength *= 10)
@@ -21,7 +21,7 @@ std::uint64_t Capacity(const TDrawFilter &)
     return Count;
 }
 
-void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
+void Compose(const DrawOptions &, std::uint64_t Index, TNumberText &Text)
 {
     std::size_t Length = Shortest;
     for (std::uint64_t OfLength = 1000; Index >= OfLength; OfLength *= 10, ++Length)

@@ -21,7 +21,7 @@ constexpr std::array<TCharClass, 8> Shape{
     BarcodeCharacters,
 };
 
-std::uint64_t Capacity(const TDrawFilter &)
+std::uint64_t Capacity(const DrawOptions &)
 {
     std::uint64_t Count = 1;
     for (std::size_t I = 1; I < Shape.size(); ++I)
@@ -29,7 +29,7 @@ std::uint64_t Capacity(const TDrawFilter &)
     return Count;
 }
 
-void Compose(const TDrawFilter &, std::uint64_t Index, TNumberText &Text)
+void Compose(const DrawOptions &, std::uint64_t Index, TNumberText &Text)
 {
     const std::uint64_t Base = BarcodeCharacters.Members.size();
     Text.Size = Shape.size();

@@ -14,12 +14,12 @@ constexpr TCharClass SexDigits{"12", "1 or 2"};
 constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
 
 // An index counts serials fastest, then sexes, then letters.
-std::uint64_t Capacity(const TDrawFilter &Filter)
+std::uint64_t Capacity(const DrawOptions &Filter)
 {
     return Serials * Filter.Letters.size() << SexBits(Filter);
 }
 
-void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
+void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
 {
     // Below 2^32: 32-bit division is the faster.
     const auto Rest = static_cast<std::uint32_t>(Index / Serials);
@@ -32,7 +32,7 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
 
 // As the window draws for a Generate: the seven serial digits, and then, where the filter leaves
 // them open, the letter and the sex.
-std::uint64_t Draw(const TDrawFilter &Filter, TDigitSource &Source, TNumberText &Text)
+std::uint64_t Draw(const DrawOptions &Filter, TDigitSource &Source, TNumberText &Text)
 {
     TSerialDigits Serial;
     const std::uint64_t SerialValue = DrawSerial(Source, Serial);
@@ -47,7 +47,7 @@ std::uint64_t Draw(const TDrawFilter &Filter, TDigitSource &Source, TNumberText 
     return ((Letter << SexBits(Filter)) + Sex) * Serials + SerialValue;
 }
 
-TFacts Describe(std::string_view Number)
+Facts Describe(std::string_view Number)
 {
     return {.Letter = Number[0],
             .Sex = Number[1] == '1' ? nadrevo::Sex::Male : nadrevo::Sex::Female,

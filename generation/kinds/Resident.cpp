@@ -16,12 +16,12 @@ constexpr TCharClass SexDigits{"89", "8 or 9"};
 constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
 
 // An index counts serials fastest, then categories, sexes and letters.
-std::uint64_t Capacity(const TDrawFilter &Filter)
+std::uint64_t Capacity(const DrawOptions &Filter)
 {
     return Serials * Filter.Categories.size() * Filter.Letters.size() << SexBits(Filter);
 }
 
-void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
+void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
 {
     // Below 2^32: 32-bit division is the faster.
     auto Rest = static_cast<std::uint32_t>(Index / Serials);
@@ -36,7 +36,7 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
     ComposeLetterNumber(Letter, static_cast<char>('0' + SexDigit), SexDigit, Serial, Text);
 }
 
-TFacts Describe(std::string_view Number)
+Facts Describe(std::string_view Number)
 {
     return {.Format = nadrevo::ResidentFormat::Current,
             .Letter = Number[0],

@@ -16,7 +16,7 @@ constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SecondLetters);
 
 // A and C are men, B and D women; A and B are nationals without household registration and
 // residents of mainland China, Hong Kong and Macao, C and D foreign nationals.
-std::string_view SecondLettersFor(const TDrawFilter &Filter)
+std::string_view SecondLettersFor(const DrawOptions &Filter)
 {
     switch (Filter.Sex) {
     case nadrevo::Sex::Male:
@@ -40,12 +40,12 @@ std::uint16_t CheckDigits(std::string_view Number, nadrevo::BusinessRule)
 }
 
 // An index counts serials fastest, then second letters, then letters.
-std::uint64_t Capacity(const TDrawFilter &Filter)
+std::uint64_t Capacity(const DrawOptions &Filter)
 {
     return Serials * SecondLettersFor(Filter).size() * Filter.Letters.size();
 }
 
-void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
+void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
 {
     const std::string_view Seconds = SecondLettersFor(Filter);
     // Below 2^32: 32-bit division is the faster.
@@ -57,7 +57,7 @@ void Compose(const TDrawFilter &Filter, std::uint64_t Index, TNumberText &Text)
     ComposeLetterNumber(Letter, Second, SecondValue(Second), Serial, Text);
 }
 
-TFacts Describe(std::string_view Number)
+Facts Describe(std::string_view Number)
 {
     const bool Male = Number[1] == 'A' || Number[1] == 'C';
     return {.Format = nadrevo::ResidentFormat::Earlier,

@@ -14,7 +14,8 @@ TEST(Library, NamesEveryKindBothWays)
         EXPECT_FALSE(nadrevo::KindSummary(Kind).empty());
     }
     EXPECT_EQ(nadrevo::KindName(nadrevo::Kind::ResidentOld), "resident-old");
-    EXPECT_FALSE(nadrevo::FindKind("passport"));
+    for (const char *Other : {"passport", "National", ""})
+        EXPECT_FALSE(nadrevo::FindKind(Other)) << Other;
     EXPECT_TRUE(nadrevo::Takes(nadrevo::Kind::Resident, nadrevo::DrawOption::Category));
     EXPECT_FALSE(nadrevo::Takes(nadrevo::Kind::Business, nadrevo::DrawOption::Sex));
     EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::National), "ABCDEFGHIJKLMNOPQRSTUV");
