@@ -203,6 +203,11 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
     Run.Format = *Format;
     if (Run.Bom && Run.Format != TFormat::Csv)
         return Refuse("--bom applies to --format csv only");
+    // A sheet's rows, less the header's, as spreadsheets open them.
+    constexpr std::uint64_t WorkbookNumbers = 1'048'575;
+    if (Run.Format == TFormat::Xlsx && Run.Count > WorkbookNumbers)
+        return Refuse("--format xlsx holds at most " + std::to_string(WorkbookNumbers) +
+                      " numbers, a sheet's rows below its header");
     if (Arguments.Invalid) {
         Run.Invalid = nadrevo::ParseInvalidReason(*Arguments.Invalid);
         if (!Run.Invalid)
@@ -220,15 +225,23 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
 // The run's numbers, each made to fail as asked: the number and the reason validation gives.
 void WriteInvalidNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput &Output)
 {
+    nadrevo::Workbook Book;
     if (Run.Format == TFormat::Csv)
         Output.Write("number,reason\n");
+    if (Run.Format == TFormat::Xlsx)
+        Book.AddRow({"number", "reason"});
     for (std::uint64_t I = 0; I < Run.Count && !Output.Failed() && Interruption() == 0; ++I) {
         const std::string Number =
             nadrevo::MakeInvalid(Numbers.Next(), Run.Kind, *Run.Invalid,
                                  Run.Seed + static_cast<std::uint32_t>(I) * 0x9E3779B9u);
-        WriteInvalid(Output, Run.Format, Number,
-                     nadrevo::FaultCode(*nadrevo::Validate(Number).Fault));
+        const std::string_view Reason = nadrevo::FaultCode(*nadrevo::Validate(Number).Fault);
+        if (Run.Format == TFormat::Xlsx)
+            Book.AddRow({Number, Reason});
+        else
+            WriteInvalid(Output, Run.Format, Number, Reason);
     }
+    if (Run.Format == TFormat::Xlsx)
+        Output.Write(Book.File());
 }
 
 // Writes the run's numbers until all are out, a write fails or a signal asks to stop: the
@@ -256,6 +269,7 @@ void WriteNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput 
         }
         Records.Write(Output, Number, Facts);
     }
+    Records.Finish(Output);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ std::optional<std::uint32_t> ParseSeed(std::string_view Text)
 std::optional<TFormat> ParseFormat(std::string_view Text, bool AllowCsv)
 {
     for (const TFormatName &Row : FormatNames)
-        if (Row.Name == Text && (AllowCsv || Row.Format != TFormat::Csv))
+        if (Row.Name == Text && (AllowCsv || !IsTable(Row.Format)))
             return Row.Format;
     return std::nullopt;
 }
@@ -33,7 +33,7 @@ std::string FormatList(bool AllowCsv)
 {
     std::vector<std::string_view> Names;
     for (const TFormatName &Row : FormatNames)
-        if (AllowCsv || Row.Format != TFormat::Csv)
+        if (AllowCsv || !IsTable(Row.Format))
             Names.push_back(Row.Name);
     return JoinNames(Names);
 }

@@ -20,6 +20,7 @@ enum class TFormat
     Text,
     Csv,
     Jsonl,
+    Xlsx, // a workbook whose cells are text, for spreadsheets
 };
 
 struct TFormatName
@@ -28,13 +29,20 @@ struct TFormatName
     TFormat Format;
 };
 
-inline constexpr std::array<TFormatName, 3> FormatNames{{
+inline constexpr std::array<TFormatName, 4> FormatNames{{
     {"text", TFormat::Text},
     {"csv", TFormat::Csv},
     {"jsonl", TFormat::Jsonl},
+    {"xlsx", TFormat::Xlsx},
 }};
 
-// A format's name; csv only where AllowCsv.
+// The formats of a table of generated numbers, csv and xlsx, which the other commands lack.
+constexpr bool IsTable(TFormat Format)
+{
+    return Format == TFormat::Csv || Format == TFormat::Xlsx;
+}
+
+// A format's name; a table's only where AllowCsv.
 std::optional<TFormat> ParseFormat(std::string_view Text, bool AllowCsv);
 
 // The lists that help texts and messages give, from the tables: "text, csv or jsonl", "national,

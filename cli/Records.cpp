@@ -132,6 +132,28 @@ std::size_t HolderIndex(const nadrevo::Facts &Facts)
 
 constexpr std::string_view JsonNumberKey = "{\"number\":\"";
 
+// A workbook row: First, then each holder's fact, by its key or its value.
+class TCells
+{
+  public:
+    TCells(std::string_view First, const nadrevo::Facts &Facts, std::string_view TFact::*Part)
+    {
+        Cells[Count++] = First;
+        ForEachFact(Facts, true, [&](const TFact &Fact) { Cells[Count++] = Fact.*Part; });
+    }
+    const std::string_view *begin() const { return Cells.data(); }
+    const std::string_view *end() const { return Cells.data() + Count; }
+
+  private:
+    std::array<std::string_view, 8> Cells;
+    std::size_t Count = 0;
+};
+
+TCells CellsOf(std::string_view First, const nadrevo::Facts &Facts, std::string_view TFact::*Part)
+{
+    return {First, Facts, Part};
+}
+
 // The record of an empty number.
 std::string EmptyRecord(TFormat Format, const nadrevo::Facts &Facts)
 {
@@ -156,11 +178,15 @@ std::string EmptyRecord(TFormat Format, const nadrevo::Facts &Facts)
 } // namespace
 
 TGeneratedRecords::TGeneratedRecords(TFormat Format)
-    : Format(Format), Tails(Format == TFormat::Text ? 0 : HolderCount)
+    : Format(Format), Tails(Format == TFormat::Csv || Format == TFormat::Jsonl ? HolderCount : 0)
 {}
 
 void TGeneratedRecords::WriteHeader(TOutput &Out, const nadrevo::Facts &FirstFacts)
 {
+    if (Format == TFormat::Xlsx) {
+        Book.AddRow(CellsOf("number", FirstFacts, &TFact::Key));
+        return;
+    }
     if (Format != TFormat::Csv)
         return;
     Out.Write("number");
@@ -180,6 +206,10 @@ void TGeneratedRecords::Write(TOutput &Out, std::string_view Number, const nadre
         Out.Write('\n');
         return;
     }
+    if (Format == TFormat::Xlsx) {
+        Book.AddRow(CellsOf(Number, Facts, &TFact::Value));
+        return;
+    }
     std::string &Tail = Tails[HolderIndex(Facts)];
     if (Tail.empty())
         Tail = EmptyRecord(Format, Facts)
@@ -190,6 +220,12 @@ void TGeneratedRecords::Write(TOutput &Out, std::string_view Number, const nadre
     if (Format == TFormat::Jsonl)
         Out.Write('"');
     Out.Write(Tail);
+}
+
+void TGeneratedRecords::Finish(TOutput &Out)
+{
+    if (Format == TFormat::Xlsx)
+        Out.Write(Book.File());
 }
 
 namespace {

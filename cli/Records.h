@@ -4,6 +4,7 @@
 #include "cli/Output.h"
 
 #include <nadrevo/decode.h>
+#include <nadrevo/workbook.h>
 
 #include <string>
 #include <string_view>
@@ -21,9 +22,12 @@ class TGeneratedRecords
     // For numbers of the first one's kind; the other formats have none.
     void WriteHeader(TOutput &Out, const nadrevo::Facts &FirstFacts);
     void Write(TOutput &Out, std::string_view Number, const nadrevo::Facts &Facts);
+    // The end of the records: a workbook, held until now, is written whole.
+    void Finish(TOutput &Out);
 
   private:
     TFormat Format;
+    nadrevo::Workbook Book;
     // What follows the number in a record, for each holder's facts, made when first needed.
     std::vector<std::string> Tails;
 };

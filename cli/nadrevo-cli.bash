@@ -27,7 +27,7 @@ _nadrevo_cli()
     --sex) words='male female any' ;;
     --category) words='0 1 2 3 4 5 6 7 8 9 foreign unregistered-national hong-kong-macao mainland-china any' ;;
     --rule) [ "$command" = validate ] && words='current legacy both' || words='both current' ;;
-    --format) [ "$command" = generate ] && words='text csv jsonl' || words='text jsonl' ;;
+    --format) [ "$command" = generate ] && words='text csv jsonl xlsx' || words='text jsonl' ;;
     --invalid) words='check-digit length character any' ;;
     --count | --seed) words='' ;;
     *)

@@ -23,7 +23,7 @@ expect 'nadrevo-cli ' 'generate validate decode complete regions kinds --help --
 expect 'nadrevo-cli --v' '--version'
 expect 'nadrevo-cli generate --fo' '--format'
 expect 'nadrevo-cli generate --s' '--sex --seed'
-expect 'nadrevo-cli generate --format ' 'text csv jsonl'
+expect 'nadrevo-cli generate --format ' 'text csv jsonl xlsx'
 expect 'nadrevo-cli decode --format j' 'jsonl'
 expect 'nadrevo-cli decode --format ' 'text jsonl'
 expect 'nadrevo-cli generate --sex f' 'female'
@@ -48,7 +48,7 @@ expect 'nadrevo-cli generate --kind business --s' '--seed'
 expect 'nadrevo-cli generate --count 3 --kind resident --c' '--category --count'
 expect 'nadrevo-cli generate --kind national --' '--kind --region --sex --count --seed --unique --invalid --format --bom --help'
 expect 'nadrevo-cli generate --kind certificate --r' ''
-expect 'nadrevo-cli generate --kind mobile-barcode --format ' 'text csv jsonl'
+expect 'nadrevo-cli generate --kind mobile-barcode --format ' 'text csv jsonl xlsx'
 
 [ $failures -eq 0 ] && echo "completion: all cases pass"
 exit $((failures > 0))
