@@ -15,7 +15,6 @@ if (!out) {
 }
 const source = fileURLToPath(new URL('src/', import.meta.url));
 
-// Top-level await waits for the WebAssembly; every browser the page is for has it.
 const bundle = await esbuild.build({
     entryPoints: [join(source, 'main.js')],
     bundle: true,
@@ -25,8 +24,6 @@ const bundle = await esbuild.build({
     minify: true,
     legalComments: 'none',
     nodePaths: [nodeModules],
-    // The package's branch for node is never taken in a browser.
-    external: ['module', 'fs', 'path', 'url', 'crypto', 'node:*'],
     write: false,
 });
 const script = bundle.outputFiles[0].text.trimEnd();
@@ -44,7 +41,6 @@ const policy = [
     "default-src 'none'",
     `script-src ${hash(script)} 'wasm-unsafe-eval'`,
     `style-src ${hash(style)}`,
-    'connect-src data:',
     // The icon is empty data, so that no browser asks the host for one.
     'img-src data:',
     "base-uri 'none'",

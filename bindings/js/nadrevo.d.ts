@@ -20,14 +20,31 @@ export type Reason =
     | 'length'
     | 'character'
     | 'check-digit'
-    | 'kind';
+    | 'kind'
+    /** A value given to validate that is not a string, such as null. */
+    | 'not-string';
 
+/** The 26 place letters. */
+export type RegionLetter =
+    | 'A' | 'B' | 'C' | 'D' | 'E' | 'F' | 'G' | 'H' | 'I' | 'J' | 'K' | 'L' | 'M'
+    | 'N' | 'O' | 'P' | 'Q' | 'R' | 'S' | 'T' | 'U' | 'V' | 'W' | 'X' | 'Y' | 'Z';
+/** A position in the window's region list of 22, A to V. */
+export type RegionPosition =
+    | 0 | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10
+    | 11 | 12 | 13 | 14 | 15 | 16 | 17 | 18 | 19 | 20 | 21;
 /**
  * A letter A to Z, a region as the window's list shows it such as '台中市(B)', a list position
- * 0 to 21, 'all', 'issued' (the letters still issued) or 'any' (the default: A to V for
- * national numbers, the letters still issued for resident ones, A to Z for resident-old).
+ * 0 to 21, or a set of letters: 'all', 'issued' (the letters still issued) or 'any' (the
+ * default: A to V for national numbers, the letters still issued for resident ones, A to Z for
+ * resident-old).
  */
-export type Region = string | number;
+export type Region =
+    | RegionLetter
+    | RegionPosition
+    | `${string}(${RegionLetter})`
+    | 'all'
+    | 'issued'
+    | 'any';
 export type Sex = 'male' | 'female' | 'any';
 /** A category digit '0' to '9', or a group of them. */
 export type Category =
@@ -56,11 +73,27 @@ export type Rule = 'current' | 'legacy' | 'both';
 /** Why numbers made to fail on purpose fail: validate's reason codes, or any of them. */
 export type InvalidReason = 'check-digit' | 'length' | 'character' | 'any';
 
-interface RunOptions {
+/**
+ * Where a call's numbers come from: a seed, a rng, or neither, when the seed is the next of the
+ * stream that seed() starts. The same seed gives the same numbers everywhere.
+ */
+interface SeedOptions {
+    /**
+     * Any whole number: 0 to 4294967295 as it is, and beyond as its remainder after division by
+     * 2^32, so that 2^32 + 5 is 5 and -1 is 4294967295.
+     */
+    seed?: number | bigint;
+    /**
+     * A function that gives numbers from 0 up to 1, as Math.random, faker's
+     * () => faker.number.float() and fast-check's do: the call's seed is its next number times
+     * 2^32. Not with seed.
+     */
+    rng?: () => number;
+}
+
+interface RunOptions extends SeedOptions {
     /** How many numbers; 1 unless given. */
     count?: number;
-    /** 0 to 4294967295: the same seed gives the same numbers everywhere; random unless given. */
-    seed?: number;
     /** No number twice; not with invalid. */
     unique?: boolean;
 }
@@ -83,15 +116,28 @@ interface HolderOptions {
     sex?: Sex;
 }
 
+/** A kind and the options it takes, and no others. */
+export type KindOptions =
+    | ({ kind?: 'national' } & HolderOptions & CheckDigitOptions)
+    | ({ kind: 'resident'; category?: Category } & HolderOptions & CheckDigitOptions)
+    | ({ kind: 'resident-old' } & HolderOptions & CheckDigitOptions)
+    | ({ kind: 'business'; rule?: Rule } & CheckDigitOptions)
+    | ({ kind: 'certificate' | 'mobile-barcode' | 'donation-code' } & NoCheckDigitOptions);
+
 /** What to draw: each kind takes its own options, and no others. */
-export type GenerateOptions = RunOptions &
-    (
-        | ({ kind?: 'national' } & HolderOptions & CheckDigitOptions)
-        | ({ kind: 'resident'; category?: Category } & HolderOptions & CheckDigitOptions)
-        | ({ kind: 'resident-old' } & HolderOptions & CheckDigitOptions)
-        | ({ kind: 'business'; rule?: Rule } & CheckDigitOptions)
-        | ({ kind: 'certificate' | 'mobile-barcode' | 'donation-code' } & NoCheckDigitOptions)
-    );
+export type GenerateOptions = RunOptions & KindOptions;
+
+/** What generateOne draws: a kind's options, and a seed or a rng. */
+export type GenerateOneOptions = SeedOptions & KindOptions;
+
+/**
+ * Numbers one at a time: an iterator on Iterator.prototype, with its take(), map()... where the
+ * runtime has them (node 22 and later, current browsers). It frees what it holds in the library
+ * when it ends or is returned, as a for...of left early returns it.
+ */
+export interface NumberIterator extends IteratorObject<string, undefined, unknown> {
+    [Symbol.iterator](): NumberIterator;
+}
 
 /**
  * The numbers the options allow. Throws a TypeError for an option of the wrong type or one the
@@ -99,23 +145,73 @@ export type GenerateOptions = RunOptions &
  */
 export function generate(options?: GenerateOptions & { iterate?: false }): string[];
 /** The same numbers one at a time, without an array of them all. */
-export function generate(options: GenerateOptions & { iterate: true }): IterableIterator<string>;
-export function generateIter(options?: GenerateOptions): IterableIterator<string>;
+export function generate(options: GenerateOptions & { iterate: true }): NumberIterator;
+export function generate(
+    options: GenerateOptions & { iterate: boolean },
+): string[] | NumberIterator;
+export function generateIter(options?: GenerateOptions): NumberIterator;
+/** One number, as faker's calls give one value: the first that generate gives. */
+export function generateOne(options?: GenerateOneOptions): string;
 
-/** A validation, as nadrevo-cli validate --format jsonl writes it. */
-export interface Validation {
-    /** The text without its surrounding blanks, or cleaned with clean. */
+/**
+ * The start of the stream that calls given neither a seed nor a rng draw their seeds from: drawn
+ * when the package is loaded, or the one given, folded as seed options are. Setting it again
+ * gives the same calls the same numbers again.
+ */
+export function seed(start?: number | bigint): number;
+
+/** The calls that draw, on a stream of their own. */
+export interface Seeded {
+    /** The stream's start, to give seeded() again to replay it. */
+    readonly seed: number;
+    generate: typeof generate;
+    generateIter: typeof generateIter;
+    generateOne: typeof generateOne;
+}
+
+/** The calls that draw, on a stream of their own from the seed, random unless given. */
+export function seeded(start?: number | bigint): Seeded;
+
+/** The options of a kind's numbers by index, as capacity and numberAt take them. */
+export type IndexOptions = KindOptions;
+
+/** How many distinct numbers the options allow: the indexes numberAt takes. */
+export function capacity(options?: IndexOptions): number;
+
+/**
+ * The number at index (below the capacity) of the options' numbers, whatever the seed: small
+ * indexes give the kind's first numbers (A100000001... for national ones); with invalid, the
+ * number at that index made to fail.
+ */
+export function numberAt(options: IndexOptions | undefined, index: number): string;
+
+interface Judged {
+    /** The text without its surrounding blanks, or cleaned with clean; '' for a non-string. */
     number: string;
     /** With clean, the text as typed (none for an empty one). */
     input?: string;
-    valid: boolean;
+}
+
+/** A valid number, and its kind. */
+export interface ValidNumber extends Judged {
+    valid: true;
+    kind: KindName;
+    reason: null;
+    message: null;
+}
+
+/** A text that is not a valid number, and why. */
+export interface InvalidNumber extends Judged {
+    valid: false;
     /** The kind it was judged as; null when its first characters fit no kind. */
     kind: KindName | null;
-    /** Null for a valid number. */
-    reason: Reason | null;
-    /** Why, such as 'check digit 8 should be 9'; null for a valid number. */
-    message: string | null;
+    reason: Reason;
+    /** Why, such as 'check digit 8 should be 9'. */
+    message: string;
 }
+
+/** A validation, as nadrevo-cli validate --format jsonl writes it: valid tells which. */
+export type Validation = ValidNumber | InvalidNumber;
 
 export interface ValidateOptions {
     /** The kinds accepted; all of them unless given. */
@@ -130,9 +226,14 @@ export interface ValidateOptions {
     clean?: boolean;
 }
 
-/** Judges a text, or each of a list of texts; a bad number is a result, never an exception. */
-export function validate(text: string, options?: ValidateOptions): Validation;
-export function validate(texts: readonly string[], options?: ValidateOptions): Validation[];
+/**
+ * Judges a text, or each of a list of texts; a bad number, or a value that is not a string, is a
+ * result, never an exception.
+ */
+export function validate<T>(
+    texts: T,
+    options?: ValidateOptions,
+): T extends readonly unknown[] ? Validation[] : Validation;
 
 /** A decoding, as nadrevo-cli decode --format jsonl writes it: the facts a kind tells. */
 export interface Decoding {

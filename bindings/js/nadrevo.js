@@ -1,11 +1,7 @@
 // nadrevo: Taiwanese identity numbers of seven kinds, generated, validated and decoded by
-// libnadrevo's C interface built to WebAssembly. The module is ready when the import completes.
-import createModule from './nadrevo-module.js';
-
-const wasm = await createModule();
-const encoder = new TextEncoder();
-// A byte-order mark is a character of the text like any other, which validation names.
-const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
+// libnadrevo's C interface built to WebAssembly. The module is ready when it is loaded.
+import { wasm } from './instance.js';
+import { decodeUtf8, encodeUtf8 } from './utf8.js';
 
 // Texts cross into the module, and numbers out of it, this many at a time: enough that the
 // crossings cost nothing, few enough that their buffers stay in the cache.
@@ -13,17 +9,33 @@ const batch = 4096;
 // The bytes that hold any number with its line end, one more for one made too long on purpose.
 const numberBytes = 18;
 
+// The most the module's 32-bit memory can give in one block.
+const maxBytes = 2 ** 31;
+
+class OutOfMemory extends RangeError {}
+
+const outOfMemory = (bytes) =>
+    new OutOfMemory(
+        bytes === undefined
+            ? 'out of memory'
+            : `out of memory: ${bytes} bytes are more than the module can hold`,
+    );
+
 // A block of the module's memory that grows as needed and is kept for the next call.
 class Scratch {
     bytes = 0;
     at = 0;
 
-    // Never null, even for no bytes, since the library takes null for a missing buffer.
+    // Never null, even for no bytes, since the library takes null for a missing buffer. A block
+    // the module cannot give leaves the one before in place.
     reserve(bytes) {
         if (bytes > this.bytes || !this.at) {
+            const size = Math.max(bytes, 2 * this.bytes, 64);
+            const at = size <= maxBytes ? wasm._malloc(size) : 0;
+            if (!at) throw outOfMemory(bytes);
             wasm._free(this.at);
-            this.bytes = Math.max(bytes, 2 * this.bytes, 64);
-            this.at = wasm._malloc(this.bytes);
+            this.bytes = size;
+            this.at = at;
         }
         return this.at;
     }
@@ -38,12 +50,12 @@ const nameArea = new Scratch();
 // Room for one text of up to this many units, as nearly every one is, and for its record:
 // allocated once, since the calls that take one text are the ones made a million times.
 const shortUnits = 21;
-const shortTextAt = wasm._malloc(3 * shortUnits);
-const recordAt = wasm._malloc(16);
-const record = recordAt >> 2;
+let shortTextAt;
+let recordAt;
+let record;
 // Room for a message, which is nearly always shorter, beside them.
 const messageRoom = 256;
-const messageRoomAt = wasm._malloc(messageRoom);
+let messageRoomAt;
 
 // Where a text of this many units can be written as UTF-8.
 const roomFor = (units) => (units <= shortUnits ? shortTextAt : textArea.reserve(3 * units));
@@ -59,22 +71,41 @@ function table(call) {
 
 // NUL-terminated UTF-8 copies of the names, for the calls that take names.
 function cNames(...names) {
-    const encoded = names.map((name) => encoder.encode(`${name}\0`));
-    let at = nameArea.reserve(encoded.reduce((sum, bytes) => sum + bytes.length, 0));
-    return encoded.map((bytes) => {
-        wasm.HEAPU8.set(bytes, at);
-        at += bytes.length;
-        return at - bytes.length;
+    const texts = names.map(String);
+    let at = nameArea.reserve(texts.reduce((sum, text) => sum + 3 * text.length + 1, 0));
+    return texts.map((text) => {
+        const start = at;
+        at += encodeUtf8(text, wasm.HEAPU8, at);
+        wasm.HEAPU8[at++] = 0;
+        return start;
     });
 }
 
-const kindNames = table(wasm._nadrevo_kind_name);
-const faultCodes = table(wasm._nadrevo_fault_code);
-const tooLong = faultCodes.indexOf('too-long');
+// The C interface's code for a call that ran out of memory.
+const memoryError = -5;
 const drawOptions = ['region', 'sex', 'category', 'rule'];
-const takes = kindNames.map((_, kind) =>
-    drawOptions.filter((option) => wasm._nadrevo_kind_takes(kind, cNames(option)[0])),
-);
+let kindNames;
+let faultCodes;
+let tooLong;
+let takes;
+
+// The library's tables and the room kept for one text, made at the first call rather than when
+// the package is loaded, which then costs next to nothing: the module is instantiated with them.
+let prepared = false;
+
+function prepare() {
+    shortTextAt = wasm._malloc(3 * shortUnits);
+    recordAt = wasm._malloc(16);
+    record = recordAt >> 2;
+    messageRoomAt = wasm._malloc(messageRoom);
+    kindNames = table(wasm._nadrevo_kind_name);
+    faultCodes = table(wasm._nadrevo_fault_code);
+    tooLong = faultCodes.indexOf('too-long');
+    takes = kindNames.map((_, kind) =>
+        drawOptions.filter((option) => wasm._nadrevo_kind_takes(kind, cNames(option)[0])),
+    );
+    prepared = true;
+}
 // The business check rules a validation can apply, in the order of their codes.
 const rules = ['current', 'legacy', 'both'];
 
@@ -128,36 +159,45 @@ function writeText(text, at) {
     let bytes = 0;
     for (let unit; bytes < text.length && (unit = text.charCodeAt(bytes)) < 0x80; ++bytes)
         heap[at + bytes] = unit;
-    return bytes === text.length
-        ? bytes
-        : encoder.encodeInto(text, heap.subarray(at, at + 3 * text.length)).written;
+    return bytes === text.length ? bytes : bytes + encodeUtf8(text.slice(bytes), heap, at + bytes);
 }
 
-function checkText(text) {
-    if (typeof text !== 'string')
-        throw new TypeError(`validate: a text must be a string, not ${typeof text}`);
-}
-
-// Writes the texts one after another, with the bytes of each in lengthArea; returns where they
-// start.
+// Writes the texts one after another, with the bytes of each in lengthArea, and none for a value
+// that is not a string; returns where they start.
 function writeTexts(texts) {
     let units = 0;
-    for (const text of texts) {
-        checkText(text);
-        units += text.length;
-    }
+    for (const text of texts) if (typeof text === 'string') units += text.length;
     const start = textArea.reserve(3 * units);
     const lengths = lengthArea.reserve(4 * texts.length) >> 2;
     for (let i = 0, at = start; i < texts.length; ++i) {
-        const bytes = writeText(texts[i], at);
+        const bytes = typeof texts[i] === 'string' ? writeText(texts[i], at) : 0;
         wasm.HEAPU32[lengths + i] = bytes;
         at += bytes;
     }
     return start;
 }
 
+// The record of a value given to validate that is not a string, since a form's field may hold
+// null or a number: invalid for a reason of its own.
+function notString(value) {
+    const type = typeof value;
+    const what =
+        value == null
+            ? String(value)
+            : Array.isArray(value)
+              ? 'an array'
+              : `a${/^[aeiou]/.test(type) ? 'n' : ''} ${type}`;
+    return {
+        number: '',
+        valid: false,
+        kind: null,
+        reason: 'not-string',
+        message: `is ${what}, not a string`,
+    };
+}
+
 // The UTF-8 text of bytes at at.
-const readText = (at, bytes) => decoder.decode(wasm.HEAPU8.subarray(at, at + bytes));
+const readText = (at, bytes) => decodeUtf8(wasm.HEAPU8, at, at + bytes);
 
 // Messages repeat, a wrong check digit being one of ten, so each is made into a string once: up
 // to this many are kept, found by a hash of their bytes and compared whole.
@@ -246,7 +286,7 @@ function judgeOf(options) {
     if (given.kinds !== undefined) {
         if (!Array.isArray(given.kinds))
             throw new TypeError('validate: kinds must be an array of kind names');
-        for (const name of given.kinds) kinds |= 1 << findKind(name, 'validate: kinds');
+        given.kinds.forEach((name, i) => (kinds |= 1 << findKind(name, `validate: kinds[${i}]`)));
     }
     let rule = 0;
     if (given.rule !== undefined) {
@@ -282,6 +322,10 @@ function validateList(texts, judge) {
             const bytes = lengths[i];
             const field = 4 * i;
             const fault = fields[field + 1];
+            if (typeof part[i] !== 'string') {
+                results[first + i] = notString(part[i]);
+                continue;
+            }
             results[first + i] = listValidation(
                 trimmed(part[i], at, bytes, fields[field + 2], fields[field + 3]),
                 fields[field],
@@ -296,7 +340,7 @@ function validateList(texts, judge) {
 
 // One text, without the list's arrays.
 function validateOne(text, judge) {
-    checkText(text);
+    if (typeof text !== 'string') return notString(text);
     const at = roomFor(text.length);
     const bytes = writeText(text, at);
     const told = judgeText(at, bytes, judge);
@@ -310,9 +354,10 @@ function validateOne(text, judge) {
     );
 }
 
-// The text as the library cleans what people paste; one too long to read stays as it is.
+// The text as the library cleans what people paste; one too long to read, or not a string,
+// stays as it is.
 function cleaned(text) {
-    checkText(text);
+    if (typeof text !== 'string') return text;
     const at = roomFor(text.length);
     const bytes = writeText(text, at);
     wasm._nadrevo_validate(at, bytes, 0, 0, recordAt);
@@ -322,10 +367,12 @@ function cleaned(text) {
 
 // The record of a cleaned text, with the text as typed beside its number.
 function withInput({ number, ...verdict }, input) {
-    return input === '' ? { number, ...verdict } : { number, input, ...verdict };
+    return input === '' || typeof input !== 'string'
+        ? { number, ...verdict }
+        : { number, input, ...verdict };
 }
 
-export function validate(texts, options) {
+function validate(texts, options) {
     // Without options, as nearly every call is, without a call to read them.
     const judge = options === undefined ? everyKind : judgeOf(options);
     if (!judge.clean)
@@ -336,7 +383,7 @@ export function validate(texts, options) {
 
 // --- Decoding ---
 
-export function decode(text) {
+function decode(text) {
     if (typeof text !== 'string')
         throw new TypeError(`decode: a text must be a string, not ${typeof text}`);
     const at = roomFor(text.length);
@@ -384,64 +431,130 @@ export function decode(text) {
 
 // --- Generating ---
 
-const runOptions = ['kind', 'count', 'seed', 'unique', 'invalid', 'iterate'];
-const generateOptions = [...runOptions, ...drawOptions];
+const runOptions = ['kind', 'count', 'seed', 'rng', 'unique', 'invalid'];
+const oneOptions = ['kind', 'seed', 'rng', 'invalid', ...drawOptions];
+const generateOptions = [...runOptions, 'iterate', ...drawOptions];
 const generatorArea = new Scratch();
+const maxArray = 2 ** 32 - 1;
 
-// A generator of the options, with how many numbers to draw from it.
-function makeGenerator(options) {
-    const given = checkedOptions(options, 'generate', generateOptions);
-    const kind = given.kind === undefined ? 0 : findKind(given.kind, 'generate: kind');
-    const count = wholeNumber(given.count, 'generate: count', 1, Number.MAX_SAFE_INTEGER, () => 1);
-    const seed = wholeNumber(given.seed, 'generate: seed', 0, 4294967295, () =>
-        Math.floor(Math.random() * 2 ** 32),
-    );
-    const unique = flag(given.unique, 'generate: unique');
-    const iterate = flag(given.iterate, 'generate: iterate');
+// The seeds of calls given neither a seed nor a rng, each drawn from the one before, from a
+// start of 32 bits (splitmix32).
+function seedStream(start) {
+    let state = start;
+    return () => {
+        state = (state + 0x9e3779b9) | 0;
+        let mixed = Math.imul(state ^ (state >>> 16), 0x85ebca6b);
+        mixed = Math.imul(mixed ^ (mixed >>> 13), 0xc2b2ae35);
+        return (mixed ^ (mixed >>> 16)) >>> 0;
+    };
+}
+
+// A seed as the library takes it, 0 to 2^32 - 1: a whole number of any size is folded in, as its
+// remainder after division by 2^32, so that a seed from faker.seed() or a counter needs no care.
+function foldedSeed(value, what) {
+    if (typeof value === 'bigint') return Number(BigInt.asUintN(32, value));
+    if (typeof value !== 'number')
+        throw new TypeError(`${what}: seed must be a number, not ${typeof value}`);
+    if (!Number.isSafeInteger(value))
+        throw new RangeError(`${what}: seed must be a whole number, not ${value}`);
+    return ((value % 2 ** 32) + 2 ** 32) % 2 ** 32;
+}
+
+// The seed a rng gives: its next number, from 0 up to 1, spread over the seeds.
+function seedFromRng(rng, what) {
+    if (typeof rng !== 'function')
+        throw new TypeError(`${what}: rng must be a function, not ${typeof rng}`);
+    const drawn = rng();
+    if (typeof drawn !== 'number' || !(drawn >= 0 && drawn <= 1))
+        throw new RangeError(`${what}: rng must give numbers from 0 up to 1, not ${drawn}`);
+    return Math.min(Math.floor(drawn * 2 ** 32), 2 ** 32 - 1);
+}
+
+// The seed of a call: its own, its rng's, or the next of the stream.
+function seedOf(given, next, what) {
+    if (given.seed !== undefined && given.rng !== undefined)
+        throw new TypeError(`${what}: seed and rng do not go together`);
+    if (given.seed !== undefined) return foldedSeed(given.seed, what);
+    if (given.rng !== undefined) return seedFromRng(given.rng, what);
+    return next();
+}
+
+// A run: the options as the library takes them, checked, and how many numbers to draw.
+function runOf(options, known, next, what) {
+    const given = checkedOptions(options, what, known);
+    const kind = given.kind === undefined ? 0 : findKind(given.kind, `${what}: kind`);
+    const count = wholeNumber(given.count, `${what}: count`, 1, Number.MAX_SAFE_INTEGER, () => 1);
+    if (given.invalid !== undefined && typeof given.invalid !== 'string')
+        throw new TypeError(`${what}: invalid must be a string, not ${typeof given.invalid}`);
+    for (const name of drawOptions) {
+        const value = given[name];
+        const typed = typeof value === 'string' || (name === 'region' && typeof value === 'number');
+        if (value !== undefined && !typed)
+            throw new TypeError(
+                `${what}: ${name} must be a string` +
+                    `${name === 'region' ? ' or a number' : ''}, not ${typeof value}`,
+            );
+    }
+    return {
+        given,
+        kind,
+        count,
+        seed: seedOf(given, next, what),
+        unique: flag(given.unique, `${what}: unique`),
+        iterate: flag(given.iterate, `${what}: iterate`),
+        what,
+    };
+}
+
+// A generator of the run's numbers, or the library's refusal of its options.
+function newGenerator(run) {
+    const { given, kind, what } = run;
     const set = wasm._nadrevo_options_new();
+    if (!set) throw outOfMemory();
     try {
         wasm._nadrevo_options_set(set, ...cNames('kind', kindNames[kind]));
-        if (given.invalid !== undefined) {
-            if (typeof given.invalid !== 'string')
-                throw new TypeError(
-                    `generate: invalid must be a string, not ${typeof given.invalid}`,
-                );
+        if (given.invalid !== undefined)
             wasm._nadrevo_options_set(set, ...cNames('invalid', given.invalid));
-        }
-        for (const name of drawOptions) {
-            const value = given[name];
-            if (value === undefined) continue;
-            if (typeof value !== 'string' && !(name === 'region' && typeof value === 'number'))
-                throw new TypeError(
-                    `generate: ${name} must be a string` +
-                        `${name === 'region' ? ' or a number' : ''}, not ${typeof value}`,
-                );
-            wasm._nadrevo_options_set(set, ...cNames(name, value));
-        }
+        for (const name of drawOptions)
+            if (given[name] !== undefined)
+                wasm._nadrevo_options_set(set, ...cNames(name, given[name]));
         const made = generatorArea.reserve(4);
         const problem = messageArea.reserve(512);
-        if (wasm._nadrevo_generator_new(set, seed, unique, made, problem, 512) < 0) {
-            // An option the kind does not take is of the wrong type for it, as the declarations say.
+        const status = wasm._nadrevo_generator_new(set, run.seed, run.unique, made, problem, 512);
+        if (status === memoryError) throw outOfMemory();
+        if (status < 0) {
+            // An option the kind does not take is of the wrong type for it, as the declarations
+            // say.
             const misplaced = drawOptions.some(
                 (name) => given[name] !== undefined && !takes[kind].includes(name),
             );
-            throw new (misplaced ? TypeError : RangeError)(`generate: ${cText(problem)}`);
+            throw new (misplaced ? TypeError : RangeError)(`${what}: ${cText(problem)}`);
         }
     } finally {
         wasm._nadrevo_options_free(set);
     }
-    const generator = wasm.HEAPU32[generatorArea.at >> 2];
-    const capacityAt = resultArea.reserve(8) >> 2;
-    wasm._nadrevo_generator_capacity(generator, capacityAt << 2);
-    const capacity = wasm.HEAPU32[capacityAt + 1] * 2 ** 32 + wasm.HEAPU32[capacityAt];
-    if (unique && count > capacity) {
+    return wasm.HEAPU32[generatorArea.at >> 2];
+}
+
+// How many distinct numbers the generator's options allow.
+function capacityOf(generator) {
+    const at = resultArea.reserve(8) >> 2;
+    wasm._nadrevo_generator_capacity(generator, at << 2);
+    return wasm.HEAPU32[at + 1] * 2 ** 32 + wasm.HEAPU32[at];
+}
+
+// A generator of the run, its count checked against what its options allow.
+function checkedGenerator(run) {
+    const generator = newGenerator(run);
+    const capacity = capacityOf(generator);
+    if (run.unique && run.count > capacity) {
         wasm._nadrevo_generator_free(generator);
         throw new RangeError(
-            `generate: unique: the options allow ${capacity} distinct ${kindNames[kind]} ` +
-                `numbers, fewer than count ${count}`,
+            `${run.what}: unique: the options allow ${capacity} distinct ${kindNames[run.kind]} ` +
+                `numbers, fewer than count ${run.count}`,
         );
     }
-    return { generator, count, iterate };
+    return generator;
 }
 
 // The next numbers of the generator, at most count.
@@ -453,61 +566,159 @@ function nextNumbers(generator, count) {
     return readText(out, wasm.HEAPU32[used >> 2] - 1).split('\n');
 }
 
-// Frees the generators of iterators dropped before their end.
-const dropped = new FinalizationRegistry((generator) => wasm._nadrevo_generator_free(generator));
+// The generators of iterators dropped before their end, freed when they are collected: the last
+// resort, since an iterator frees its generator when it ends or is returned (a for...of left
+// early), and makes it only when its first number is asked for.
+const dropped = new FinalizationRegistry((held) => {
+    if (held.generator) wasm._nadrevo_generator_free(held.generator);
+});
 
-function iterate({ generator, count }) {
-    let left = count;
-    let numbers = [];
-    let next = 0;
-    const iterator = {
-        next() {
-            if (next === numbers.length) {
-                numbers = left > 0 ? nextNumbers(generator, Math.min(batch, left)) : [];
-                if (numbers.length === 0) return this.return();
-                left -= numbers.length;
-                next = 0;
+// %IteratorPrototype%, which is Iterator.prototype with its take(), map()... where the runtime
+// has them.
+const iteratorPrototype = Object.getPrototypeOf(Object.getPrototypeOf([][Symbol.iterator]()));
+
+class NumberIterator {
+    #run;
+    #held = { generator: 0 };
+    #left;
+    #numbers = [];
+    #next = 0;
+
+    constructor(run) {
+        this.#run = run;
+        this.#left = run.count;
+    }
+
+    next() {
+        if (this.#next === this.#numbers.length) {
+            if (this.#left === 0) return this.return();
+            try {
+                if (!this.#held.generator) {
+                    this.#held.generator = checkedGenerator(this.#run);
+                    dropped.register(this, this.#held, this.#held);
+                }
+                this.#numbers = nextNumbers(this.#held.generator, Math.min(batch, this.#left));
+            } catch (error) {
+                throw wasm.abandoned(error) ? outOfMemory() : error;
             }
-            return { done: false, value: numbers[next++] };
-        },
-        return() {
-            if (generator) {
-                dropped.unregister(iterator);
-                wasm._nadrevo_generator_free(generator);
-                generator = 0;
-            }
-            left = 0;
-            numbers = [];
-            next = 0;
-            return { done: true, value: undefined };
-        },
-        [Symbol.iterator]() {
-            return this;
-        },
-    };
-    dropped.register(iterator, generator, iterator);
-    return iterator;
+            if (this.#numbers.length === 0) return this.return();
+            this.#left -= this.#numbers.length;
+            this.#next = 0;
+        }
+        return { done: false, value: this.#numbers[this.#next++] };
+    }
+
+    return() {
+        const held = this.#held;
+        if (held.generator) {
+            dropped.unregister(held);
+            wasm._nadrevo_generator_free(held.generator);
+            held.generator = 0;
+        }
+        this.#left = 0;
+        this.#numbers = [];
+        this.#next = 0;
+        return { done: true, value: undefined };
+    }
+
+    get [Symbol.toStringTag]() {
+        return 'Nadrevo Numbers';
+    }
+}
+Object.setPrototypeOf(NumberIterator.prototype, iteratorPrototype);
+
+// An iterator of the run, whose options are judged now, as generate's are, but whose generator is
+// made when its first number is asked for.
+function iterate(run) {
+    wasm._nadrevo_generator_free(checkedGenerator(run));
+    return new NumberIterator(run);
 }
 
-export function generate(options) {
-    const made = makeGenerator(options);
-    if (made.iterate) return iterate(made);
-    const numbers = new Array(made.count);
+function numbers(run) {
+    if (run.iterate) return iterate(run);
+    if (run.count > maxArray)
+        throw new RangeError(
+            `${run.what}: count ${run.count} is more than an array holds (${maxArray}); ` +
+                'generateIter gives them one at a time',
+        );
+    const generator = checkedGenerator(run);
+    const drawn = new Array(run.count);
     try {
         // The capacity was checked, so every call gives numbers; were one to give none, it ends.
-        for (let done = 0; done < made.count;) {
-            const more = nextNumbers(made.generator, Math.min(batch, made.count - done));
+        for (let done = 0; done < run.count; ) {
+            const more = nextNumbers(generator, Math.min(batch, run.count - done));
             if (more.length === 0) break;
-            for (const number of more) numbers[done++] = number;
+            for (const number of more) drawn[done++] = number;
         }
     } finally {
-        wasm._nadrevo_generator_free(made.generator);
+        wasm._nadrevo_generator_free(generator);
     }
-    return numbers;
+    return drawn;
 }
 
-export function generateIter(options) {
-    return iterate(makeGenerator(options));
+// The calls that draw, with the seeds of those given neither a seed nor a rng drawn from a stream
+// of their own.
+function drawing(next) {
+    return {
+        generate: guarded((options) => numbers(runOf(options, generateOptions, next, 'generate'))),
+        generateOne: guarded(
+            (options) => numbers(runOf(options, oneOptions, next, 'generateOne'))[0],
+        ),
+        generateIter: guarded((options) =>
+            iterate(runOf(options, generateOptions, next, 'generateIter')),
+        ),
+    };
+}
+
+// The stream of the package's own calls, from a seed drawn when it is loaded, or set by seed().
+let startSeed = Math.floor(Math.random() * 2 ** 32);
+let nextSeed = seedStream(startSeed);
+const { generate, generateOne, generateIter } = drawing(() => nextSeed());
+
+// Sets the start of the stream that calls without a seed or a rng draw their seeds from, when
+// given one, and returns it: the same start gives the same calls the same numbers again.
+function seed(value) {
+    if (value !== undefined) {
+        startSeed = foldedSeed(value, 'seed');
+        nextSeed = seedStream(startSeed);
+    }
+    return startSeed;
+}
+
+// The calls that draw, on a stream of their own from the seed (random unless given), which they
+// report as seed: what a test gives each of its cases.
+function seeded(value) {
+    const start =
+        value === undefined ? Math.floor(Math.random() * 2 ** 32) : foldedSeed(value, 'seeded');
+    return { seed: start, ...drawing(seedStream(start)) };
+}
+
+const atOptions = ['kind', 'invalid', ...drawOptions];
+
+// How many distinct numbers the options allow: the indexes numberAt takes.
+function capacity(options) {
+    const generator = newGenerator(runOf(options, atOptions, () => 0, 'capacity'));
+    try {
+        return capacityOf(generator);
+    } finally {
+        wasm._nadrevo_generator_free(generator);
+    }
+}
+
+// The number at index of the options' numbers, whatever the seed: small indexes give the kind's
+// first numbers, and with invalid, the number at that index made to fail.
+function numberAt(options, index) {
+    const run = runOf(options, atOptions, () => 0, 'numberAt');
+    const generator = newGenerator(run);
+    try {
+        const capacity = capacityOf(generator);
+        wholeNumber(index, 'numberAt: index', 0, capacity - 1, () => 0);
+        const out = textArea.reserve(numberBytes + 1);
+        const length = wasm._nadrevo_generator_at(generator, BigInt(index), out, numberBytes + 1);
+        return readText(out, length);
+    } finally {
+        wasm._nadrevo_generator_free(generator);
+    }
 }
 
 // --- Completing ---
@@ -515,7 +726,7 @@ export function generateIter(options) {
 // The check rule under which business numbers are completed: both, which every system accepts.
 const bothRules = rules.indexOf('both');
 
-export function complete(text) {
+function complete(text) {
     if (typeof text !== 'string')
         throw new TypeError(`complete: a text must be a string, not ${typeof text}`);
     const at = roomFor(text.length);
@@ -540,7 +751,7 @@ export function complete(text) {
 
 // --- Tables ---
 
-export function kinds() {
+function kinds() {
     return kindNames.map((name, kind) => ({
         name,
         summary: cText(wasm._nadrevo_kind_summary(kind)),
@@ -548,7 +759,7 @@ export function kinds() {
     }));
 }
 
-export function regions() {
+function regions() {
     return table(wasm._nadrevo_place_name).map((region, place) => {
         const position = wasm._nadrevo_place_list_position(place);
         return {
@@ -561,5 +772,43 @@ export function regions() {
     });
 }
 
-// The package's version is the library's, with a patch level of 0 where it has none.
-export const version = cText(wasm._nadrevo_version()).replace(/^(\d+\.\d+)$/, '$1.0');
+// The package's version is the library's, with a patch level of 0 where it has none, as the
+// build wrote it beside the module.
+const version = wasm.version;
+
+// Each call that the module fails for want of memory is a RangeError, and the module is as it was
+// before the call.
+function guarded(call) {
+    return function (...args) {
+        if (!prepared) prepare();
+        try {
+            return call(...args);
+        } catch (error) {
+            throw wasm.abandoned(error) ? outOfMemory() : error;
+        }
+    };
+}
+
+const safeValidate = guarded(validate);
+const safeDecode = guarded(decode);
+const safeComplete = guarded(complete);
+const safeCapacity = guarded(capacity);
+const safeNumberAt = guarded(numberAt);
+const safeKinds = guarded(kinds);
+const safeRegions = guarded(regions);
+
+export {
+    safeValidate as validate,
+    safeDecode as decode,
+    generate,
+    generateOne,
+    generateIter,
+    seed,
+    seeded,
+    safeCapacity as capacity,
+    safeNumberAt as numberAt,
+    safeComplete as complete,
+    safeKinds as kinds,
+    safeRegions as regions,
+    version,
+};

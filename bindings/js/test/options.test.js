@@ -1,7 +1,7 @@
 // Bad options throw, with the reason; bad numbers are results.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { complete, decode, generate, generateIter, kinds, validate } from 'nadrevo';
+import { complete, decode, generate, generateIter, generateOne, kinds, validate } from 'nadrevo';
 
 const badCalls = [
     [() => generate('national'), TypeError, /options must be an object/],
@@ -51,14 +51,18 @@ const badCalls = [
     [() => generate({ count: -5 }), RangeError, /count must be a whole number/],
     [() => generate({ count: 2 ** 53 }), RangeError, /count must be a whole number/],
     [() => generate({ count: '5' }), TypeError, /count must be a number/],
-    [
-        () => generate({ seed: 2 ** 32 }),
-        RangeError,
-        /seed must be a whole number from 0 to 4294967295/,
-    ],
-    [() => generate({ seed: -1 }), RangeError, /seed must be a whole number/],
+    [() => generate({ seed: 2.5 }), RangeError, /seed must be a whole number, not 2.5/],
     [() => generate({ seed: NaN }), RangeError, /seed must be a whole number/],
-    [() => generate({ seed: 1n }), TypeError, /seed must be a number/],
+    [() => generate({ seed: '1' }), TypeError, /seed must be a number, not string/],
+    [() => generate({ seed: 1, rng: Math.random }), TypeError, /seed and rng do not go together/],
+    [() => generate({ rng: 0.5 }), TypeError, /rng must be a function, not number/],
+    [() => generateOne({ rng: () => 1.5 }), RangeError, /rng must give numbers from 0 up to 1/],
+    [() => generateOne({ count: 2 }), TypeError, /generateOne: no option "count"/],
+    [
+        () => generate({ count: 2 ** 32 }),
+        RangeError,
+        /count 4294967296 is more than an array holds \(4294967295\); generateIter/,
+    ],
     [() => generate({ unique: 'yes' }), TypeError, /unique must be true or false/],
     [() => generate({ iterate: 1 }), TypeError, /iterate must be true or false/],
     [
@@ -94,10 +98,13 @@ const badCalls = [
         /validate: clean must be true or false/,
     ],
     [() => complete(5), TypeError, /complete: a text must be a string, not number/],
-    [() => validate(42), TypeError, /validate: a text must be a string, not number/],
-    [() => validate(['A123456789', 42]), TypeError, /validate: a text must be a string/],
     [() => validate('A123456789', { kinds: 'national' }), TypeError, /kinds must be an array/],
-    [() => validate('A123456789', { kinds: ['passport'] }), RangeError, /no kind "passport"/],
+    [
+        () => validate('A123456789', { kinds: ['national', 'passport'] }),
+        RangeError,
+        /validate: kinds\[1\]: no kind "passport"/,
+    ],
+    [() => validate('A', { kinds: [3] }), TypeError, /kinds\[0\] must be a string, not number/],
     [() => validate('A123456789', { colour: 'red' }), TypeError, /no option "colour"/],
     [() => decode(null), TypeError, /decode: a text must be a string/],
 ];
@@ -129,6 +136,27 @@ test('bad numbers are results, not exceptions', () => {
             assert.equal(result.kind, kind, JSON.stringify(text));
             assert.ok(result.message.length > 0);
         }
+    }
+});
+
+test('a value that is not a string is an invalid result of its own, alone or in a list', () => {
+    const cases = [
+        [42, 'is a number, not a string'],
+        [null, 'is null, not a string'],
+        [undefined, 'is undefined, not a string'],
+        [{ number: 'A123456789' }, 'is an object, not a string'],
+        // Alone, an array is a list of texts.
+        [['A123456789'], 'is an array, not a string', 'in a list'],
+    ];
+    for (const [value, message, only] of cases) {
+        const expected = { number: '', valid: false, kind: null, reason: 'not-string', message };
+        if (!only) {
+            assert.deepEqual(validate(value), expected);
+            assert.deepEqual(validate(value, { clean: true }), expected);
+        }
+        const [before, result, after] = validate(['A123456789', value, '04595252']);
+        assert.deepEqual(result, expected);
+        assert.deepEqual([before.valid, after.valid], [true, true]);
     }
 });
 

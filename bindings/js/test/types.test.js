@@ -1,4 +1,5 @@
-// The declarations: a strict TypeScript consumer compiles, and a wrong option does not.
+// The declarations: a strict TypeScript consumer compiles, as an ES module and as CommonJS, and
+// each misuse fails with an error that names it.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -6,7 +7,7 @@ import { test } from 'node:test';
 
 const tsc = createRequire(import.meta.url).resolve('typescript/bin/tsc');
 
-function compile(file) {
+function compile(file, ...flags) {
     return spawnSync(
         process.execPath,
         [
@@ -17,19 +18,37 @@ function compile(file) {
             'nodenext',
             '--target',
             'es2022',
+            ...flags,
             new URL(file, import.meta.url).pathname,
         ],
         { encoding: 'utf8' },
     );
 }
 
-test('a strict TypeScript consumer compiles', () => {
-    const run = compile('types/consumer.ts');
+test('a strict TypeScript consumer compiles as an ES module and as CommonJS', () => {
+    const esm = compile('types/consumer.ts', '--traceResolution');
+    assert.equal(esm.status, 0, esm.stdout + esm.stderr);
+    assert.match(esm.stdout, /resolved to '[^']*nadrevo\.d\.ts'/);
+    const cjs = compile('types/consumer.cts', '--traceResolution');
+    assert.equal(cjs.status, 0, cjs.stdout + cjs.stderr);
+    assert.match(cjs.stdout, /resolved to '[^']*nadrevo\.d\.cts'/);
+});
+
+test("the numbers take iterator helpers where the runtime's library has them", () => {
+    const run = compile('types/iterator-helpers.ts', '--lib', 'esnext');
     assert.equal(run.status, 0, run.stdout + run.stderr);
 });
 
-test('an option the kind does not take fails to compile', () => {
-    const run = compile('types/wrong-option.ts');
-    assert.notEqual(run.status, 0);
-    assert.match(run.stdout, /'sex' does not exist in type/);
+test('each misuse fails to compile with an error that names it', () => {
+    const misuses = [
+        ['types/wrong-option.ts', [/'sex' does not exist in type/]],
+        ['types/wrong-validate-option.ts', [/'klean' does not exist in type 'ValidateOptions'/]],
+        ['types/wrong-region.ts', [/wrong-region\.ts\(4,/, /wrong-region\.ts\(5,/]],
+        ['types/wrong-narrowing.ts', [/Type 'Reason \| null' is not assignable to type 'Reason'/]],
+    ];
+    for (const [file, errors] of misuses) {
+        const run = compile(file);
+        assert.notEqual(run.status, 0, file);
+        for (const error of errors) assert.match(run.stdout, error, file);
+    }
 });

@@ -1,17 +1,24 @@
 // A TypeScript user of the package: compiles under --strict.
 import {
+    capacity,
     complete,
     decode,
     generate,
     generateIter,
+    generateOne,
     kinds,
+    numberAt,
     regions,
+    seed,
+    seeded,
     validate,
     version,
     type Completion,
     type Decoding,
     type GenerateOptions,
     type KindName,
+    type NumberIterator,
+    type Reason,
     type Validation,
 } from 'nadrevo';
 
@@ -24,26 +31,48 @@ const numbers: string[] = generate({
 const business: string[] = generate({
     kind: 'business',
     count: 3,
-    seed: 7,
+    seed: 7n,
     unique: true,
     rule: 'current',
 });
 const options: GenerateOptions = { kind: 'resident', category: 'foreign', region: 'all', count: 5 };
-const lazily: IterableIterator<string> = generate({ ...options, iterate: true });
+const lazily: NumberIterator = generate({ ...options, iterate: true });
+declare const lazy: boolean;
+const either: string[] | NumberIterator = generate({ iterate: lazy });
 let total = 0;
 for (const number of generateIter({ kind: 'donation-code', count: 1000000 }))
     total += number.length;
+const places: string[] = [
+    generateOne({ region: '台中市(B)', rng: Math.random }),
+    generateOne({ kind: 'resident', region: 21, category: '7' }),
+    generateOne({ kind: 'resident-old', region: 'issued' }),
+];
 const failing: string[] = generate({ kind: 'certificate', invalid: 'length', count: 5 });
-const checked: Validation = validate('A800000014', { kinds: ['resident'] });
-const pasted: string | undefined = validate(' a1234-56789', { clean: true, rule: 'legacy' }).input;
-const completed: Completion = complete('A12345678');
+const start: number = seed();
+const replayed: string = seeded(start).generateOne({ kind: 'business' });
+const first: string = numberAt({ kind: 'national', region: 'A' }, 0);
+const allowed: number = capacity({ kind: 'business', rule: 'current' });
+
+// A validation narrows on valid: a valid one has a kind, an invalid one a reason and a message.
+function why(text: unknown): string {
+    const checked = validate(text, { kinds: ['resident'] });
+    if (!checked.valid) {
+        const reason: Reason = checked.reason;
+        return `${reason}: ${checked.message.toUpperCase()}`;
+    }
+    const kind: KindName = checked.kind;
+    return kind;
+}
+declare const pasted: string | string[];
+const oneOrMany: Validation | Validation[] = validate(pasted, { clean: true, rule: 'legacy' });
+const typed: string | undefined = validate(' a1234-56789', { clean: true }).input;
 const checkedAll: Validation[] = validate(['A123456789', '04595252']);
-const kind: KindName | null = checked.kind;
+const completed: Completion = complete('A12345678');
 const facts: Decoding = decode('AC12345679');
 const sex: 'male' | 'female' | undefined = facts.sex;
 const issued: string[] = regions()
     .filter((row) => row.issued)
     .map((row) => row.letter);
 const names: KindName[] = kinds().map((each) => each.name);
-export { numbers, business, lazily, total, failing, checkedAll, pasted, completed };
-export { kind, sex, issued, names, version };
+export { numbers, business, lazily, either, total, places, failing, replayed, first, allowed };
+export { why, oneOrMany, typed, checkedAll, completed, sex, issued, names, version };

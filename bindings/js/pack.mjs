@@ -1,0 +1,65 @@
+// Writes the package's scripts into OUT:
+// node pack.mjs OUT MODULE.wasm VERSION SOURCE... [--esm SOURCE...].
+// Each source, an ES module, is copied as it is and, unless it follows --esm, also written as
+// CommonJS (name.cjs); the WebAssembly module becomes nadrevo-module.js and .cjs, scripts that
+// give its bytes in base64, so that it loads as the scripts load, with nothing to fetch.
+//
+// The sources keep to a form that is turned into CommonJS line by line: imports alone on their
+// line, and one export list at the end. Anything else is refused, so that no source is turned
+// wrongly.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { basename, join } from 'node:path';
+
+const [out, module, version, ...sources] = process.argv.slice(2);
+
+// A specifier of one of the package's scripts names its CommonJS twin.
+const required = (from) => from.replace(/^(\.\/.*)\.js$/, '$1.cjs');
+
+function commonJs(text, file) {
+    const lines = [];
+    const source = text.replace(/^export \{([^}]*)\};$/m, (_, names) => {
+        const fields = names
+            .split(',')
+            .map((name) => name.trim())
+            .filter(Boolean)
+            .map((name) => name.replace(/^(\w+) as (\w+)$/, '$2: $1'));
+        return `module.exports = { ${fields.join(', ')} };`;
+    });
+    for (const line of source.split('\n')) {
+        let match;
+        if ((match = /^import (\{[^}]*\}|\w+) from '([^']+)';$/.exec(line)))
+            lines.push(`const ${match[1]} = require('${required(match[2])}');`);
+        else if (/^(import|export)\b/.test(line))
+            throw new Error(`${file}: a line CommonJS has no form for: ${line}`);
+        else lines.push(line);
+    }
+    return `'use strict';\n${lines.join('\n')}`;
+}
+
+const wasm = readFileSync(module);
+const functions = WebAssembly.Module.exports(new WebAssembly.Module(wasm))
+    .filter(({ kind }) => kind === 'function')
+    .map(({ name }) => name);
+const moduleScript = [
+    '// libnadrevo as WebAssembly: its bytes in base64, the names of its functions and the',
+    '// version it was built as.',
+    `const moduleText = '${wasm.toString('base64')}';`,
+    `const exportNames = ${JSON.stringify(functions)};`,
+    `const version = '${version}';`,
+    'export { exportNames, moduleText, version };',
+    '',
+].join('\n');
+writeFileSync(join(out, 'nadrevo-module.js'), moduleScript);
+writeFileSync(join(out, 'nadrevo-module.cjs'), commonJs(moduleScript, module));
+
+let esmOnly = false;
+for (const file of sources) {
+    if (file === '--esm') {
+        esmOnly = true;
+        continue;
+    }
+    const text = readFileSync(file, 'utf8');
+    const name = basename(file, '.js');
+    writeFileSync(join(out, `${name}.js`), text);
+    if (!esmOnly) writeFileSync(join(out, `${name}.cjs`), commonJs(text, file));
+}
