@@ -25,7 +25,7 @@ std::string Printable(std::string_view Text)
             ++At;
         } else if (const char32_t Code = Utf8CodePoint(Text.substr(At, Length));
                    !Utf8InvisibleName(Code).empty()) {
-            char Escape[8];
+            char Escape[12]; // room for any code point, though only invisible ones come here
             std::snprintf(Escape, sizeof Escape, "\\u%04X", static_cast<unsigned>(Code));
             Shown += Escape;
             At += Length;
