@@ -79,8 +79,8 @@ in_root apt-get install -y -q --no-install-recommends \
 input='A123456789\nA123456788\n04595252\n/U.5+A33\n'
 in_root sh -c "cd /tmp/validate-ids && cmake -S . -B build >/dev/null && cmake --build build >/dev/null"
 [ "$(in_root sh -c "printf '$input' | /tmp/validate-ids/build/validate-ids")" = \
-    "$(printf 'A123456789\n04595252\n/U.5+A33')" ]
+    A123456789 ]
 in_root sh -c 'cd /tmp/validate-ids && c++ -o validate-ids main.cpp $(pkg-config --cflags --libs nadrevo)'
 [ "$(in_root sh -c "printf '$input' | /tmp/validate-ids/validate-ids")" = \
-    "$(printf 'A123456789\n04595252\n/U.5+A33')" ]
+    A123456789 ]
 echo "The package checks passed: ${debs[*]}"

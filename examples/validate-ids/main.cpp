@@ -1,4 +1,5 @@
-// Prints the valid numbers, of any kind, among the lines of standard input.
+// Prints the valid national identification numbers among the lines of standard input. Without a
+// kind, Validate takes a number of any of the seven kinds: 123 would pass, as a donation code.
 #include <nadrevo/nadrevo.h>
 
 #include <iostream>
@@ -6,7 +7,8 @@
 
 int main()
 {
+    const nadrevo::KindSet National{nadrevo::Kind::National};
     for (std::string Line; std::getline(std::cin, Line);)
-        if (const nadrevo::Validation Check = nadrevo::Validate(Line); Check.Valid())
+        if (const nadrevo::Validation Check = nadrevo::Validate(Line, National); Check.Valid())
             std::cout << Check.Number << '\n';
 }

@@ -2,16 +2,18 @@
 # libnadrevo as another program gets it: the build installed with cmake --install into a prefix
 # of its own, and the library alone built static and installed into another; the example built
 # against each through the CMake package and through pkg-config, and run. The installed
-# nadrevo-cli must find its library by itself.
+# nadrevo-cli must find its library by itself. The C example, a project of C alone, is built
+# against each through the CMake package too.
 #   InstalledLibrary.sh BUILD_DIR SOURCE_DIR WORK_DIR
 set -euo pipefail
 build=$1 source=$2 work=$3
 example=$source/examples/validate-ids
+c_example=$source/examples/c-interface
 rm -rf "$work"
 unset LD_LIBRARY_PATH
 
 input=$'A123456789\nA123456788\n04595252\nnot a number\n/U.5+A33\n'
-expected=$'A123456789\n04595252\n/U.5+A33'
+expected=A123456789
 fail() { echo "$*" >&2; exit 1; }
 
 # Builds and runs the example against the library installed in PREFIX; pkg-config flags extra.
@@ -28,6 +30,10 @@ example_against() {
         fail "$name, pkg-config: wrong output"
     # No -std of ours in a user's build.
     ! pkg-config --cflags nadrevo | grep -q -- -std || fail "$name: the .pc file sets -std"
+    cmake -S "$c_example" -B "$work/$name-c" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake --build "$work/$name-c" >/dev/null || fail "$name: a C program does not build"
+    [ "$(LD_LIBRARY_PATH=$prefix/lib "$work/$name-c/check-national" <<<$'A123456789\nA123456788')" = \
+        $'A123456789\nA123456788: check digit 8 should be 9' ] || fail "$name, C: wrong output"
 }
 
 shared=$work/shared

@@ -12,5 +12,5 @@ cmake -S "$example" -B "$work/example" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolcha
     -DNadrevo_DIR="$work/zip/dev/lib/cmake/Nadrevo" >/dev/null
 cmake --build "$work/example" >/dev/null
 output=$(printf 'A123456789\r\nA123456788\r\n04595252\r\n' | "$emulator" "$work/example/validate-ids.exe" | tr -d '\r')
-[ "$output" = $'A123456789\n04595252' ] || { echo "wrong output: $output" >&2; exit 1; }
+[ "$output" = A123456789 ] || { echo "wrong output: $output" >&2; exit 1; }
 echo "the example builds against dev/ and runs"
