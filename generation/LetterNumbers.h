@@ -26,7 +26,7 @@ constexpr std::array<TCharClass, 10> LetterNumberShape(const TCharClass &Second)
 inline constexpr std::array<int, 26> LetterTerms = [] {
     std::array<int, 26> Terms{};
     for (std::size_t I = 0; I < Terms.size(); ++I)
-        Terms[I] = CodeTerm(PlaceLetters[I].Code / 10, PlaceLetters[I].Code % 10);
+        Terms[I] = CodeTerm(Regions[I].FirstDigit, Regions[I].SecondDigit);
     return Terms;
 }();
 

@@ -3,14 +3,68 @@
 #include <nadrevo/common.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 NADREVO_BEGIN_NAMESPACE
 namespace detail {
 
-// One household-registration region: its place in the region list, the letter that opens the
-// identity number and the two digits that stand for that letter in the check sum.
+// One letter that opens the national and resident numbers: the place of household registration,
+// or of issue for a resident.
+struct TRegion
+{
+    char Letter;
+    // The two digits that stand for the letter in the check sum, weighted 1 and 9.
+    int FirstDigit;
+    int SecondDigit;
+    // As the window's region list shows it: each ends in its letter in parentheses.
+    std::string_view Name;
+    // As it is called today, with the name it had before a merger or an upgrade and the year that
+    // name ended.
+    std::string_view Today;
+    // L, R and S went with the counties merged into cities in 2010, Y with the Yangmingshan
+    // administration in 1974.
+    bool Issued;
+    // In the window's region list, which offers A to V in letter order.
+    std::optional<int> ListPosition;
+};
+
+// All 26, indexed from A. The codes do not follow the letters evenly (I is 34, O is 35, and W to
+// Z, which the region list does not offer, fall between those of the list), which is why the
+// digits are stored rather than derived from the letter.
+inline constexpr std::array<TRegion, 26> Regions{{
+    {'A', 1, 0, "台北市(A)", "台北市", true, 0},
+    {'B', 1, 1, "台中市(B)", "台中市", true, 1},
+    {'C', 1, 2, "基隆市(C)", "基隆市", true, 2},
+    {'D', 1, 3, "台南市(D)", "台南市", true, 3},
+    {'E', 1, 4, "高雄市(E)", "高雄市", true, 4},
+    {'F', 1, 5, "台北縣(F)", "新北市 (台北縣 until 2010)", true, 5},
+    {'G', 1, 6, "宜蘭縣(G)", "宜蘭縣", true, 6},
+    {'H', 1, 7, "桃園縣(H)", "桃園市 (桃園縣 until 2014)", true, 7},
+    {'I', 3, 4, "嘉義市(I)", "嘉義市", true, 8},
+    {'J', 1, 8, "新竹縣(J)", "新竹縣", true, 9},
+    {'K', 1, 9, "苗栗縣(K)", "苗栗縣", true, 10},
+    {'L', 2, 0, "台中縣(L)", "台中市 (台中縣 until 2010)", false, 11},
+    {'M', 2, 1, "南投縣(M)", "南投縣", true, 12},
+    {'N', 2, 2, "彰化縣(N)", "彰化縣", true, 13},
+    {'O', 3, 5, "新竹市(O)", "新竹市", true, 14},
+    {'P', 2, 3, "雲林縣(P)", "雲林縣", true, 15},
+    {'Q', 2, 4, "嘉義縣(Q)", "嘉義縣", true, 16},
+    {'R', 2, 5, "台南縣(R)", "台南市 (台南縣 until 2010)", false, 17},
+    {'S', 2, 6, "高雄縣(S)", "高雄市 (高雄縣 until 2010)", false, 18},
+    {'T', 2, 7, "屏東縣(T)", "屏東縣", true, 19},
+    {'U', 2, 8, "花蓮縣(U)", "花蓮縣", true, 20},
+    {'V', 2, 9, "台東縣(V)", "台東縣", true, 21},
+    {'W', 3, 2, "金門縣(W)", "金門縣", true, std::nullopt},
+    {'X', 3, 0, "澎湖縣(X)", "澎湖縣", true, std::nullopt},
+    {'Y', 3, 1, "陽明山管理局(Y)", "台北市 (陽明山管理局 until 1974)", false, std::nullopt},
+    {'Z', 3, 3, "連江縣(Z)", "連江縣", true, std::nullopt},
+}};
+
+// One household-registration region of the window's list: its place in the list, the letter that
+// opens the identity number and the two digits that stand for that letter in the check sum.
 struct TRegionCode
 {
     int ListPosition;
@@ -19,15 +73,25 @@ struct TRegionCode
     int SecondDigit;
 };
 
-// In region-list order. The codes do not follow the letters evenly (I is 34, O is 35), which is
-// why the digits are stored rather than derived from the letter.
-inline constexpr std::array<TRegionCode, 22> RegionCodes{{
-    {0, 'A', 1, 0},  {1, 'B', 1, 1},  {2, 'C', 1, 2},  {3, 'D', 1, 3},  {4, 'E', 1, 4},
-    {5, 'F', 1, 5},  {6, 'G', 1, 6},  {7, 'H', 1, 7},  {8, 'I', 3, 4},  {9, 'J', 1, 8},
-    {10, 'K', 1, 9}, {11, 'L', 2, 0}, {12, 'M', 2, 1}, {13, 'N', 2, 2}, {14, 'O', 3, 5},
-    {15, 'P', 2, 3}, {16, 'Q', 2, 4}, {17, 'R', 2, 5}, {18, 'S', 2, 6}, {19, 'T', 2, 7},
-    {20, 'U', 2, 8}, {21, 'V', 2, 9},
-}};
+// The regions of the list, in list order.
+inline constexpr std::array<TRegionCode, 22> RegionCodes = [] {
+    std::array<TRegionCode, 22> Codes{};
+    for (const TRegion &Row : Regions)
+        if (Row.ListPosition)
+            Codes[static_cast<std::size_t>(*Row.ListPosition)] = {*Row.ListPosition, Row.Letter,
+                                                                  Row.FirstDigit, Row.SecondDigit};
+    return Codes;
+}();
+
+// Each row at the place of its letter, and the list's rows A to V in letter order.
+static_assert([] {
+    for (std::size_t I = 0; I < Regions.size(); ++I)
+        if (Regions[I].Letter != static_cast<char>('A' + I) ||
+            Regions[I].ListPosition.has_value() != (I < RegionCodes.size()) ||
+            (Regions[I].ListPosition && *Regions[I].ListPosition != static_cast<int>(I)))
+            return false;
+    return true;
+}());
 
 // The row at a region-list position; none outside 0..21 (the list reports -1 for no selection).
 constexpr std::optional<TRegionCode> FindRegionCode(std::int32_t Position)

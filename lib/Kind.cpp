@@ -32,7 +32,7 @@ Table<Place> Places()
 
 std::string_view PlaceToday(char Letter)
 {
-    return detail::PlacesToday[static_cast<std::size_t>(Letter - 'A')];
+    return detail::Regions[static_cast<std::size_t>(Letter - 'A')].Today;
 }
 
 std::string_view AllLetters()
