@@ -44,7 +44,6 @@ struct TNumberText
     std::string_view View() const { return {Chars.data(), Size}; }
 };
 
-
 // The generate options a kind takes.
 enum TKindOption : unsigned
 {

@@ -17,8 +17,8 @@ inline constexpr std::string_view RegionListLetters = AllLetters.substr(0, Regio
 
 // The letters numbers are still issued under, in letter order.
 inline constexpr auto IssuedLetterChars = [] {
-    constexpr auto Count =
-        std::count_if(Regions.begin(), Regions.end(), [](const TRegion &Row) { return Row.Issued; });
+    constexpr auto Count = std::count_if(Regions.begin(), Regions.end(),
+                                         [](const TRegion &Row) { return Row.Issued; });
     std::array<char, Count> Letters{};
     std::size_t I = 0;
     for (const TRegion &Row : Regions)

@@ -51,7 +51,8 @@ TEST(Kinds, ComposeValidNumbersThatAreRecognisedAsTheirKind)
 
 TEST(Kinds, CountTheNumbersTheFiltersAllow)
 {
-    const nadrevo::DrawOptions OneOfEach{.Letters = "B", .Sex = nadrevo::Sex::Male, .Categories = "7"};
+    const nadrevo::DrawOptions OneOfEach{
+        .Letters = "B", .Sex = nadrevo::Sex::Male, .Categories = "7"};
     EXPECT_EQ(NationalKind.Capacity(DefaultFilter(NationalKind)), 440'000'000u);
     EXPECT_EQ(NationalKind.Capacity(OneOfEach), 10'000'000u);
     EXPECT_EQ(NationalKind.Capacity({.Letters = AllLetters}), 520'000'000u);
@@ -99,7 +100,7 @@ TEST(Kinds, ComposeEveryBusinessNumberOfTheRuleOnce)
 {
     for (const bool Current : {false, true}) {
         const nadrevo::DrawOptions Filter{.Rule = Current ? nadrevo::BusinessRule::Current
-                                                 : nadrevo::BusinessRule::Both};
+                                                          : nadrevo::BusinessRule::Both};
         std::string Prefix = "0000000";
         for (int Value = 0; Value < 10'000'000; Value += 997) {
             for (int I = 6, Rest = Value; I >= 0; --I, Rest /= 10)

@@ -32,11 +32,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{" \tA123456789  \r", "national", std::nullopt, ""},
         CheckCase{"O168064820", "national", std::nullopt, ""}, // a sum of 200 needs 0, not 10
         CheckCase{"Y100000000", "national", std::nullopt, ""},
-        CheckCase{"A123456788", "national", nadrevo::Fault::CheckDigit, "check digit 8 should be 9"},
+        CheckCase{"A123456788", "national", nadrevo::Fault::CheckDigit,
+                  "check digit 8 should be 9"},
         CheckCase{"A12345678", "national", nadrevo::Fault::Length, "9 characters long, not 10"},
         CheckCase{"A1234567890", "national", nadrevo::Fault::Length, "11 characters long, not 10"},
-        CheckCase{"A1234 6789", "national", nadrevo::Fault::Character, "character 6 ' ' is not a digit"},
-        CheckCase{"A12345678x", "national", nadrevo::Fault::Character, "character 10 'x' is not a digit"},
+        CheckCase{"A1234 6789", "national", nadrevo::Fault::Character,
+                  "character 6 ' ' is not a digit"},
+        CheckCase{"A12345678x", "national", nadrevo::Fault::Character,
+                  "character 10 'x' is not a digit"},
         CheckCase{"A1234５6789", "national", nadrevo::Fault::Character,
                   "character 6 '５' is not a digit; did you mean 5?"},
         CheckCase{"\u3000A123456789\u3000", "national", std::nullopt, ""},
@@ -83,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"F981234560", "resident", std::nullopt, ""},
         CheckCase{"F991234563", "resident", std::nullopt, ""},
         CheckCase{"A800000014", "resident", std::nullopt, ""},
-        CheckCase{"A800000015", "resident", nadrevo::Fault::CheckDigit, "check digit 5 should be 4"},
+        CheckCase{"A800000015", "resident", nadrevo::Fault::CheckDigit,
+                  "check digit 5 should be 4"},
         CheckCase{"A80000001", "resident", nadrevo::Fault::Length, "9 characters long, not 10"},
         // The earlier format: the second letter counts by the last digit of its code.
         CheckCase{"AA00000009", "resident-old", std::nullopt, ""},
@@ -91,13 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"HB12345674", "resident-old", std::nullopt, ""},
         CheckCase{"HC12345676", "resident-old", std::nullopt, ""},
         CheckCase{"HD12345678", "resident-old", std::nullopt, ""},
-        CheckCase{"HD12345677", "resident-old", nadrevo::Fault::CheckDigit, "check digit 7 should be 8"},
+        CheckCase{"HD12345677", "resident-old", nadrevo::Fault::CheckDigit,
+                  "check digit 7 should be 8"},
         CheckCase{"HD1234567", "resident-old", nadrevo::Fault::Length, "9 characters long, not 10"},
         // Ten characters: an earlier resident number with a second letter out of place, not a
         // short certificate.
         CheckCase{"HE12345678", "resident-old", nadrevo::Fault::Character,
                   "character 2 'E' is not A, B, C or D"},
-        CheckCase{"HE123456789012", "certificate", nadrevo::Fault::Length, "14 characters long, not 16"},
+        CheckCase{"HE123456789012", "certificate", nadrevo::Fault::Length,
+                  "14 characters long, not 16"},
         CheckCase{"HE12345678",
                   "resident-old",
                   nadrevo::Fault::Character,
@@ -115,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"10458575", "business", std::nullopt, ""},
         CheckCase{"10458574", "business", std::nullopt, ""},
         CheckCase{"22099131", "business", std::nullopt, ""},
-        CheckCase{"04595253", "business", nadrevo::Fault::CheckDigit, "check digit 3 should be 2 or 7"},
+        CheckCase{"04595253", "business", nadrevo::Fault::CheckDigit,
+                  "check digit 3 should be 2 or 7"},
         CheckCase{"10458573", "business", nadrevo::Fault::CheckDigit,
                   "check digit 3 should be 0, 4, 5 or 9"},
         CheckCase{"0459525x",
@@ -128,14 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                   nadrevo::Fault::Length,
                   "7 characters long, not 8",
                   {nadrevo::Kind::Business}},
-        CheckCase{"045952521", "", nadrevo::Fault::Length, "9 characters long, which fits no kind"}));
+        CheckCase{"045952521", "", nadrevo::Fault::Length,
+                  "9 characters long, which fits no kind"}));
 
 INSTANTIATE_TEST_SUITE_P(
     CodesWithoutCheckDigits, ValidateCase,
     testing::Values(
         CheckCase{"AB12345678901234", "certificate", std::nullopt, ""},
         CheckCase{"ZZ00000000000000", "certificate", std::nullopt, ""},
-        CheckCase{"AB1234567890123", "certificate", nadrevo::Fault::Length, "15 characters long, not 16"},
+        CheckCase{"AB1234567890123", "certificate", nadrevo::Fault::Length,
+                  "15 characters long, not 16"},
         CheckCase{"AB123456789012X4", "certificate", nadrevo::Fault::Character,
                   "character 15 'X' is not a digit"},
         CheckCase{"/U.5+A33", "mobile-barcode", std::nullopt, ""},
@@ -157,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                   nadrevo::Fault::Length,
                   "2 characters long, not 3 to 7",
                   {nadrevo::Kind::DonationCode}},
-        CheckCase{"12a4", "donation-code", nadrevo::Fault::Character, "character 3 'a' is not a digit"}));
+        CheckCase{"12a4", "donation-code", nadrevo::Fault::Character,
+                  "character 3 'a' is not a digit"}));
 
 INSTANTIATE_TEST_SUITE_P(
     AcceptedKinds, ValidateCase,
@@ -206,13 +216,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "contains the control character 0x1B"},
                     CheckCase{"A1234\r56789", "", nadrevo::Fault::ControlCharacter,
                               "contains the control character 0x0D"},
-                    CheckCase{std::string(257, '1'), "", nadrevo::Fault::TooLong, "is 257 bytes long"}));
+                    CheckCase{std::string(257, '1'), "", nadrevo::Fault::TooLong,
+                              "is 257 bytes long"}));
 
 TEST_P(ValidateCase, NamesTheKindAndTheFirstFault)
 {
     const CheckCase &Case = GetParam();
-    const nadrevo::Validation Check =
-        Case.Accepted.Empty() ? nadrevo::Validate(Case.Text) : nadrevo::Validate(Case.Text, Case.Accepted);
+    const nadrevo::Validation Check = Case.Accepted.Empty()
+                                          ? nadrevo::Validate(Case.Text)
+                                          : nadrevo::Validate(Case.Text, Case.Accepted);
     EXPECT_EQ(Check.Kind ? nadrevo::KindName(*Check.Kind) : "", Case.Kind);
     EXPECT_EQ(Check.Fault, Case.Fault);
     EXPECT_EQ(Check.Message(), Case.Reason);
@@ -242,7 +254,9 @@ TEST(Validate, KnowsAllTwentySixLettersInEveryLetterKind)
             const std::string Number = std::string{Letter, Second} + Digits + Check;
             EXPECT_FALSE(nadrevo::Validate(Number).Fault) << Number;
             const char Wrong = static_cast<char>('0' + (Check - '0' + 1) % 10);
-            EXPECT_EQ(nadrevo::Validate(Number.substr(0, 9) + Wrong).Fault, nadrevo::Fault::CheckDigit) << Number;
+            EXPECT_EQ(nadrevo::Validate(Number.substr(0, 9) + Wrong).Fault,
+                      nadrevo::Fault::CheckDigit)
+                << Number;
         }
     }
 }
@@ -265,7 +279,8 @@ TEST(DecodeNumber, TellsWhatEachKindTells)
     EXPECT_EQ(DecodeNumber(nadrevo::Validate("F901234566"))->Category, nadrevo::Category::Foreign);
     EXPECT_EQ(DecodeNumber(nadrevo::Validate("F971234567"))->Category,
               nadrevo::Category::UnregisteredNational);
-    EXPECT_EQ(DecodeNumber(nadrevo::Validate("F991234563"))->Category, nadrevo::Category::MainlandChina);
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("F991234563"))->Category,
+              nadrevo::Category::MainlandChina);
 
     const auto Old = DecodeNumber(nadrevo::Validate("HC12345676"));
     ASSERT_TRUE(Old);
@@ -277,8 +292,10 @@ TEST(DecodeNumber, TellsWhatEachKindTells)
     EXPECT_EQ(DecodeNumber(nadrevo::Validate("HB12345674"))->Category,
               nadrevo::Category::EarlierNationalOrChinese);
 
-    EXPECT_EQ(DecodeNumber(nadrevo::Validate("04595252"))->Rules, nadrevo::RulesPassed::CurrentOnly);
-    EXPECT_EQ(DecodeNumber(nadrevo::Validate("10458574"))->Rules, nadrevo::RulesPassed::CurrentAndLegacy);
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("04595252"))->Rules,
+              nadrevo::RulesPassed::CurrentOnly);
+    EXPECT_EQ(DecodeNumber(nadrevo::Validate("10458574"))->Rules,
+              nadrevo::RulesPassed::CurrentAndLegacy);
     EXPECT_EQ(DecodeNumber(nadrevo::Validate("04595253"))->Rules, nadrevo::RulesPassed::Neither);
     EXPECT_TRUE(DecodeNumber(nadrevo::Validate("/U.5+A33")));
 }

@@ -121,7 +121,8 @@ TEST(NumberStream, UniqueVisitsEveryNumberOfOneRegionAndSexOnce)
 TEST(NumberStream, UniqueStartsAsTheDrawForEveryKind)
 {
     for (const TKind *Kind : Kinds) {
-        const nadrevo::DrawOptions Filter{.Letters = "K", .Sex = nadrevo::Sex::Female, .Categories = "8"};
+        const nadrevo::DrawOptions Filter{
+            .Letters = "K", .Sex = nadrevo::Sex::Female, .Categories = "8"};
         TNumberStream Drawn(*Kind, Filter, 99, false), Unique(*Kind, Filter, 99, true);
         const std::string First = NextNumber(Drawn);
         EXPECT_EQ(NextNumber(Unique), First) << Kind->Name();

@@ -216,8 +216,8 @@ class TJudge
 
 // The kind of Text when it is a valid number of one of the Accepted kinds; none otherwise.
 // Inlined into each caller, so that IsValid stays one function.
-[[gnu::always_inline]] inline const TKind *
-ValidKindRow(std::string_view Text, KindSet Accepted, BusinessRule Rule)
+[[gnu::always_inline]] inline const TKind *ValidKindRow(std::string_view Text, KindSet Accepted,
+                                                        BusinessRule Rule)
 {
     const std::string_view Number = TrimBlanks(Text);
     if (Number.empty() || Number.size() > MaxCharacters)
@@ -334,8 +334,7 @@ std::string_view TrimBlanks(std::string_view Text)
     return Text;
 }
 
-std::optional<Kind> ValidKind(std::string_view Text, KindSet Accepted,
-                                       BusinessRule Rule)
+std::optional<Kind> ValidKind(std::string_view Text, KindSet Accepted, BusinessRule Rule)
 {
     const TKind *Kind = ValidKindRow(Text, Accepted, Rule);
     return Kind ? std::optional(Kind->Id) : std::nullopt;

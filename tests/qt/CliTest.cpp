@@ -82,7 +82,8 @@ TEST(CliGenerate, AgreesWithTheWindowForTheSeed)
             ASSERT_EQ(Run.Status, 0) << Run.Err.constData();
             const auto Numbers = Lines(Run.Out);
             ASSERT_EQ(Numbers.size(), 3);
-            EXPECT_EQ(Numbers[0].toStdString(), nadrevo::ComposeIdNumber(Row.ListPosition, Male, Seed))
+            EXPECT_EQ(Numbers[0].toStdString(),
+                      nadrevo::ComposeIdNumber(Row.ListPosition, Male, Seed))
                 << Region.toStdString() << " " << Seed;
         }
 }
