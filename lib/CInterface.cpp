@@ -455,7 +455,7 @@ std::int32_t nadrevo_decode(const char *Text, std::size_t Length, nadrevo_decodi
     if (const auto &Facts = Decoded.Facts) {
         Plain.told = 1;
         Plain.format = static_cast<std::int32_t>(Facts->Format);
-        Plain.letter = Facts->Letter;
+        Plain.letter = static_cast<unsigned char>(Facts->Letter);
         Plain.sex = static_cast<std::int32_t>(Facts->Sex);
         Plain.category = static_cast<std::int32_t>(Facts->Category);
         Plain.rules = static_cast<std::int32_t>(Facts->Rules);

@@ -21,6 +21,10 @@ NADREVO_PACKAGE_PACKAGES=(dpkg-dev file)
 NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev lintian desktop-file-utils appstream man-db
     debootstrap debian-archive-keyring)
 
+# What scripts/lint.sh needs: the formatters of C++ and Python, and clang-tidy; prettier comes
+# with the page's pinned npm tools.
+NADREVO_LINT_PACKAGES=(clang-format clang-tidy black)
+
 # What ./windows.sh needs to cross-compile: the 32-bit MinGW-w64 compiler, the sources or
 # headers of GoogleTest, CLI11 and nlohmann/json, wixl and msibuild for the installer, and
 # rsvg-convert and Python for the icon at every size.
