@@ -73,9 +73,7 @@ def main():
                 zeros = sum(row[0].startswith("0") for row in csv_rows(csv)[1:])
                 assert zeros > 50, zeros
             # LibreOffice writes CRLF line ends.
-            assert (
-                through_libreoffice(xlsx, folder).replace(b"\r\n", b"\n") == csv
-            ), arguments
+            assert through_libreoffice(xlsx, folder).replace(b"\r\n", b"\n") == csv, arguments
 
     refused = subprocess.run(
         [CLI, "generate", "--count", "1048576", "--format", "xlsx"], capture_output=True

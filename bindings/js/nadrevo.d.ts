@@ -26,12 +26,56 @@ export type Reason =
 
 /** The 26 place letters. */
 export type RegionLetter =
-    | 'A' | 'B' | 'C' | 'D' | 'E' | 'F' | 'G' | 'H' | 'I' | 'J' | 'K' | 'L' | 'M'
-    | 'N' | 'O' | 'P' | 'Q' | 'R' | 'S' | 'T' | 'U' | 'V' | 'W' | 'X' | 'Y' | 'Z';
+    | 'A'
+    | 'B'
+    | 'C'
+    | 'D'
+    | 'E'
+    | 'F'
+    | 'G'
+    | 'H'
+    | 'I'
+    | 'J'
+    | 'K'
+    | 'L'
+    | 'M'
+    | 'N'
+    | 'O'
+    | 'P'
+    | 'Q'
+    | 'R'
+    | 'S'
+    | 'T'
+    | 'U'
+    | 'V'
+    | 'W'
+    | 'X'
+    | 'Y'
+    | 'Z';
 /** A position in the window's region list of 22, A to V. */
 export type RegionPosition =
-    | 0 | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10
-    | 11 | 12 | 13 | 14 | 15 | 16 | 17 | 18 | 19 | 20 | 21;
+    | 0
+    | 1
+    | 2
+    | 3
+    | 4
+    | 5
+    | 6
+    | 7
+    | 8
+    | 9
+    | 10
+    | 11
+    | 12
+    | 13
+    | 14
+    | 15
+    | 16
+    | 17
+    | 18
+    | 19
+    | 20
+    | 21;
 /**
  * A letter A to Z, a region as the window's list shows it such as '台中市(B)', a list position
  * 0 to 21, or a set of letters: 'all', 'issued' (the letters still issued) or 'any' (the
@@ -39,12 +83,7 @@ export type RegionPosition =
  * resident-old).
  */
 export type Region =
-    | RegionLetter
-    | RegionPosition
-    | `${string}(${RegionLetter})`
-    | 'all'
-    | 'issued'
-    | 'any';
+    RegionLetter | RegionPosition | `${string}(${RegionLetter})` | 'all' | 'issued' | 'any';
 export type Sex = 'male' | 'female' | 'any';
 /** A category digit '0' to '9', or a group of them. */
 export type Category =

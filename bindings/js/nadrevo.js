@@ -645,7 +645,7 @@ function numbers(run) {
     const drawn = new Array(run.count);
     try {
         // The capacity was checked, so every call gives numbers; were one to give none, it ends.
-        for (let done = 0; done < run.count; ) {
+        for (let done = 0; done < run.count;) {
             const more = nextNumbers(generator, Math.min(batch, run.count - done));
             if (more.length === 0) break;
             for (const number of more) drawn[done++] = number;

@@ -11,5 +11,5 @@
 #include <nadrevo/invalid.h>
 #include <nadrevo/kind.h>
 #include <nadrevo/validate.h>
-#include <nadrevo/workbook.h>
 #include <nadrevo/version.h>
+#include <nadrevo/workbook.h>
