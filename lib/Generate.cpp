@@ -100,7 +100,8 @@ OptionProblem ProblemOf(Kind Of, const DrawOptions &Options)
         return OptionProblem::SexDoesNotApply;
     if (!Options.Categories.empty() && !Takes(Of, DrawOption::Category))
         return OptionProblem::CategoriesDoNotApply;
-    if (Options.Rule == BusinessRule::Current && !Takes(Of, DrawOption::Rule))
+    if ((Options.Rule == BusinessRule::Current || Options.Rule == BusinessRule::CurrentOnly) &&
+        !Takes(Of, DrawOption::Rule))
         return OptionProblem::RuleDoesNotApply;
     if (!IsSetOf(Options.Letters, detail::AllLetters))
         return OptionProblem::BadLetters;
@@ -209,6 +210,8 @@ std::optional<BusinessRule> ParseRule(std::string_view Text)
         return BusinessRule::Legacy;
     if (Text == "both")
         return BusinessRule::Both;
+    if (Text == "current-only")
+        return BusinessRule::CurrentOnly;
     return std::nullopt;
 }
 

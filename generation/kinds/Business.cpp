@@ -1,7 +1,8 @@
 // 營利事業統一編號: eight digits weighted 1, 2, 1, 2, 1, 2, 4, 1, each product counted by the sum
 // of its digits. The sum must be divisible by 5 (the rule since 2023-04-01) or, under the legacy
 // rule, by 10. When the seventh digit is 7 its product 28 may count as 1 as well as 10, so the sum
-// plus 1 may be divisible instead.
+// plus 1 may be divisible instead. The numbers only the current rule accepts are those whose sum
+// (or sum plus 1) ends in 5.
 #include "generation/Kinds.h"
 
 NADREVO_BEGIN_NAMESPACE
@@ -42,15 +43,22 @@ std::array<int, 7> PrefixOf(std::string_view Number)
     return Prefix;
 }
 
-std::uint16_t CheckDigits(std::string_view Number, nadrevo::BusinessRule Rule)
+std::uint16_t CheckDigitsBy(const std::array<int, 7> &Prefix, int Divisor)
 {
-    const std::array<int, 7> Prefix = PrefixOf(Number);
-    const int Divisor = Rule == nadrevo::BusinessRule::Current ? 5 : 10;
     std::uint16_t Bits = 0;
     for (int Check = 0; Check < 10; ++Check)
         if (Accepts(Prefix, Check, Divisor))
             Bits |= CheckDigitBit(Check);
     return Bits;
+}
+
+std::uint16_t CheckDigits(std::string_view Number, nadrevo::BusinessRule Rule)
+{
+    const std::array<int, 7> Prefix = PrefixOf(Number);
+    using nadrevo::BusinessRule;
+    if (Rule == BusinessRule::CurrentOnly)
+        return static_cast<std::uint16_t>(CheckDigitsBy(Prefix, 5) & ~CheckDigitsBy(Prefix, 10));
+    return CheckDigitsBy(Prefix, Rule == BusinessRule::Current ? 5 : 10);
 }
 
 // The check digit below Divisor that brings Sum to a multiple of it; a constant divisor makes
@@ -66,14 +74,16 @@ bool CurrentRule(const DrawOptions &Filter)
 }
 
 // The current rule allows two check digits where the legacy rule allows one; the choice takes a
-// bit of the index.
+// bit of the index. Of those two, only the current rule allows one.
 unsigned CheckBits(const DrawOptions &Filter)
 {
     return CurrentRule(Filter) ? 1 : 0;
 }
 
 // Every prefix with each check digit that makes its sum divisible, and then every prefix whose
-// seventh digit is 7 with each check digit that only the sum plus 1 allows.
+// seventh digit is 7 with each check digit that only the sum plus 1 allows. Of the numbers only
+// the current rule accepts, a draw gives 9 in 11 a seventh digit other than 7, 1 in 11 a seventh
+// digit 7 with a sum ending in 5, and 1 in 11 one whose sum plus 1 ends in 5.
 std::uint64_t Capacity(const DrawOptions &Filter)
 {
     return (Prefixes + Prefixes / 10) << CheckBits(Filter);
@@ -92,7 +102,9 @@ void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
         Prefix[I - 1] = static_cast<int>(PrefixValue / Power % 10);
     const int Sum = PrefixSum(Prefix) + (PlusOne ? 1 : 0);
     const int Check = CurrentRule(Filter) ? Completing<5>(Sum) + static_cast<int>(Within & 1) * 5
-                                          : Completing<10>(Sum);
+                      : Filter.Rule == nadrevo::BusinessRule::CurrentOnly
+                          ? (Completing<10>(Sum) + 5) % 10
+                          : Completing<10>(Sum);
     Text.Size = Shape.size();
     for (std::size_t I = 0; I < Prefix.size(); ++I)
         Text.Chars[I] = static_cast<char>('0' + Prefix[I]);

@@ -23,8 +23,8 @@ struct DrawOptions
     nadrevo::Sex Sex = nadrevo::Sex::Either;
     // Resident category digits, none twice; empty for all ten.
     std::string_view Categories{};
-    // Business numbers: Current draws also those only the rule since 2023 accepts; Legacy and
-    // Both those valid under both rules.
+    // Business numbers: Current draws also those only the rule since 2023 accepts, CurrentOnly
+    // those alone; Legacy and Both those valid under both rules.
     BusinessRule Rule = BusinessRule::Both;
     // Numbers made to fail for this reason (see MakeInvalid), each from the number the other
     // options draw; none for valid numbers. Not with Unique: two changes may meet.
@@ -125,7 +125,7 @@ struct GeneratorResult
 // A resident category, as the category digits to draw from: a digit 0 to 9, a group name such
 // as "foreign", or "any".
 [[nodiscard]] std::optional<std::string_view> ParseCategory(std::string_view Text);
-// "current", "legacy" or "both".
+// "current", "legacy", "both" or "current-only".
 [[nodiscard]] std::optional<BusinessRule> ParseRule(std::string_view Text);
 
 // The window's own number for a region-list position (0 to 21, A to V) and a sex in clock second

@@ -112,11 +112,14 @@ enum class Sex : std::uint8_t
 
 // The check rule of business numbers: Current, in force since 2023-04-01, takes a weighted sum
 // divisible by 5; Legacy, before it, by 10. Every number valid under Legacy is valid under Both.
+// CurrentOnly takes the numbers Current accepts and Legacy refuses, those systems not yet
+// updated still turn away.
 enum class BusinessRule : std::uint8_t
 {
     Current,
     Legacy,
     Both,
+    CurrentOnly,
 };
 
 // What a kind's numbers can be drawn by.
