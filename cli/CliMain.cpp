@@ -21,10 +21,10 @@ namespace {
 using TCommandRun = std::function<int()>;
 
 // Kept unset when not given, so that an option the kind does not take is refused.
-void AddOptional(CLI::App &Command, const char *Name, std::optional<std::string> &Value,
-                 const std::string &Help, const char *Type)
+CLI::Option *AddOptional(CLI::App &Command, const char *Name, std::optional<std::string> &Value,
+                         const std::string &Help, const char *Type)
 {
-    Command
+    return Command
         .add_option_function<std::string>(
             Name, [&Value](const std::string &Given) { Value = Given; }, Help)
         ->type_name(Type);
@@ -50,7 +50,8 @@ TCommandRun AddGenerate(CLI::App &App)
                 "resident: a digit 0 to 9, " + CategoryList() + " or any", "CATEGORY");
     AddOptional(*Command, "--rule", Arguments->Rule,
                 "business: both (the default: valid under the current and the legacy check "
-                "rule) or current (also numbers only the current rule accepts)",
+                "rule), current (also numbers only the current rule accepts) or current-only "
+                "(those alone)",
                 "RULE");
     Command->add_option("--count", Arguments->Count, "How many numbers to print")
         ->type_name("N")
@@ -138,6 +139,94 @@ TCommandRun AddComplete(CLI::App &App)
     };
 }
 
+// The options person and company share with generate. Those of numbers the command does not
+// take are kept from the help, and refused as generate refuses them.
+void AddRunOptions(CLI::App &Command, TGenerateArguments &Arguments, bool Personal)
+{
+    const auto Hidden = [&](const char *Name, std::optional<std::string> &Value) {
+        AddOptional(Command, Name, Value, "", "")->group("");
+    };
+    if (Personal) {
+        Command.add_option("--kind", Arguments.Kind, "national or resident")
+            ->type_name("KIND")
+            ->capture_default_str();
+        AddOptional(Command, "--region", Arguments.Region,
+                    "The number's letter, as generate takes it; the address is in its place",
+                    "REGION");
+        AddOptional(Command, "--sex", Arguments.Sex, "male, female or any", "SEX");
+        AddOptional(Command, "--category", Arguments.Category,
+                    "resident: a digit 0 to 9, " + CategoryList() + " or any", "CATEGORY");
+        Hidden("--rule", Arguments.Rule);
+    } else {
+        Arguments.Kind = "business";
+        AddOptional(Command, "--rule", Arguments.Rule,
+                    "both (the default), current (also numbers only the current rule accepts) "
+                    "or current-only (those alone)",
+                    "RULE");
+        Hidden("--region", Arguments.Region);
+        Hidden("--sex", Arguments.Sex);
+        Hidden("--category", Arguments.Category);
+    }
+    Command.add_option("--count", Arguments.Count, "How many to print")
+        ->type_name("N")
+        ->capture_default_str();
+    AddOptional(Command, "--seed", Arguments.Seed,
+                "0 to 4294967295: the same seed prints the same records everywhere. Without it, "
+                "a fresh seed from the system.",
+                "S");
+    Command.add_flag("--unique", Arguments.Unique, "Give no number twice");
+    Command.add_option("--format", Arguments.Format, FormatList(true))
+        ->type_name("FORMAT")
+        ->capture_default_str();
+    Command.add_flag("--bom", Arguments.Bom,
+                     "csv: start with a UTF-8 byte-order mark, so that Excel shows the Chinese "
+                     "columns");
+}
+
+TCommandRun AddPerson(CLI::App &App)
+{
+    CLI::App *Command = App.add_subcommand(
+        "person", "Print test people whose every field agrees: number, name, latin name, sex, "
+                  "birth date, address, postal code, mobile, landline and e-mail.");
+    auto Arguments = std::make_shared<TPersonArguments>();
+    AddRunOptions(*Command, Arguments->Numbers, true);
+    AddOptional(*Command, "--born", Arguments->Born,
+                "FROM..TO, days written YYYY-MM-DD (the default: 1945-01-01..2006-12-31); a "
+                "letter no longer issued only before it ended",
+                "RANGE");
+    AddOptional(*Command, "--age", Arguments->Age, "MIN-MAX years old on the day of --as-of",
+                "AGES");
+    AddOptional(*Command, "--as-of", Arguments->AsOf, "The day of --age, YYYY-MM-DD", "DATE");
+    Command
+        ->add_option("--address", Arguments->Address,
+                     "registered (in the place of the number's letter) or anywhere")
+        ->type_name("WHERE")
+        ->capture_default_str();
+    return [Command, Arguments] { return *Command ? RunPerson(*Arguments, stdout, stderr) : -1; };
+}
+
+TCommandRun AddCompany(CLI::App &App)
+{
+    CLI::App *Command = App.add_subcommand(
+        "company", "Print test companies whose every field agrees: business number, name, "
+                   "representative, address, postal code, landline and founding date.");
+    auto Arguments = std::make_shared<TGenerateArguments>();
+    AddRunOptions(*Command, *Arguments, false);
+    return [Command, Arguments] { return *Command ? RunCompany(*Arguments, stdout, stderr) : -1; };
+}
+
+TCommandRun AddCheck(CLI::App &App)
+{
+    CLI::App *Command = App.add_subcommand(
+        "check", "Report every field of people or companies that disagrees with another: CSV "
+                 "with its header or JSON lines on standard input, one line a disagreement.");
+    auto Format = std::make_shared<std::string>("text");
+    Command->add_option("--format", *Format, FormatList(false))
+        ->type_name("FORMAT")
+        ->capture_default_str();
+    return [Command, Format] { return *Command ? RunCheck(*Format, stdin, stdout, stderr) : -1; };
+}
+
 TCommandRun AddRegions(CLI::App &App)
 {
     CLI::App *Command = App.add_subcommand(
@@ -169,7 +258,8 @@ int CliMain(int argc, char **argv)
                "or input or output fails, 2 for a usage error, " +
                StopsByInterruption + ".");
     const TCommandRun Commands[] = {AddGenerate(App), AddValidate(App), AddDecode(App),
-                                    AddComplete(App), AddRegions(App),  AddKinds(App)};
+                                    AddComplete(App), AddPerson(App),   AddCompany(App),
+                                    AddCheck(App),    AddRegions(App),  AddKinds(App)};
 
     try {
         App.parse(argc, argv);

@@ -13,8 +13,6 @@
 #include <cstring>
 #include <random>
 
-namespace {
-
 int UsageError(std::FILE *Err, const std::string &Message)
 {
     ReportError(Err, Message);
@@ -28,8 +26,6 @@ std::string Quoted(const std::string &Text)
     return Shown;
 }
 
-// The status for a run whose output is complete, or the report of a failed write. A reader that
-// has gone, as `head` goes, is no news to the user: that ends the run without a word.
 int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
 {
     if (Output.Flush())
@@ -39,6 +35,8 @@ int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
                              ": cannot write the output: " + std::strerror(Output.Error()));
     return ExitInvalid;
 }
+
+namespace {
 
 // A text that cannot be shown back is named on the error stream instead, in its place among the
 // results.
@@ -102,26 +100,7 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
     return std::nullopt;
 }
 
-// What a generate run is to do, read from its arguments.
-struct TGenerateRun
-{
-    nadrevo::Kind Kind;
-    nadrevo::DrawOptions Draw;
-    std::uint64_t Count;
-    std::uint32_t Seed;
-    bool Unique;
-    TFormat Format;
-    bool Bom;
-    // Numbers made to fail for this reason, from the valid ones drawn.
-    std::optional<nadrevo::InvalidReason> Invalid;
-};
-
-// The run the arguments ask for, or why they name none.
-struct TGenerateRequest
-{
-    std::optional<TGenerateRun> Run;
-    std::string Problem;
-};
+} // namespace
 
 TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
 {
@@ -184,7 +163,7 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
         // Legacy draws what both does, and is left to validation.
         const auto Chosen = nadrevo::ParseRule(Rule);
         if (!Chosen || *Chosen == nadrevo::BusinessRule::Legacy)
-            return Refuse("--rule must be both or current, not " + Quoted(Rule));
+            return Refuse("--rule must be both, current or current-only, not " + Quoted(Rule));
         Run.Draw.Rule = *Chosen;
     }
     const auto Count = ParseCount(Arguments.Count);
@@ -221,6 +200,8 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
     }
     return {Run, {}};
 }
+
+namespace {
 
 // The run's numbers, each made to fail as asked: the number and the reason validation gives.
 void WriteInvalidNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput &Output)
@@ -312,8 +293,9 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
     const auto Format = ParseFormat(Arguments.Format, false);
     if (!Format)
         return BadFormat(Err, "validate", Arguments.Format);
+    // Which numbers only the current rule accepts is a question for generate.
     const auto Rule = nadrevo::ParseRule(Arguments.Rule);
-    if (!Rule)
+    if (!Rule || *Rule == nadrevo::BusinessRule::CurrentOnly)
         return UsageError(Err, "validate: --rule must be current, legacy or both, not " +
                                    Quoted(Arguments.Rule));
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "cli/OptionValues.h"
+#include "cli/Output.h"
+#include <nadrevo/generate.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -35,6 +39,29 @@ struct TGenerateArguments
 };
 
 int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err);
+
+// What a generate run is to do, read from its arguments.
+struct TGenerateRun
+{
+    nadrevo::Kind Kind;
+    nadrevo::DrawOptions Draw;
+    std::uint64_t Count;
+    std::uint32_t Seed;
+    bool Unique;
+    TFormat Format;
+    bool Bom;
+    // Numbers made to fail for this reason, from the valid ones drawn.
+    std::optional<nadrevo::InvalidReason> Invalid;
+};
+
+// The run the arguments ask for, or why they name none. The people and company commands read
+// their numbers' options through it too.
+struct TGenerateRequest
+{
+    std::optional<TGenerateRun> Run;
+    std::string Problem;
+};
+TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments);
 
 struct TValidateArguments
 {
@@ -74,3 +101,35 @@ int RunPrint(const std::string &Text, const char *What, std::FILE *Out, std::FIL
 
 // "nadrevo-cli: <what>" on Err; a message that quotes the user's text passes it through Printable.
 void ReportError(std::FILE *Err, const std::string &Message);
+
+// The message reported, and ExitUsage.
+int UsageError(std::FILE *Err, const std::string &Message);
+
+// The user's text in quotes, made printable.
+std::string Quoted(const std::string &Text);
+
+// The status for a run whose output is complete, or the report of a failed write. A reader that
+// has gone, as `head` goes, is no news to the user: that ends the run without a word.
+int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status);
+
+// The person command's option texts as given. Those of its numbers are generate's, read as
+// generate reads them, so that an option the kind does not take (--rule) is refused in the same
+// words.
+struct TPersonArguments
+{
+    TGenerateArguments Numbers;
+    // FROM..TO, or an age range MIN-MAX on a day.
+    std::optional<std::string> Born;
+    std::optional<std::string> Age;
+    std::optional<std::string> AsOf;
+    // registered (the number's place) or anywhere.
+    std::string Address = "registered";
+};
+
+int RunPerson(const TPersonArguments &Arguments, std::FILE *Out, std::FILE *Err);
+
+// The company command's options are those of business numbers.
+int RunCompany(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err);
+
+// Checks the people or companies of In, CSV with its header or JSON lines.
+int RunCheck(const std::string &Format, std::FILE *In, std::FILE *Out, std::FILE *Err);

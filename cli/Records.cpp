@@ -40,7 +40,8 @@ template <class TVisit> void ForEachFact(const nadrevo::Facts &Facts, bool Holde
             Visit(Fact);
 }
 
-// A CSV field, quoted when it holds a comma or a quote.
+} // namespace
+
 void WriteCsvField(TOutput &Out, std::string_view Field)
 {
     if (Field.find_first_of(",\"") == std::string_view::npos) {
@@ -55,6 +56,8 @@ void WriteCsvField(TOutput &Out, std::string_view Field)
     }
     Out.Write('"');
 }
+
+namespace {
 
 std::string_view KindOf(const nadrevo::Validation &Check)
 {

@@ -12,6 +12,9 @@
 
 // The lines each command prints, in each of its formats.
 
+// A CSV field, quoted when it holds a comma or a quote.
+void WriteCsvField(TOutput &Out, std::string_view Field);
+
 // generate's records, in one format: CSV's header line, and each number with what it tells of
 // its holder, as its generator says, in CSV and JSON.
 class TGeneratedRecords

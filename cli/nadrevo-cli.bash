@@ -5,7 +5,7 @@ _nadrevo_cli()
     local command='' kind='' word previous=''
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in
-        generate | validate | decode | complete | regions | kinds) [ -z "$command" ] && command=$word ;;
+        generate | validate | decode | complete | person | company | check | regions | kinds) [ -z "$command" ] && command=$word ;;
         esac
         [ "$previous" = --kind ] && kind=$word
         previous=$word
@@ -22,21 +22,31 @@ _nadrevo_cli()
 
     local words
     case $prev in
-    --kind) words='national resident resident-old business certificate mobile-barcode donation-code' ;;
+    --kind) [ "$command" = person ] && words='national resident' ||
+        words='national resident resident-old business certificate mobile-barcode donation-code' ;;
     --region) words='A B C D E F G H I J K L M N O P Q R S T U V W X Y Z all issued any' ;;
     --sex) words='male female any' ;;
     --category) words='0 1 2 3 4 5 6 7 8 9 foreign unregistered-national hong-kong-macao mainland-china any' ;;
-    --rule) [ "$command" = validate ] && words='current legacy both' || words='both current' ;;
-    --format) [ "$command" = generate ] && words='text csv jsonl xlsx' || words='text jsonl' ;;
+    --rule) [ "$command" = validate ] && words='current legacy both' || words='both current current-only' ;;
+    --format)
+        case $command in
+        generate) words='text csv jsonl xlsx' ;;
+        person | company) words='text csv jsonl' ;;
+        *) words='text jsonl' ;;
+        esac
+        ;;
+    --address) words='registered anywhere' ;;
     --invalid) words='check-digit length character any' ;;
-    --count | --seed) words='' ;;
+    --count | --seed | --born | --age | --as-of) words='' ;;
     *)
         case $command in
-        '') words='generate validate decode complete regions kinds --help --version' ;;
+        '') words='generate validate decode complete person company check regions kinds --help --version' ;;
         generate) words="--kind $kind_options --count --seed --unique --invalid --format --bom --help" ;;
         validate) words='--kind --clean --rule --format --help' ;;
         complete) words='--help' ;;
-        decode) words='--format --help' ;;
+        decode | check) words='--format --help' ;;
+        person) words="--kind ${kind_options/ --rule/} --born --age --as-of --address --count --seed --unique --format --bom --help" ;;
+        company) words='--rule --count --seed --unique --format --bom --help' ;;
         regions | kinds) words='--help' ;;
         esac
         # Numbers to validate or decode are the user's own: only options are offered for them.

@@ -19,7 +19,7 @@ expect() # expect "WORDS TYPED" "EXPECTED REPLIES"
 }
 
 expect 'nadrevo-cli gen' 'generate'
-expect 'nadrevo-cli ' 'generate validate decode complete regions kinds --help --version'
+expect 'nadrevo-cli ' 'generate validate decode complete person company check regions kinds --help --version'
 expect 'nadrevo-cli --v' '--version'
 expect 'nadrevo-cli generate --fo' '--format'
 expect 'nadrevo-cli generate --s' '--sex --seed'
@@ -31,7 +31,7 @@ expect 'nadrevo-cli generate --region a' 'all any'
 expect 'nadrevo-cli generate --kind res' 'resident resident-old'
 expect 'nadrevo-cli validate --kind b' 'business'
 expect 'nadrevo-cli generate --category h' 'hong-kong-macao'
-expect 'nadrevo-cli generate --rule ' 'both current'
+expect 'nadrevo-cli generate --rule ' 'both current current-only'
 expect 'nadrevo-cli generate --c' '--category --count'
 expect 'nadrevo-cli validate --format ' 'text jsonl'
 expect 'nadrevo-cli kinds --' '--help'
@@ -49,6 +49,14 @@ expect 'nadrevo-cli generate --count 3 --kind resident --c' '--category --count'
 expect 'nadrevo-cli generate --kind national --' '--kind --region --sex --count --seed --unique --invalid --format --bom --help'
 expect 'nadrevo-cli generate --kind certificate --r' ''
 expect 'nadrevo-cli generate --kind mobile-barcode --format ' 'text csv jsonl xlsx'
+expect 'nadrevo-cli person --' '--kind --region --sex --category --born --age --as-of --address --count --seed --unique --format --bom --help'
+expect 'nadrevo-cli person --kind national --' '--kind --region --sex --born --age --as-of --address --count --seed --unique --format --bom --help'
+expect 'nadrevo-cli person --kind ' 'national resident'
+expect 'nadrevo-cli person --address ' 'registered anywhere'
+expect 'nadrevo-cli person --format ' 'text csv jsonl'
+expect 'nadrevo-cli company --' '--rule --count --seed --unique --format --bom --help'
+expect 'nadrevo-cli company --rule current' 'current current-only'
+expect 'nadrevo-cli check --format ' 'text jsonl'
 
 [ $failures -eq 0 ] && echo "completion: all cases pass"
 exit $((failures > 0))

@@ -164,4 +164,27 @@ std::optional<std::pair<Date, Date>> BornAtAge(int Youngest, int Oldest, Date As
     return std::pair(First, Last);
 }
 
+std::optional<std::pair<Date, Date>> ParseDateRange(std::string_view Text)
+{
+    const auto Dots = Text.find("..");
+    if (Dots == std::string_view::npos)
+        return std::nullopt;
+    const auto From = ParseDate(Text.substr(0, Dots));
+    const auto To = ParseDate(Text.substr(Dots + 2));
+    if (!From || !To || *To < *From)
+        return std::nullopt;
+    return std::pair(*From, *To);
+}
+
+std::optional<std::pair<Date, Date>> ParseAges(std::string_view Text, Date AsOf)
+{
+    const auto Dash = Text.find('-');
+    const auto Youngest = ParseDecimal<int>(Text.substr(0, Dash));
+    const auto Oldest =
+        Dash == std::string_view::npos ? Youngest : ParseDecimal<int>(Text.substr(Dash + 1));
+    if (!Youngest || !Oldest)
+        return std::nullopt;
+    return BornAtAge(*Youngest, *Oldest, AsOf);
+}
+
 NADREVO_END_NAMESPACE

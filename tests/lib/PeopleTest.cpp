@@ -252,6 +252,14 @@ TEST(People, ReadsDatesAndAges)
     EXPECT_EQ(nadrevo::BornAtAge(0, 0, {2024, 6, 15})->first, (Date{2023, 6, 16}));
     EXPECT_FALSE(nadrevo::BornAtAge(30, 20, {2024, 1, 1}));
     EXPECT_FALSE(nadrevo::BornAtAge(0, 120, {2024, 1, 1}));
+    EXPECT_EQ(nadrevo::ParseAges("18-20", {2024, 2, 29}), Born);
+    EXPECT_EQ(nadrevo::ParseAges("0", {2024, 6, 15})->second, (Date{2024, 6, 15}));
+    EXPECT_EQ(nadrevo::ParseDateRange("2000-01-01..2000-01-01"),
+              std::pair(Date{2000, 1, 1}, Date{2000, 1, 1}));
+    for (const char *Bad : {"2000-01-02..2000-01-01", "2000-01-01", "2000-01-01..", "..2000-01-01"})
+        EXPECT_FALSE(nadrevo::ParseDateRange(Bad)) << Bad;
+    for (const char *Bad : {"-5", "5-", "a-b", "18-20-22", ""})
+        EXPECT_FALSE(nadrevo::ParseAges(Bad, {2024, 1, 1})) << Bad;
 }
 
 // One planted disagreement a record, each found as the field and the reason it is.

@@ -44,6 +44,11 @@ struct Date
 // exceeds Oldest or the range would begin before 1912-01-01.
 [[nodiscard]] std::optional<std::pair<Date, Date>> BornAtAge(int Youngest, int Oldest, Date AsOf);
 
+// The option texts of birth dates: "FROM..TO", two days as ParseDate reads them, the first no
+// later; "MIN-MAX" (or "N") years of age on AsOf, as BornAtAge gives them. None for any other.
+[[nodiscard]] std::optional<std::pair<Date, Date>> ParseDateRange(std::string_view Text);
+[[nodiscard]] std::optional<std::pair<Date, Date>> ParseAges(std::string_view Text, Date AsOf);
+
 // The birth dates people are drawn from unless asked otherwise, fixed in the release so that a
 // seed's people never change with the day they are made.
 inline constexpr Date DefaultBornFrom{1945, 1, 1};

@@ -1,0 +1,343 @@
+// person, company and check: records whose every field agrees, and the check of any records.
+#include "cli/Commands.h"
+
+#include "cli/Interrupt.h"
+#include "cli/JsonLine.h"
+#include "cli/LineReader.h"
+#include "cli/Printable.h"
+#include "cli/Records.h"
+#include <nadrevo/people.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+// The birth dates the arguments ask for, or why they name none.
+struct TBirthRange
+{
+    nadrevo::Date From = nadrevo::DefaultBornFrom;
+    nadrevo::Date To = nadrevo::DefaultBornTo;
+    std::string Problem;
+};
+
+TBirthRange ReadBirthRange(const TPersonArguments &Arguments)
+{
+    TBirthRange Range;
+    if (Arguments.Born && (Arguments.Age || Arguments.AsOf)) {
+        Range.Problem = "--born does not go with --age and --as-of";
+    } else if (Arguments.Born) {
+        if (const auto Born = nadrevo::ParseDateRange(*Arguments.Born))
+            Range = {Born->first, Born->second, {}};
+        else
+            Range.Problem = "--born must be FROM..TO, two days written YYYY-MM-DD from "
+                            "1912-01-01 on, the first no later, not " +
+                            Quoted(*Arguments.Born);
+    } else if (Arguments.Age || Arguments.AsOf) {
+        const auto AsOf = Arguments.AsOf ? nadrevo::ParseDate(*Arguments.AsOf) : std::nullopt;
+        const auto Born =
+            AsOf && Arguments.Age ? nadrevo::ParseAges(*Arguments.Age, *AsOf) : std::nullopt;
+        if (!Arguments.Age || !Arguments.AsOf)
+            Range.Problem = "--age and --as-of go together, so that a seed's people do not "
+                            "change with the day";
+        else if (!AsOf)
+            Range.Problem =
+                "--as-of must be a day written YYYY-MM-DD, not " + Quoted(*Arguments.AsOf);
+        else if (!Born)
+            Range.Problem = "--age must be MIN-MAX or N, whole years up to 150, the first no "
+                            "more, of people born from 1912-01-01 on, not " +
+                            Quoted(*Arguments.Age);
+        else
+            Range = {Born->first, Born->second, {}};
+    }
+    return Range;
+}
+
+// The fields of a record in a line of text, two spaces apart; the address stands for its parts.
+template <std::size_t N>
+void WriteTextRecord(TOutput &Output, const std::array<std::string_view, N> &Keys,
+                     const std::array<std::string_view, N> &Values)
+{
+    for (std::size_t I = 0; I < N; ++I) {
+        if (Keys[I] == "city" || Keys[I] == "district" || Keys[I] == "street")
+            continue;
+        if (I > 0)
+            Output.Write("  ");
+        Output.Write(Values[I]);
+    }
+    Output.Write('\n');
+}
+
+template <std::size_t N>
+void WriteRecord(TOutput &Output, TFormat Format, const std::array<std::string_view, N> &Keys,
+                 const std::array<std::string_view, N> &Values)
+{
+    if (Format == TFormat::Jsonl) {
+        TJsonLine Record(Output);
+        for (std::size_t I = 0; I < N; ++I)
+            Record.Text(Keys[I], Values[I]);
+        Record.End();
+        return;
+    }
+    if (Format == TFormat::Text) {
+        WriteTextRecord(Output, Keys, Values);
+        return;
+    }
+    for (std::size_t I = 0; I < N; ++I) {
+        if (I > 0)
+            Output.Write(',');
+        WriteCsvField(Output, Values[I]);
+    }
+    Output.Write('\n');
+}
+
+template <std::size_t N>
+void WriteHeader(TOutput &Output, const TGenerateRun &Run,
+                 const std::array<std::string_view, N> &Keys)
+{
+    if (Run.Bom)
+        Output.Write("\xEF\xBB\xBF");
+    if (Run.Format != TFormat::Csv)
+        return;
+    for (std::size_t I = 0; I < N; ++I) {
+        if (I > 0)
+            Output.Write(',');
+        Output.Write(Keys[I]);
+    }
+    Output.Write('\n');
+}
+
+// The keys of a record's type.
+constexpr const auto &KeysOf(const nadrevo::Person *)
+{
+    return nadrevo::PersonKeys;
+}
+constexpr const auto &KeysOf(const nadrevo::Company *)
+{
+    return nadrevo::CompanyKeys;
+}
+
+// Writes a run's records until all are out, a write fails or a signal asks to stop, each whole.
+// Text gives a person's birth date in the Republic's calendar in words, as a form shows it.
+template <class TRecords>
+int WriteRun(TRecords &Made, const TGenerateRun &Run, const char *Command,
+             const std::string &CountText, std::FILE *Out, std::FILE *Err)
+{
+    if (Run.Unique && Run.Count > Made.Capacity())
+        return UsageError(Err, std::string(Command) + ": --unique: the options allow " +
+                                   std::to_string(Made.Capacity()) + " distinct " +
+                                   std::string(nadrevo::KindName(Run.Kind)) +
+                                   " numbers, fewer than --count " + CountText);
+    StopOnInterrupt();
+    TOutput Output(Out);
+    const auto &Keys = KeysOf(decltype(Made.Next()){});
+    WriteHeader(Output, Run, Keys);
+    for (std::uint64_t I = 0; I < Run.Count && !Output.Failed() && Interruption() == 0; ++I) {
+        const auto *Record = Made.Next();
+        if (!Record)
+            break;
+        auto Values = nadrevo::RecordValues(*Record);
+        if constexpr (std::is_same_v<decltype(Record), const nadrevo::Person *>)
+            if (Run.Format == TFormat::Text)
+                Values[5] = Record->BirthDateRocWords;
+        WriteRecord(Output, Run.Format, Keys, Values);
+    }
+    return Finish(Output, Err, Command, ExitSuccess);
+}
+
+// A line of CSV split into its fields; none where a quote is left open.
+std::optional<std::vector<std::string>> SplitCsv(std::string_view Line)
+{
+    std::vector<std::string> Fields(1);
+    bool Quoted = false;
+    for (std::size_t I = 0; I < Line.size(); ++I) {
+        const char Character = Line[I];
+        if (Quoted && Character == '"' && I + 1 < Line.size() && Line[I + 1] == '"')
+            Fields.back().push_back(Line[++I]);
+        else if (Character == '"')
+            Quoted = !Quoted;
+        else if (Character == ',' && !Quoted)
+            Fields.emplace_back();
+        else
+            Fields.back().push_back(Character);
+    }
+    if (Quoted)
+        return std::nullopt;
+    return Fields;
+}
+
+// A record's fields from a line of JSON; none for a line that is not an object.
+std::optional<std::vector<std::pair<std::string, std::string>>>
+ParseJsonRecord(std::string_view Line)
+{
+    const auto Parsed = nlohmann::json::parse(Line, nullptr, false);
+    if (!Parsed.is_object())
+        return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> Fields;
+    for (const auto &[Key, Value] : Parsed.items())
+        Fields.emplace_back(Key, Value.is_string() ? Value.get<std::string>()
+                                 : Value.is_null() ? std::string()
+                                                   : Value.dump());
+    return Fields;
+}
+
+void WriteDisagreement(TOutput &Output, TFormat Format, std::size_t Line, std::string_view Number,
+                       std::string_view Field, std::string_view Reason, std::string_view Message)
+{
+    if (Format == TFormat::Jsonl) {
+        TJsonLine Record(Output);
+        Record.Int("line", static_cast<int>(Line));
+        Record.StringOrNull("number", Number);
+        Record.TextOrNull("field", Field);
+        Record.Text("reason", Reason);
+        Record.String("message", Message);
+        Record.End();
+        return;
+    }
+    Output.Write("line " + std::to_string(Line) + ": ");
+    if (!Number.empty())
+        Output.Write(Printable(std::string(Number)) + ": ");
+    Output.Write(Printable(std::string(Message)));
+    Output.Write('\n');
+}
+
+// The run of person or company: generate's reading of the arguments, then the command's own.
+template <class TMake>
+int RunRecords(const TGenerateArguments &Arguments, const char *Command, std::FILE *Out,
+               std::FILE *Err, TMake Make)
+{
+    const TGenerateRequest Request = ReadGenerateArguments(Arguments);
+    if (!Request.Run)
+        return UsageError(Err, std::string(Command) + ": " + Request.Problem);
+    std::string Problem;
+    auto Made = Make(*Request.Run, Problem);
+    if (!Made)
+        return UsageError(Err, std::string(Command) + ": " + Problem);
+    return WriteRun(*Made, *Request.Run, Command, Arguments.Count, Out, Err);
+}
+
+} // namespace
+
+int RunPerson(const TPersonArguments &Arguments, std::FILE *Out, std::FILE *Err)
+{
+    return RunRecords(
+        Arguments.Numbers, "person", Out, Err,
+        [&](const TGenerateRun &Run, std::string &Problem) -> std::optional<nadrevo::People> {
+            const TBirthRange Born = ReadBirthRange(Arguments);
+            Problem = Born.Problem;
+            if (Arguments.Address != "registered" && Arguments.Address != "anywhere")
+                Problem =
+                    "--address must be registered or anywhere, not " + Quoted(Arguments.Address);
+            if (!Problem.empty())
+                return std::nullopt;
+            auto Made = nadrevo::MakePeople({.Of = Run.Kind,
+                                             .Draw = Run.Draw,
+                                             .Unique = Run.Unique,
+                                             .BornFrom = Born.From,
+                                             .BornTo = Born.To,
+                                             .AddressAnywhere = Arguments.Address == "anywhere"},
+                                            Run.Seed);
+            Problem = Made.Problem;
+            return std::move(Made.Made);
+        });
+}
+
+int RunCompany(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err)
+{
+    return RunRecords(
+        Arguments, "company", Out, Err,
+        [](const TGenerateRun &Run, std::string &Problem) -> std::optional<nadrevo::Companies> {
+            auto Made =
+                nadrevo::MakeCompanies({.Rule = Run.Draw.Rule, .Unique = Run.Unique}, Run.Seed);
+            Problem = Made.Problem;
+            return std::move(Made.Made);
+        });
+}
+
+int RunCheck(const std::string &FormatName, std::FILE *In, std::FILE *Out, std::FILE *Err)
+{
+    const auto Format = ParseFormat(FormatName, false);
+    if (!Format)
+        return UsageError(Err, "check: --format must be " + FormatList(false) + ", not " +
+                                   Quoted(FormatName));
+    TOutput Output(Out);
+    TLineReader Lines(In, 1 << 16);
+    std::vector<std::string> Header;
+    bool Json = false;
+    bool AllAgree = true;
+    std::size_t Index = 0;
+    std::vector<nadrevo::RecordField> Fields;
+    while (!Output.Failed() && Interruption() == 0) {
+        const auto Line = Lines.Next();
+        if (const auto Problem = Index == 0 ? Lines.TakeEncodingProblem() : std::nullopt) {
+            Output.Flush();
+            ReportError(Err, "check: " + *Problem);
+        }
+        if (!Line)
+            break;
+        ++Index;
+        if (Line->Text.empty() && Line->Length == 0)
+            continue;
+        const auto Refuse = [&](std::string_view Message) {
+            AllAgree = false;
+            WriteDisagreement(Output, *Format, Index, {}, {}, "record", Message);
+        };
+        if (Line->Text.empty()) {
+            Refuse("the line is too long to be a record");
+            continue;
+        }
+        if (Index == 1 && Line->Text.front() != '{') {
+            const auto Keys = SplitCsv(Line->Text);
+            if (!Keys) {
+                Refuse("the CSV header leaves a quote open");
+                break;
+            }
+            Header = *Keys;
+            continue;
+        }
+        Json = Json || Index == 1;
+        std::vector<std::pair<std::string, std::string>> Values;
+        if (Json) {
+            auto Parsed = ParseJsonRecord(Line->Text);
+            if (!Parsed) {
+                Refuse("the line is not a JSON object");
+                continue;
+            }
+            Values = std::move(*Parsed);
+        } else {
+            const auto Split = SplitCsv(Line->Text);
+            if (!Split || Split->size() != Header.size()) {
+                Refuse("the line has " + (Split ? std::to_string(Split->size()) : "unquoted") +
+                       " fields where the header has " + std::to_string(Header.size()));
+                continue;
+            }
+            for (std::size_t I = 0; I < Header.size(); ++I)
+                Values.emplace_back(Header[I], (*Split)[I]);
+        }
+        Fields.clear();
+        std::string_view Number;
+        for (const auto &[Key, Value] : Values) {
+            Fields.push_back({Key, Value});
+            if (Key == "number")
+                Number = Value;
+        }
+        for (const nadrevo::Disagreement &Found : nadrevo::CheckRecord(Fields)) {
+            AllAgree = false;
+            WriteDisagreement(Output, *Format, Index, Number, Found.Field, Found.Reason,
+                              Found.Message);
+        }
+    }
+    if (Lines.Failed()) {
+        const int Error = errno;
+        Output.Flush();
+        ReportError(Err, std::string("check: cannot read standard input: ") + std::strerror(Error));
+        return ExitInvalid;
+    }
+    if (Index == 0)
+        return UsageError(Err, "check: no records: give people or companies on standard input, "
+                               "as CSV with its header or as JSON lines");
+    return Finish(Output, Err, "check", AllAgree ? ExitSuccess : ExitInvalid);
+}
