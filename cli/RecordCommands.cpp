@@ -16,46 +16,6 @@
 
 namespace {
 
-// The birth dates the arguments ask for, or why they name none.
-struct TBirthRange
-{
-    nadrevo::Date From = nadrevo::DefaultBornFrom;
-    nadrevo::Date To = nadrevo::DefaultBornTo;
-    std::string Problem;
-};
-
-TBirthRange ReadBirthRange(const TPersonArguments &Arguments)
-{
-    TBirthRange Range;
-    if (Arguments.Born && (Arguments.Age || Arguments.AsOf)) {
-        Range.Problem = "--born does not go with --age and --as-of";
-    } else if (Arguments.Born) {
-        if (const auto Born = nadrevo::ParseDateRange(*Arguments.Born))
-            Range = {Born->first, Born->second, {}};
-        else
-            Range.Problem = "--born must be FROM..TO, two days written YYYY-MM-DD from "
-                            "1912-01-01 on, the first no later, not " +
-                            Quoted(*Arguments.Born);
-    } else if (Arguments.Age || Arguments.AsOf) {
-        const auto AsOf = Arguments.AsOf ? nadrevo::ParseDate(*Arguments.AsOf) : std::nullopt;
-        const auto Born =
-            AsOf && Arguments.Age ? nadrevo::ParseAges(*Arguments.Age, *AsOf) : std::nullopt;
-        if (!Arguments.Age || !Arguments.AsOf)
-            Range.Problem = "--age and --as-of go together, so that a seed's people do not "
-                            "change with the day";
-        else if (!AsOf)
-            Range.Problem =
-                "--as-of must be a day written YYYY-MM-DD, not " + Quoted(*Arguments.AsOf);
-        else if (!Born)
-            Range.Problem = "--age must be MIN-MAX or N, whole years up to 150, the first no "
-                            "more, of people born from 1912-01-01 on, not " +
-                            Quoted(*Arguments.Age);
-        else
-            Range = {Born->first, Born->second, {}};
-    }
-    return Range;
-}
-
 // The fields of a record in a line of text, two spaces apart; the address stands for its parts.
 template <std::size_t N>
 void WriteTextRecord(TOutput &Output, const std::array<std::string_view, N> &Keys,
@@ -110,16 +70,6 @@ void WriteHeader(TOutput &Output, const TGenerateRun &Run,
     Output.Write('\n');
 }
 
-// The keys of a record's type.
-constexpr const auto &KeysOf(const nadrevo::Person *)
-{
-    return nadrevo::PersonKeys;
-}
-constexpr const auto &KeysOf(const nadrevo::Company *)
-{
-    return nadrevo::CompanyKeys;
-}
-
 // Writes a run's records until all are out, a write fails or a signal asks to stop, each whole.
 // Text gives a person's birth date in the Republic's calendar in words, as a form shows it.
 template <class TRecords>
@@ -133,7 +83,7 @@ int WriteRun(TRecords &Made, const TGenerateRun &Run, const char *Command,
                                    " numbers, fewer than --count " + CountText);
     StopOnInterrupt();
     TOutput Output(Out);
-    const auto &Keys = KeysOf(decltype(Made.Next()){});
+    const auto &Keys = nadrevo::RecordKeys(decltype(Made.Next()){});
     WriteHeader(Output, Run, Keys);
     for (std::uint64_t I = 0; I < Run.Count && !Output.Failed() && Interruption() == 0; ++I) {
         const auto *Record = Made.Next();
@@ -226,20 +176,16 @@ int RunPerson(const TPersonArguments &Arguments, std::FILE *Out, std::FILE *Err)
     return RunRecords(
         Arguments.Numbers, "person", Out, Err,
         [&](const TGenerateRun &Run, std::string &Problem) -> std::optional<nadrevo::People> {
-            const TBirthRange Born = ReadBirthRange(Arguments);
-            Problem = Born.Problem;
-            if (Arguments.Address != "registered" && Arguments.Address != "anywhere")
-                Problem =
-                    "--address must be registered or anywhere, not " + Quoted(Arguments.Address);
+            nadrevo::PersonOptions Options{.Of = Run.Kind, .Draw = Run.Draw, .Unique = Run.Unique};
+            const auto View = [](const std::optional<std::string> &Text) {
+                return Text ? std::optional<std::string_view>(*Text) : std::nullopt;
+            };
+            Problem = nadrevo::ReadPersonTexts({View(Arguments.Born), View(Arguments.Age),
+                                                View(Arguments.AsOf), Arguments.Address},
+                                               "--", Options);
             if (!Problem.empty())
                 return std::nullopt;
-            auto Made = nadrevo::MakePeople({.Of = Run.Kind,
-                                             .Draw = Run.Draw,
-                                             .Unique = Run.Unique,
-                                             .BornFrom = Born.From,
-                                             .BornTo = Born.To,
-                                             .AddressAnywhere = Arguments.Address == "anywhere"},
-                                            Run.Seed);
+            auto Made = nadrevo::MakePeople(Options, Run.Seed);
             Problem = Made.Problem;
             return std::move(Made.Made);
         });

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <variant>
 
 // The C codes are the C++ enumerators' values.
 static_assert(NADREVO_KIND_DONATION_CODE == static_cast<int>(nadrevo::Kind::DonationCode));
@@ -31,6 +32,16 @@ struct nadrevo_options
     std::string Kind = "national";
     // Those given, by name; the kind judges them when a generator is made.
     std::optional<std::string> Region, Sex, Category, Rule, Invalid;
+    // People's alone.
+    std::optional<std::string> Born, Age, AsOf, Address;
+};
+
+struct nadrevo_records
+{
+    std::variant<nadrevo::People, nadrevo::Companies> Made;
+    // The record last drawn as a JSON line, kept until it is written whole.
+    std::string Line;
+    bool Pending = false;
 };
 
 struct nadrevo_generator
@@ -222,6 +233,34 @@ std::optional<std::string> ReadOptions(const nadrevo_options &Given, nadrevo::Ki
                    Quoted(*Given.Invalid);
     }
     return std::nullopt;
+}
+
+// The refusal of people's options for other records.
+std::optional<std::string> PeopleOnly(const nadrevo_options &Given, const char *Records)
+{
+    const std::pair<const std::optional<std::string> &, const char *> Each[] = {
+        {Given.Born, "born"},
+        {Given.Age, "age"},
+        {Given.AsOf, "as-of"},
+        {Given.Address, "address"}};
+    for (const auto &[Text, Name] : Each)
+        if (Text)
+            return std::string(Name) + " applies to people, not " + Records;
+    return std::nullopt;
+}
+
+// A record as one JSON line; its values are the library's own texts, which need escaping only
+// where a user's region or seed could reach them, and none does.
+template <std::size_t N>
+void RecordLine(std::string &Line, const std::array<std::string_view, N> &Keys,
+                const std::array<std::string_view, N> &Values)
+{
+    Line.assign(1, '{');
+    for (std::size_t I = 0; I < N; ++I) {
+        Line.append(I == 0 ? "\"" : ",\"").append(Keys[I]).append("\":\"");
+        Line.append(Values[I]).push_back('"');
+    }
+    Line.append("}\n");
 }
 
 std::int32_t OptionsError(const std::string &Message, char *Buffer, std::size_t Size)
@@ -497,6 +536,14 @@ std::int32_t nadrevo_options_set(nadrevo_options *Options, const char *Name, con
             Options->Rule = Value;
         else if (Option == "invalid")
             Options->Invalid = Value;
+        else if (Option == "born")
+            Options->Born = Value;
+        else if (Option == "age")
+            Options->Age = Value;
+        else if (Option == "as-of")
+            Options->AsOf = Value;
+        else if (Option == "address")
+            Options->Address = Value;
         else
             return NADREVO_ERROR_ARGUMENT;
     } catch (const std::bad_alloc &) {
@@ -522,6 +569,8 @@ std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t
         }
         nadrevo::DrawOptions Draw;
         if (const auto Problem = ReadOptions(*Options, *Kind, Draw))
+            return OptionsError(*Problem, Message, Size);
+        if (const auto Problem = PeopleOnly(*Options, "numbers"))
             return OptionsError(*Problem, Message, Size);
         auto Made = nadrevo::MakeGenerator(*Kind, Draw, Seed, Unique != 0);
         if (!Made.Numbers)
@@ -581,6 +630,108 @@ std::int32_t nadrevo_generator_at(nadrevo_generator *Generator, std::uint64_t In
     if (Number.empty())
         return NADREVO_ERROR_INDEX;
     return WriteText(Number, Buffer, Size);
+}
+
+std::int32_t nadrevo_records_new(const nadrevo_options *Options, std::int32_t What,
+                                 std::uint32_t Seed, std::int32_t Unique, nadrevo_records **Records,
+                                 char *Message, std::size_t Size)
+{
+    if (!Options || !Records || (!Message && Size > 0) ||
+        (What != NADREVO_RECORDS_PEOPLE && What != NADREVO_RECORDS_COMPANIES))
+        return NADREVO_ERROR_ARGUMENT;
+    try {
+        const bool People = What == NADREVO_RECORDS_PEOPLE;
+        const auto Kind = People ? nadrevo::FindKind(Options->Kind) : nadrevo::Kind::Business;
+        if (!Kind)
+            return OptionsError("people have national or resident numbers, not " +
+                                    Quoted(Options->Kind),
+                                Message, Size);
+        nadrevo::DrawOptions Draw;
+        if (const auto Problem = ReadOptions(*Options, *Kind, Draw))
+            return OptionsError(*Problem, Message, Size);
+        if (Draw.Invalid)
+            return OptionsError("invalid applies to numbers, not records", Message, Size);
+        if (!People) {
+            if (const auto Problem = PeopleOnly(*Options, "companies"))
+                return OptionsError(*Problem, Message, Size);
+            auto Made = nadrevo::MakeCompanies({.Rule = Draw.Rule, .Unique = Unique != 0}, Seed);
+            if (!Made.Made)
+                return OptionsError(Made.Problem, Message, Size);
+            *Records = new nadrevo_records{std::move(*Made.Made), {}, false};
+        } else {
+            nadrevo::PersonOptions Person{.Of = *Kind, .Draw = Draw, .Unique = Unique != 0};
+            const auto View = [](const std::optional<std::string> &Text) {
+                return Text ? std::optional<std::string_view>(*Text) : std::nullopt;
+            };
+            const std::string Problem =
+                nadrevo::ReadPersonTexts({View(Options->Born), View(Options->Age),
+                                          View(Options->AsOf), View(Options->Address)},
+                                         "", Person);
+            if (!Problem.empty())
+                return OptionsError(Problem, Message, Size);
+            auto Made = nadrevo::MakePeople(Person, Seed);
+            if (!Made.Made)
+                return OptionsError(Made.Problem, Message, Size);
+            *Records = new nadrevo_records{std::move(*Made.Made), {}, false};
+        }
+        WriteText({}, Message, Size);
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return NADREVO_ERROR_MEMORY;
+    }
+}
+
+void nadrevo_records_free(nadrevo_records *Records)
+{
+    delete Records;
+}
+
+std::int32_t nadrevo_records_next(nadrevo_records *Records, char *Buffer, std::size_t Size)
+{
+    if (!Records || (!Buffer && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    if (!Records->Pending) {
+        const bool Drawn = std::visit(
+            [&](auto &Made) {
+                const auto *Record = Made.Next();
+                if (Record)
+                    RecordLine(Records->Line, nadrevo::RecordKeys(Record),
+                               nadrevo::RecordValues(*Record));
+                return Record != nullptr;
+            },
+            Records->Made);
+        if (!Drawn)
+            return NADREVO_ERROR_EXHAUSTED;
+    }
+    const std::int32_t Length = WriteText(Records->Line, Buffer, Size);
+    Records->Pending = static_cast<std::size_t>(Length) >= Size;
+    return Length;
+}
+
+std::int32_t nadrevo_check_record(const char *const *Keys, const char *const *Values,
+                                  std::size_t Count, char *Buffer, std::size_t Size)
+{
+    if ((Count > 0 && (!Keys || !Values)) || (!Buffer && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    try {
+        std::vector<nadrevo::RecordField> Fields;
+        for (std::size_t I = 0; I < Count; ++I) {
+            if (!Keys[I] || !Values[I])
+                return NADREVO_ERROR_ARGUMENT;
+            Fields.push_back({Keys[I], Values[I]});
+        }
+        std::string Text;
+        for (const nadrevo::Disagreement &Found : nadrevo::CheckRecord(Fields))
+            Text.append(Found.Field)
+                .append("\t")
+                .append(Found.Reason)
+                .append("\t")
+                .append(Found.Message)
+                .push_back('\n');
+        return WriteText(Text, Buffer, Size);
+    } catch (const std::bad_alloc &) {
+        return NADREVO_ERROR_MEMORY;
+    }
 }
 
 } // extern "C"

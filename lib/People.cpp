@@ -6,6 +6,7 @@
 #include <nadrevo/people.h>
 
 #include <array>
+#include <tuple>
 
 NADREVO_BEGIN_NAMESPACE
 
@@ -125,6 +126,56 @@ const Person *People::Next()
 std::uint64_t People::Capacity() const
 {
     return Run ? Run->Numbers.Capacity() : 0;
+}
+
+std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes, PersonOptions &Into)
+{
+    const auto Named = [&](std::string_view Name) {
+        return std::string(Dashes) + std::string(Name);
+    };
+    // The user's text, its control characters shown as \xNN so that a message cannot move the
+    // terminal's cursor.
+    const auto Quoted = [](std::string_view Text) {
+        std::string Shown(1, '"');
+        for (const char Character : Text) {
+            const auto Byte = static_cast<unsigned char>(Character);
+            if (Byte >= 0x20 && Byte != 0x7F) {
+                Shown.push_back(Character);
+                continue;
+            }
+            constexpr char Hex[] = "0123456789ABCDEF";
+            Shown.append({'\\', 'x', Hex[Byte >> 4], Hex[Byte & 15]});
+        }
+        return Shown + '"';
+    };
+    if (Texts.Address) {
+        if (*Texts.Address != "registered" && *Texts.Address != "anywhere")
+            return Named("address") + " must be registered or anywhere, not " +
+                   Quoted(*Texts.Address);
+        Into.AddressAnywhere = *Texts.Address == "anywhere";
+    }
+    if (Texts.Born && (Texts.Age || Texts.AsOf))
+        return Named("born") + " does not go with " + Named("age") + " and " + Named("as-of");
+    if (Texts.Born) {
+        const auto Born = ParseDateRange(*Texts.Born);
+        if (!Born)
+            return Named("born") + " must be FROM..TO, two days written YYYY-MM-DD from " +
+                   "1912-01-01 on, the first no later, not " + Quoted(*Texts.Born);
+        std::tie(Into.BornFrom, Into.BornTo) = *Born;
+    } else if (Texts.Age || Texts.AsOf) {
+        if (!Texts.Age || !Texts.AsOf)
+            return Named("age") + " and " + Named("as-of") +
+                   " go together, so that a seed's people do not change with the day";
+        const auto AsOf = ParseDate(*Texts.AsOf);
+        if (!AsOf)
+            return Named("as-of") + " must be a day written YYYY-MM-DD, not " + Quoted(*Texts.AsOf);
+        const auto Born = ParseAges(*Texts.Age, *AsOf);
+        if (!Born)
+            return Named("age") + " must be MIN-MAX or N, whole years up to 150, the first no " +
+                   "more, of people born from 1912-01-01 on, not " + Quoted(*Texts.Age);
+        std::tie(Into.BornFrom, Into.BornTo) = *Born;
+    }
+    return {};
 }
 
 PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed)

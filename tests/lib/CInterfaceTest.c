@@ -453,6 +453,68 @@ static void failing_on_purpose(void)
     }
 }
 
+static void records(void)
+{
+    static const struct
+    {
+        int32_t what;
+        const char *name, *value, *message;
+    } refused[] = {
+        {NADREVO_RECORDS_PEOPLE, "kind", "business",
+         "people have national or resident numbers, not business numbers"},
+        {NADREVO_RECORDS_PEOPLE, "rule", "current", "rule does not apply to national numbers"},
+        {NADREVO_RECORDS_PEOPLE, "age", "20-30",
+         "age and as-of go together, so that a seed's "
+         "people do not change with the day"},
+        {NADREVO_RECORDS_COMPANIES, "sex", "male", "sex does not apply to business numbers"},
+        {NADREVO_RECORDS_COMPANIES, "born", "2000-01-01..2001-01-01",
+         "born applies to people, not companies"},
+    };
+    char line[1024], message[200];
+    nadrevo_records *made = NULL;
+    nadrevo_generator *numbers = NULL;
+    nadrevo_options *set = nadrevo_options_new();
+    size_t i;
+    int32_t length;
+    expect(nadrevo_records_new(set, NADREVO_RECORDS_PEOPLE, 1, 0, &made, message, sizeof message) ==
+               0,
+           message);
+    length = nadrevo_records_next(made, line, 10);
+    expect(length > 10 && nadrevo_records_next(made, line, sizeof line) == length &&
+               strncmp(line, "{\"number\":\"K268064828\",\"name\":\"王淑庭\",", 36) == 0 &&
+               line[length - 1] == '\n',
+           "a person cut short is written again whole, as the CLI writes it for seed 1");
+    nadrevo_records_free(made);
+    for (i = 0; i < sizeof refused / sizeof refused[0]; ++i) {
+        nadrevo_options *options = nadrevo_options_new();
+        nadrevo_options_set(options, refused[i].name, refused[i].value);
+        expect(nadrevo_records_new(options, refused[i].what, 1, 0, &made, message,
+                                   sizeof message) == NADREVO_ERROR_OPTIONS &&
+                   same(message, refused[i].message),
+               refused[i].message);
+        nadrevo_options_free(options);
+    }
+    nadrevo_options_set(set, "born", "2000-01-01..2001-01-01");
+    expect(nadrevo_generator_new(set, 1, 0, &numbers, message, sizeof message) ==
+                   NADREVO_ERROR_OPTIONS &&
+               same(message, "born applies to people, not numbers"),
+           "people's options refused for numbers");
+    nadrevo_options_free(set);
+
+    {
+        const char *keys[] = {"number", "sex", "city", "district"};
+        const char *values[] = {"A123456789", "female", "台北市", "中山區"};
+        expect(nadrevo_check_record(keys, values, 4, line, sizeof line) > 0 &&
+                   strncmp(line, "sex\tsex\tsex is female,", 22) == 0,
+               "a disagreement as field, reason and message");
+        values[1] = "male";
+        expect(nadrevo_check_record(keys, values, 4, line, sizeof line) == 0 && line[0] == 0,
+               "nothing for a record that agrees");
+        expect(nadrevo_check_record(keys, NULL, 4, line, sizeof line) == NADREVO_ERROR_ARGUMENT,
+               "no values");
+    }
+}
+
 int main(void)
 {
     names_and_tables();
@@ -464,6 +526,7 @@ int main(void)
     refused_options();
     failing_on_purpose();
     exhausting();
+    records();
     if (failures > 0)
         return 1;
     puts("the C interface keeps its contract");

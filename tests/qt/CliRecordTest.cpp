@@ -130,6 +130,7 @@ TEST(CliPerson, RefusesBadArgumentsWithOneLine)
         {{"person", "--born", "2000-01-01..2001-01-01", "--age", "3"}, "--born does not go"},
         {{"person", "--region", "L", "--born", "2015-01-01..2016-01-01"}, "none of the letters"},
         {{"person", "--address", "abroad"}, "\"abroad\""},
+        {{"person", "--born", "\x1b[2J"}, "\"\\x1B[2J\""},
         {{"person", "--region", "A", "--unique", "--count", "200000000"}, "--unique"},
         {{"company", "--sex", "male"}, "--sex does not apply to business numbers"},
         {{"company", "--rule", "legacy"}, "\"legacy\""},

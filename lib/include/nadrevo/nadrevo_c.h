@@ -266,12 +266,13 @@ void nadrevo_options_free(nadrevo_options *options);
 
 /* Sets one option: "kind" (a kind's name), "region" (a letter A to Z, a place such as
  * "台中市(B)", a list position 0 to 21, "all", "issued" or "any"), "sex" ("male", "female",
- * "any"), "category" (a digit, a group name or "any"), "rule" ("current" or "both") or "invalid"
- * ("check-digit", "length", "character" or "any": numbers of the kind made to fail for that
- * reason, as nadrevo-cli generate --invalid makes them, which no kind's rule accepts; check-digit
- * only for the kinds with one, and not with unique). Options are judged against the kind when a
- * generator is made, so they may be set in any order. Returns 0, or NADREVO_ERROR_ARGUMENT for a
- * name that is none of these. */
+ * "any"), "category" (a digit, a group name or "any"), "rule" ("current", "both" or
+ * "current-only") or "invalid" ("check-digit", "length", "character" or "any": numbers of the
+ * kind made to fail for that reason, as nadrevo-cli generate --invalid makes them, which no
+ * kind's rule accepts; check-digit only for the kinds with one, and not with unique); for people
+ * (nadrevo_records_new) also "born", "age", "as-of" and "address". Options are judged against the
+ * kind when a generator is made, so they may be set in any order. Returns 0, or
+ * NADREVO_ERROR_ARGUMENT for a name that is none of these. */
 int32_t nadrevo_options_set(nadrevo_options *options, const char *name, const char *value);
 
 /* A run of numbers. */
@@ -308,6 +309,47 @@ int32_t nadrevo_generator_capacity(const nadrevo_generator *generator, uint64_t 
  * nadrevo_generator_next. Returns its length, or NADREVO_ERROR_INDEX, NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_generator_at(nadrevo_generator *generator, uint64_t index, char *buffer,
                              size_t size);
+
+/* --- People and companies whose every field agrees, and the check of any such record. --- */
+
+/* What a run of records holds. */
+enum nadrevo_record_kind
+{
+    /* A national (the default) or resident number, a name of its sex and its latin form, a birth
+     * date its letter allows, an address in its place with the postal code, a mobile, a landline
+     * of the area and an e-mail at a domain reserved for examples. */
+    NADREVO_RECORDS_PEOPLE = 0,
+    /* A business number, a company's name, its representative, an address with the postal code,
+     * a landline of the area and the day it was founded. */
+    NADREVO_RECORDS_COMPANIES = 1
+};
+
+/* A run of people or companies. */
+typedef struct nadrevo_records nadrevo_records;
+
+/* Makes a run of records of that kind from seed; with unique nonzero, no number twice. People
+ * take the options' "kind" (national or resident), "region", "sex" and "category", and
+ * "born" ("FROM..TO", days written YYYY-MM-DD), "age" ("MIN-MAX" years, with "as-of", a day) and
+ * "address" ("registered", the default, or "anywhere"); companies take "rule" ("both",
+ * "current" or "current-only"). The same seed and options give the same records as nadrevo-cli's
+ * person and company. Returns as nadrevo_generator_new does, the message saying why the options
+ * allow no records. */
+int32_t nadrevo_records_new(const nadrevo_options *options, int32_t what, uint32_t seed,
+                            int32_t unique, nadrevo_records **records, char *message, size_t size);
+void nadrevo_records_free(nadrevo_records *records);
+
+/* Writes the next record as one JSON object on a line of its own, '\n' included, its keys in the
+ * order of nadrevo-cli's JSON lines, NUL-terminated. Returns its length, as the contract above
+ * says; when the record was cut, the next call writes the same record again. A unique run that
+ * has given every number returns NADREVO_ERROR_EXHAUSTED. */
+int32_t nadrevo_records_next(nadrevo_records *records, char *buffer, size_t size);
+
+/* Checks one record of count fields, keys[i] naming values[i] (NUL-terminated, as the keys of
+ * nadrevo-cli's records): writes each field that disagrees with another as a line "field TAB
+ * reason TAB message", in the order nadrevo-cli's check reports them, and returns the text's
+ * length, as the contract above says (0 when every field agrees), or NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_check_record(const char *const *keys, const char *const *values, size_t count,
+                             char *buffer, size_t size);
 
 /* --- Texts as people paste them, numbers completed, numbers that fail on purpose. --- */
 

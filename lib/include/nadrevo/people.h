@@ -96,6 +96,22 @@ struct Person
     std::string_view Email;
 };
 
+// The option texts of people beyond those of their numbers, each empty where not given: Born
+// "FROM..TO", or Age "MIN-MAX" with AsOf "YYYY-MM-DD"; Address "registered" or "anywhere".
+struct PersonTexts
+{
+    std::optional<std::string_view> Born;
+    std::optional<std::string_view> Age;
+    std::optional<std::string_view> AsOf;
+    std::optional<std::string_view> Address;
+};
+
+// Reads the texts into Into's dates and address; returns why they name none, or an empty text.
+// The messages spell each option with Dashes before its name ("--born" for nadrevo-cli, "born"
+// for the bindings).
+[[nodiscard]] std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes,
+                                          PersonOptions &Into);
+
 class People;
 struct PeopleResult;
 
@@ -191,6 +207,17 @@ inline constexpr std::array<std::string_view, 10> CompanyKeys{
     "number",   "name",   "representative", "postal_code", "city",
     "district", "street", "address",        "landline",    "founded",
 };
+// The keys of records of Of's type; Of may be null.
+[[nodiscard]] constexpr const std::array<std::string_view, PersonKeys.size()> &
+RecordKeys(const Person *)
+{
+    return PersonKeys;
+}
+[[nodiscard]] constexpr const std::array<std::string_view, CompanyKeys.size()> &
+RecordKeys(const Company *)
+{
+    return CompanyKeys;
+}
 [[nodiscard]] std::array<std::string_view, PersonKeys.size()> RecordValues(const Person &Of);
 [[nodiscard]] std::array<std::string_view, CompanyKeys.size()> RecordValues(const Company &Of);
 
