@@ -3,7 +3,8 @@ certificate numbers, business numbers, citizen certificate numbers and e-invoice
 generated, validated and decoded by libnadrevo.
 
 The kinds, options and reason codes are those of nadrevo-cli. Bad options raise ValueError with
-the library's message; bad numbers are results, never exceptions. ``nadrevo.strategies`` holds
+the library's message; bad numbers are results, never exceptions. ``person`` and ``company``
+give test records whose every field agrees, and ``check_record`` says where one disagrees. ``nadrevo.strategies`` holds
 Hypothesis strategies, and the pytest plugin gives a ``nadrevo_rng`` fixture.
 """
 
@@ -11,6 +12,7 @@ from nadrevo._complete import complete
 from nadrevo._decode import Decoding, decode
 from nadrevo._generate import Option, generate, iter_generate
 from nadrevo._library import lib, name
+from nadrevo._records import Disagreement, check_record, company, person
 from nadrevo._tables import KindInfo, RegionInfo, kinds, regions
 from nadrevo._validate import Validation, validate
 
@@ -19,15 +21,19 @@ __version__ = name(lib.nadrevo_version())
 
 __all__ = [
     "Decoding",
+    "Disagreement",
     "KindInfo",
     "Option",
     "RegionInfo",
     "Validation",
+    "check_record",
+    "company",
     "complete",
     "decode",
     "generate",
     "iter_generate",
     "kinds",
+    "person",
     "regions",
     "validate",
 ]

@@ -122,6 +122,16 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
     ),
     "nadrevo_generator_capacity": (c_int32, [c_void_p, POINTER(c_uint64)]),
     "nadrevo_generator_at": (c_int32, [c_void_p, c_uint64, c_char_p, c_size_t]),
+    "nadrevo_records_new": (
+        c_int32,
+        [c_void_p, c_int32, c_uint32, c_int32, POINTER(c_void_p), c_char_p, c_size_t],
+    ),
+    "nadrevo_records_free": (None, [c_void_p]),
+    "nadrevo_records_next": (c_int32, [c_void_p, c_char_p, c_size_t]),
+    "nadrevo_check_record": (
+        c_int32,
+        [POINTER(c_char_p), POINTER(c_char_p), c_size_t, c_char_p, c_size_t],
+    ),
     "nadrevo_clean": (c_int32, [c_char_p, c_size_t, c_char_p, c_size_t]),
     "nadrevo_complete": (c_int32, [c_char_p, c_size_t, c_uint32, c_int32]),
     "nadrevo_make_invalid": (

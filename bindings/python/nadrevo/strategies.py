@@ -11,6 +11,7 @@ from hypothesis import strategies as st
 
 from nadrevo import Option
 from nadrevo._generate import Draw
+from nadrevo._records import PEOPLE, Records
 
 
 def numbers(kind: str = "national", **options: Option) -> st.SearchStrategy[str]:
@@ -39,4 +40,17 @@ def invalid_numbers(
         lambda index, seed: draw.failing(index, reason, seed),
         st.integers(0, draw.capacity - 1),
         st.integers(0, 0xFFFFFFFF),
+    )
+
+
+def people(**options: Option) -> st.SearchStrategy[dict[str, str]]:
+    """People whose every field agrees, with the options :func:`nadrevo.person` takes: each the
+    first person of a seed Hypothesis draws, so that an example replays from its database and
+    shrinks toward seed 0.
+
+    Options that allow no one are a ValueError at once, with the library's message.
+    """
+    Records(PEOPLE, options, 0, False)
+    return st.integers(0, 0xFFFFFFFF).map(
+        lambda seed: next(iter(Records(PEOPLE, options, seed, False)))
     )
