@@ -1,7 +1,8 @@
 // Times nadrevo-cli on ten million numbers: generating them to /dev/null, for each kind and in
 // each format; validating them from a file, national numbers alone and all kinds mixed line by
 // line, in each format and cleaned; and completing ten million numbers without their check
-// digit. Peak memory is compared with a run a hundred times smaller, to show that it stays flat.
+// digit; a million people and companies beside a million numbers, and the check of a million
+// people. Peak memory is compared with a run a hundred times smaller, to show that it stays flat.
 //   cli_bench NADREVO_CLI [RUNS]
 #include <fcntl.h>
 #include <spawn.h>
@@ -168,7 +169,30 @@ int main(int argc, char *argv[])
     Report("complete < 10000000 national numbers without check digit",
            Median({Cli, "complete"}, Partial.c_str(), "/dev/null", Runs),
            Median({Cli, "complete"}, PartialSmall.c_str(), "/dev/null", Runs));
+    // A million people or companies beside a million numbers alone, and the check of the people.
+    const auto Records = [&](const char *Command, const char *Count, const char *Format) {
+        std::vector<std::string> Arguments{Cli,      Command, "--count",  Count,
+                                           "--seed", "1",     "--format", Format};
+        if (std::string(Command) == "generate")
+            Arguments.insert(Arguments.begin() + 2, {"--kind", "national"});
+        return Arguments;
+    };
+    const std::string People = Dir + "-people-1M.jsonl", PeopleSmall = Dir + "-people-10k.jsonl";
+    RunOnce(Records("person", "1000000", "jsonl"), "/dev/null", People.c_str());
+    RunOnce(Records("person", "10000", "jsonl"), "/dev/null", PeopleSmall.c_str());
+    for (const auto &[Command, Format] : {std::pair{"generate", "csv"},
+                                          {"person", "csv"},
+                                          {"person", "jsonl"},
+                                          {"person", "text"},
+                                          {"company", "csv"}})
+        Report(std::string(Command) + " --count 1000000 --format " + Format,
+               Median(Records(Command, "1000000", Format), "/dev/null", "/dev/null", Runs),
+               Median(Records(Command, "10000", Format), "/dev/null", "/dev/null", Runs));
+    Report("check < 1000000 people as JSON lines",
+           Median({Cli, "check"}, People.c_str(), "/dev/null", Runs),
+           Median({Cli, "check"}, PeopleSmall.c_str(), "/dev/null", Runs));
     std::printf("median of %d runs each\n", Runs);
-    for (const std::string *Path : {&Large, &Small, &Mixed, &MixedSmall, &Partial, &PartialSmall})
+    for (const std::string *Path :
+         {&Large, &Small, &Mixed, &MixedSmall, &Partial, &PartialSmall, &People, &PeopleSmall})
         std::remove(Path->c_str());
 }

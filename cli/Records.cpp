@@ -2,6 +2,7 @@
 
 #include "cli/JsonLine.h"
 
+#include <algorithm>
 #include <array>
 
 #include <string>
@@ -44,16 +45,22 @@ template <class TVisit> void ForEachFact(const nadrevo::Facts &Facts, bool Holde
 
 void WriteCsvField(TOutput &Out, std::string_view Field)
 {
-    if (Field.find_first_of(",\"") == std::string_view::npos) {
+    // A plain loop: find_first_of searches its two characters once a byte.
+    if (std::none_of(Field.begin(), Field.end(),
+                     [](char Character) { return Character == ',' || Character == '"'; })) {
         Out.Write(Field);
         return;
     }
     Out.Write('"');
-    for (const char Character : Field) {
-        if (Character == '"')
-            Out.Write('"');
-        Out.Write(Character);
-    }
+    // A comma alone, as in a latin name, needs no character-by-character copy.
+    if (Field.find('"') == std::string_view::npos)
+        Out.Write(Field);
+    else
+        for (const char Character : Field) {
+            if (Character == '"')
+                Out.Write('"');
+            Out.Write(Character);
+        }
     Out.Write('"');
 }
 
