@@ -7,6 +7,7 @@
 #include "cli/Printable.h"
 #include "cli/Records.h"
 #include <nadrevo/people.h>
+#include <nadrevo/workbook.h>
 
 #include <nlohmann/json.hpp>
 
@@ -84,7 +85,12 @@ int WriteRun(TRecords &Made, const TGenerateRun &Run, const char *Command,
     StopOnInterrupt();
     TOutput Output(Out);
     const auto &Keys = nadrevo::RecordKeys(decltype(Made.Next()){});
-    WriteHeader(Output, Run, Keys);
+    // A workbook keeps every field text, so that a business number keeps its leading 0.
+    nadrevo::Workbook Book;
+    if (Run.Format == TFormat::Xlsx)
+        Book.AddRow(Keys);
+    else
+        WriteHeader(Output, Run, Keys);
     for (std::uint64_t I = 0; I < Run.Count && !Output.Failed() && Interruption() == 0; ++I) {
         const auto *Record = Made.Next();
         if (!Record)
@@ -93,8 +99,13 @@ int WriteRun(TRecords &Made, const TGenerateRun &Run, const char *Command,
         if constexpr (std::is_same_v<decltype(Record), const nadrevo::Person *>)
             if (Run.Format == TFormat::Text)
                 Values[5] = Record->BirthDateRocWords;
-        WriteRecord(Output, Run.Format, Keys, Values);
+        if (Run.Format == TFormat::Xlsx)
+            Book.AddRow(Values);
+        else
+            WriteRecord(Output, Run.Format, Keys, Values);
     }
+    if (Run.Format == TFormat::Xlsx)
+        Output.Write(Book.File());
     return Finish(Output, Err, Command, ExitSuccess);
 }
 

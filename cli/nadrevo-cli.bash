@@ -30,8 +30,7 @@ _nadrevo_cli()
     --rule) [ "$command" = validate ] && words='current legacy both' || words='both current current-only' ;;
     --format)
         case $command in
-        generate) words='text csv jsonl xlsx' ;;
-        person | company) words='text csv jsonl' ;;
+        generate | person | company) words='text csv jsonl xlsx' ;;
         *) words='text jsonl' ;;
         esac
         ;;

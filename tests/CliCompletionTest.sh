@@ -53,7 +53,7 @@ expect 'nadrevo-cli person --' '--kind --region --sex --category --born --age --
 expect 'nadrevo-cli person --kind national --' '--kind --region --sex --born --age --as-of --address --count --seed --unique --format --bom --help'
 expect 'nadrevo-cli person --kind ' 'national resident'
 expect 'nadrevo-cli person --address ' 'registered anywhere'
-expect 'nadrevo-cli person --format ' 'text csv jsonl'
+expect 'nadrevo-cli person --format ' 'text csv jsonl xlsx'
 expect 'nadrevo-cli company --' '--rule --count --seed --unique --format --bom --help'
 expect 'nadrevo-cli company --rule current' 'current current-only'
 expect 'nadrevo-cli check --format ' 'text jsonl'

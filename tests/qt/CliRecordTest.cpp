@@ -58,6 +58,9 @@ TEST(CliCheck, FindsNothingInPeopleAndTheOneFieldChanged)
     EXPECT_TRUE(Companies.Out.startsWith("\xEF\xBB\xBFnumber,name,representative,postal_code,"
                                          "city,district,street,address,landline,founded\n"));
     EXPECT_EQ(RunCli({"check"}, Companies.Out).Status, 0);
+    const TCliRun Book = RunCli({"company", "--count", "3", "--format", "xlsx"});
+    EXPECT_EQ(Book.Status, 0) << Book.Err.constData();
+    EXPECT_TRUE(Book.Out.startsWith("PK\x03\x04"));
 }
 
 // Every number only the current rule accepts: refused under the legacy rule, accepted under the
