@@ -318,6 +318,85 @@ export interface KindInfo {
     options: ('region' | 'sex' | 'category' | 'rule')[];
 }
 
+/** How many records, and from which seed; unique gives no number twice. */
+interface RecordRunOptions extends SeedOptions {
+    count?: number;
+    unique?: boolean;
+}
+
+/** What person draws, as nadrevo-cli person takes it. */
+export interface PersonOptions extends RecordRunOptions {
+    kind?: 'national' | 'resident';
+    region?: string | number;
+    sex?: 'male' | 'female' | 'any';
+    /** Resident people: a digit or a group name, as generate takes it. */
+    category?: string;
+    /** 'FROM..TO', days written YYYY-MM-DD; fixed by default, so that a seed's people stay. */
+    born?: string;
+    /** 'MIN-MAX' years old on asOf, which goes with it. */
+    age?: string;
+    asOf?: string;
+    address?: 'registered' | 'anywhere';
+}
+
+/** A person whose every field agrees, with the keys and values of nadrevo-cli's JSON lines. */
+export interface Person {
+    number: string;
+    name: string;
+    /** As a Taiwanese passport writes it: 'CHEN, YI-CHUN'. */
+    name_latin: string;
+    sex: 'male' | 'female';
+    birth_date: string;
+    /** In the Republic's calendar: '080/01/02'. */
+    birth_date_roc: string;
+    postal_code: string;
+    city: string;
+    district: string;
+    street: string;
+    address: string;
+    mobile: string;
+    landline: string;
+    /** At example.com, example.org, example.net or under .test. */
+    email: string;
+}
+
+export interface CompanyOptions extends RecordRunOptions {
+    /** 'both' (the default), 'current' or 'current-only': those only the 2023 rule accepts. */
+    rule?: 'both' | 'current' | 'current-only';
+}
+
+export interface Company {
+    number: string;
+    /** With 股份有限公司, 有限公司, 企業社 or 商行. */
+    name: string;
+    representative: string;
+    postal_code: string;
+    city: string;
+    district: string;
+    street: string;
+    address: string;
+    landline: string;
+    founded: string;
+}
+
+/**
+ * People whose every field agrees: the same seed gives the people nadrevo-cli person gives.
+ * Throws a RangeError with the library's message for options that allow no one.
+ */
+export function person(options?: PersonOptions): Person[];
+/** Companies, as nadrevo-cli company gives them for the seed. */
+export function company(options?: CompanyOptions): Company[];
+
+/** A field that disagrees with another: its key, a stable reason code and a message. */
+export interface Disagreement {
+    field: string;
+    reason: string;
+    message: string;
+}
+
+/** Every field of a person or a company that disagrees with another, as nadrevo-cli check says. */
+export function checkRecord(record: Record<string, unknown>): Disagreement[];
+
 /** The seven kinds, as nadrevo-cli kinds lists them. */
 export function kinds(): KindInfo[];
 

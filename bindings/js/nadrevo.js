@@ -721,6 +721,106 @@ function numberAt(options, index) {
     }
 }
 
+// --- People and companies ---
+
+// The options of people and companies beyond the run's, and the library's names for them.
+const personOptions = {
+    kind: 'kind',
+    region: 'region',
+    sex: 'sex',
+    category: 'category',
+    born: 'born',
+    age: 'age',
+    asOf: 'as-of',
+    address: 'address',
+};
+const companyOptions = { rule: 'rule' };
+const recordRuns = ['count', 'seed', 'rng', 'unique'];
+
+// count records of the library's run of that kind (0 people, 1 companies), each the object of
+// the JSON line nadrevo-cli writes.
+function records(what, named, options, call) {
+    const given = checkedOptions(options, call, [...recordRuns, ...Object.keys(named)]);
+    const count = wholeNumber(given.count, `${call}: count`, 1, maxArray, () => 1);
+    const set = wasm._nadrevo_options_new();
+    if (!set) throw outOfMemory();
+    let made;
+    try {
+        for (const [name, option] of Object.entries(named)) {
+            const value = given[name];
+            if (value === undefined) continue;
+            if (typeof value !== 'string' && !(name === 'region' && typeof value === 'number'))
+                throw new TypeError(`${call}: ${name} must be a string, not ${typeof value}`);
+            wasm._nadrevo_options_set(set, ...cNames(option, value));
+        }
+        const at = generatorArea.reserve(4);
+        const problem = messageArea.reserve(512);
+        const status = wasm._nadrevo_records_new(
+            set,
+            what,
+            seedOf(given, () => nextSeed(), call),
+            flag(given.unique, `${call}: unique`),
+            at,
+            problem,
+            512,
+        );
+        if (status === memoryError) throw outOfMemory();
+        if (status < 0) throw new RangeError(`${call}: ${cText(problem)}`);
+        made = wasm.HEAPU32[at >> 2];
+    } finally {
+        wasm._nadrevo_options_free(set);
+    }
+    const drawn = [];
+    try {
+        for (let size = 1024; drawn.length < count;) {
+            const out = textArea.reserve(size);
+            const length = wasm._nadrevo_records_next(made, out, size);
+            if (length < 0) break;
+            if (length >= size) size = length + 1;
+            else drawn.push(JSON.parse(readText(out, length)));
+        }
+    } finally {
+        wasm._nadrevo_records_free(made);
+    }
+    return drawn;
+}
+
+const person = (options) => records(0, personOptions, options, 'person');
+const company = (options) => records(1, companyOptions, options, 'company');
+
+// Every field of a person or a company that disagrees with another, as nadrevo-cli's check
+// reports them: { field, reason, message }.
+function checkRecord(record) {
+    if (typeof record !== 'object' || record === null || Array.isArray(record))
+        throw new TypeError('checkRecord: a record must be an object');
+    const fields = Object.entries(record).map(([key, value]) => [
+        key,
+        value == null ? '' : String(value),
+    ]);
+    const names = cNames(...fields.flat());
+    const pointers = lengthArea.reserve(8 * fields.length) >> 2;
+    fields.forEach((_, i) => {
+        wasm.HEAPU32[pointers + i] = names[2 * i];
+        wasm.HEAPU32[pointers + fields.length + i] = names[2 * i + 1];
+    });
+    const text = libraryText((out, size) =>
+        wasm._nadrevo_check_record(
+            pointers << 2,
+            (pointers + fields.length) << 2,
+            fields.length,
+            out,
+            size,
+        ),
+    );
+    return text
+        .split('\n')
+        .filter(Boolean)
+        .map((line) => {
+            const [field, reason, ...message] = line.split('\t');
+            return { field, reason, message: message.join('\t') };
+        });
+}
+
 // --- Completing ---
 
 // The check rule under which business numbers are completed: both, which every system accepts.
@@ -795,6 +895,9 @@ const safeComplete = guarded(complete);
 const safeCapacity = guarded(capacity);
 const safeNumberAt = guarded(numberAt);
 const safeKinds = guarded(kinds);
+const safePerson = guarded(person);
+const safeCompany = guarded(company);
+const safeCheckRecord = guarded(checkRecord);
 const safeRegions = guarded(regions);
 
 export {
@@ -808,6 +911,9 @@ export {
     safeCapacity as capacity,
     safeNumberAt as numberAt,
     safeComplete as complete,
+    safePerson as person,
+    safeCompany as company,
+    safeCheckRecord as checkRecord,
     safeKinds as kinds,
     safeRegions as regions,
     version,

@@ -1,0 +1,48 @@
+// People and companies: what nadrevo-cli gives for a seed, and the check of a record.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { checkRecord, company, person } from 'nadrevo';
+import { cliArguments, jsonLines, runCli } from './cli.js';
+
+test('the same seed gives the people and companies nadrevo-cli gives', () => {
+    const runs = [
+        ['person', {}, {}],
+        ['person', { region: 'L', sex: 'female', born: '1990-01-01..2015-12-31' }, {}],
+        ['person', { kind: 'resident', address: 'anywhere' }, {}],
+        ['person', { age: '20-30', asOf: '2025-01-01' }, { age: '20-30', 'as-of': '2025-01-01' }],
+        ['company', { rule: 'current-only' }, {}],
+    ];
+    for (const [command, options, cliOptions] of runs) {
+        const made = (command === 'person' ? person : company)({ count: 300, seed: 7, ...options });
+        const printed = runCli([
+            command,
+            ...['--count', '300', '--seed', '7', '--format', 'jsonl'],
+            ...cliArguments(Object.keys(cliOptions).length ? cliOptions : options),
+        ]);
+        assert.equal(printed.status, 0, printed.err);
+        assert.deepEqual(made, jsonLines(printed.out), `${command} ${JSON.stringify(options)}`);
+        for (const record of made) assert.deepEqual(checkRecord(record), []);
+    }
+});
+
+test('a field changed is the disagreement nadrevo-cli reports', () => {
+    const [someone] = person({ seed: 3 });
+    const changed = { ...someone, sex: someone.sex === 'male' ? 'female' : 'male' };
+    const found = checkRecord(changed);
+    assert.deepEqual(
+        found.map(({ field, reason }) => [field, reason]),
+        [['sex', 'sex']],
+    );
+    const reported = jsonLines(runCli(['check', '--format', 'jsonl'], JSON.stringify(changed)).out);
+    assert.equal(reported[0].message, found[0].message);
+});
+
+test('options that allow no one are refused with the library message', () => {
+    assert.throws(() => person({ rule: 'current' }), TypeError);
+    assert.throws(() => person({ kind: 'business' }), /national or resident/);
+    assert.throws(() => person({ age: '20-30' }), /age and as-of go together/);
+    assert.throws(() => person({ region: 'S', born: '2011-01-01..2012-01-01' }), /none of the/);
+    assert.throws(() => company({ sex: 'male' }), TypeError);
+    assert.throws(() => company({ rule: 'legacy', count: 0 }), RangeError);
+    assert.throws(() => checkRecord(null), TypeError);
+});
