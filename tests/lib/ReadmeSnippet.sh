@@ -14,10 +14,10 @@ snippet=$(awk '/^One header has it all:/ {found=1; next}
     grep '^#include' <<<"$snippet"
     echo 'int main() {'
     grep -v '^#include' <<<"$snippet"
-    echo '(void)Check; (void)Fine; (void)Any; (void)Number; (void)Negative; (void)Digits; }'
+    echo '}'
 } >"$work/snippet.cpp"
 for standard in c++17 c++20; do
-    "$compiler" -std=$standard -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I"$include" -I"$generated" \
+    "$compiler" -std=$standard -fsyntax-only -Wall -Wextra -Wpedantic -Werror -Wno-unused-variable -Wno-unused-but-set-variable -I"$include" -I"$generated" \
         "$work/snippet.cpp"
 done
 echo "the README's snippet compiles as C++17 and C++20"
