@@ -11,8 +11,8 @@ int main(void)
     while (fgets(line, sizeof line, stdin)) {
         nadrevo_validation result;
         size_t length = strcspn(line, "\r\n");
-        if (nadrevo_validate_explained(line, length, 1u << NADREVO_KIND_NATIONAL,
-                                       NADREVO_RULE_BOTH, &result, message, sizeof message) < 0)
+        if (nadrevo_validate_explained(line, length, 1u << NADREVO_KIND_NATIONAL, NADREVO_RULE_BOTH,
+                                       &result, message, sizeof message) < 0)
             return 1;
         if (result.fault == NADREVO_VALID)
             printf("%.*s\n", (int)result.number_length, line + result.number_offset);
