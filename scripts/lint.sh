@@ -25,9 +25,13 @@ tidy)
     build=${2:?usage: scripts/lint.sh tidy BUILD}
     nadrevo_install_packages "${NADREVO_LINT_PACKAGES[@]}"
     [ -e "$build/compile_commands.json" ] || { echo "$build has no compile_commands.json" >&2; exit 1; }
-    # GCC's own warning flags in the commands mean nothing to clang.
+    # GCC's own warning flags in the commands mean nothing to clang, and its -fno-gnu-unique
+    # is an error to it: the commands are read from a copy without it.
+    commands=$(mktemp -d)
+    trap 'rm -rf "$commands"' EXIT
+    sed 's/ -fno-gnu-unique//g' "$build/compile_commands.json" >"$commands/compile_commands.json"
     git ls-files -z 'generation/*.cpp' 'validation/*.cpp' 'lib/*.cpp' |
-        xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet \
+        xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$commands" --quiet \
             --extra-arg=-Wno-unknown-warning-option 2>/dev/null
     echo "clang-tidy: the library is clean"
     ;;
