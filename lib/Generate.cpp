@@ -3,6 +3,7 @@
 #include "generation/Kinds.h"
 #include "generation/NumberStream.h"
 #include "generation/PlaceLetters.h"
+#include "generation/PlaceNames.h"
 #include "generation/ResidentCategories.h"
 #include "text/Decimal.h"
 
@@ -168,9 +169,8 @@ std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_v
         if (const auto At = All.find(Letter); At != std::string_view::npos)
             return All.substr(At, 1);
     }
-    for (const Place &Row : Places())
-        if (Row.Name == Text)
-            return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
+    if (const auto Letter = detail::LetterNamed(Text))
+        return All.substr(static_cast<std::size_t>(*Letter - 'A'), 1);
     if (const auto Position = ParseDecimal<int>(Text))
         for (const Place &Row : Places())
             if (Row.ListPosition == *Position)

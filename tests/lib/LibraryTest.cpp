@@ -362,9 +362,29 @@ TEST(ParseRegion, TakesLettersTextsPositionsAndSets)
     EXPECT_EQ(nadrevo::ParseRegion("any", Any), Any);
     EXPECT_EQ(nadrevo::ParseRegion("all", Any), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(nadrevo::ParseRegion("issued", Any), "ABCDEFGHIJKMNOPQTUVWXZ");
-    for (const char *Bad :
-         {"22", "-1", "+1", " 1", "1 ", "01x", "台中市", "", "ANY", "AB", "[", "@", "é"})
+    for (const char *Bad : {"22", "-1", "+1", " 1", "1 ", "01x", "", "ANY", "AB", "[", "@", "é"})
         EXPECT_FALSE(nadrevo::ParseRegion(Bad, Any)) << Bad;
+}
+
+// Places as people type them: without the letter, 臺 for 台, full-width or lower-case as an
+// input method gives them, by today's name.
+TEST(ParseRegion, TakesPlaceNamesAsTheyAreTyped)
+{
+    const struct
+    {
+        const char *Typed;
+        const char *Letters;
+    } Cases[] = {
+        {"台中市", "B"},       {"臺中市", "B"},    {"台中市（B）", "B"},  {"臺中市（ｂ）", "B"},
+        {"台中市(b)", "B"},    {"台中縣", "L"},    {"台中市(L)", "L"},    {"新北市", "F"},
+        {"新北市(F)", "F"},    {"桃園市", "H"},    {"台北縣", "F"},       {"高雄市", "E"},
+        {"陽明山管理局", "Y"}, {"台北市(Y)", "Y"}, {"連江縣（Ｚ）", "Z"},
+    };
+    for (const auto &Case : Cases)
+        EXPECT_EQ(nadrevo::ParseRegion(Case.Typed, "A"), Case.Letters) << Case.Typed;
+    // A letter its name does not stand for, a part of a name, a name with blanks.
+    for (const char *Bad : {"新北市(B)", "台中", "台中市 ", "(B)", "台中市(BB)", "台中市()"})
+        EXPECT_FALSE(nadrevo::ParseRegion(Bad, "A")) << Bad;
 }
 
 TEST(ParseOptions, TakeCategoryDigitsGroupsSexesAndRules)
