@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -59,9 +60,19 @@ constexpr Facts NoFacts(std::string_view)
     return {};
 }
 
-// One kind of number: its shape and check rule, how its numbers are counted and composed, and
-// what they tell. Every command works from this description alone; the defaults are those of a
-// kind without letters, options, check digit or facts.
+// How a text whose kind is not given is told to be of a kind: its first character is one the
+// kind's first place takes; its second, where Second is set, one of that class; and its length
+// in characters lies from Shortest to Longest. No two kinds are told by the same text.
+struct TToldBy
+{
+    const TCharClass *Second = nullptr;
+    std::size_t Shortest = 0;
+    std::size_t Longest = std::numeric_limits<std::size_t>::max();
+};
+
+// One kind of number: its shape and check rule, how it is told from the others, how its numbers
+// are counted and composed, and what they tell. Every command works from this description alone;
+// the defaults are those of a kind without letters, options, check digit or facts.
 struct TKind
 {
     nadrevo::Kind Id;
@@ -75,6 +86,7 @@ struct TKind
     std::span<const TCharClass> Shape;
     // The first place from which every place takes a digit, or the longest length.
     std::size_t DigitsFrom;
+    TToldBy ToldBy{};
     // The digits that may end a number whose characters fit the shape, one bit each (bit 0 for
     // 0), under the rule where the kind has more than one; null for a kind without a check
     // digit.

@@ -13,8 +13,20 @@
 #include <variant>
 
 // The C codes are the C++ enumerators' values.
-static_assert(NADREVO_KIND_DONATION_CODE == static_cast<int>(nadrevo::Kind::DonationCode));
-static_assert(NADREVO_KIND_COUNT == nadrevo::AllKinds.size());
+static_assert(
+    [] {
+        constexpr int Codes[] = {NADREVO_KIND_NATIONAL,     NADREVO_KIND_RESIDENT,
+                                 NADREVO_KIND_RESIDENT_OLD, NADREVO_KIND_BUSINESS,
+                                 NADREVO_KIND_CERTIFICATE,  NADREVO_KIND_MOBILE_BARCODE,
+                                 NADREVO_KIND_DONATION_CODE};
+        if (std::size(Codes) != nadrevo::AllKinds.size() || NADREVO_KIND_COUNT != std::size(Codes))
+            return false;
+        for (std::size_t I = 0; I < std::size(Codes); ++I)
+            if (Codes[I] != static_cast<int>(nadrevo::AllKinds[I]))
+                return false;
+        return true;
+    }(),
+    "the C header names every kind, in the order of nadrevo::AllKinds");
 static_assert(NADREVO_FAULT_KIND_NOT_ACCEPTED == static_cast<int>(nadrevo::Fault::KindNotAccepted));
 static_assert(NADREVO_RULE_BOTH == static_cast<int>(nadrevo::BusinessRule::Both));
 static_assert(NADREVO_SEX_FEMALE == static_cast<int>(nadrevo::Sex::Female));
@@ -296,13 +308,13 @@ const char *nadrevo_version(void)
 
 const char *nadrevo_kind_name(std::int32_t Kind)
 {
-    const auto Of = Code(Kind, nadrevo::Kind::DonationCode);
+    const auto Of = Code(Kind, nadrevo::AllKinds.back());
     return Of ? Constant(nadrevo::KindName(*Of)) : nullptr;
 }
 
 const char *nadrevo_kind_summary(std::int32_t Kind)
 {
-    const auto Of = Code(Kind, nadrevo::Kind::DonationCode);
+    const auto Of = Code(Kind, nadrevo::AllKinds.back());
     return Of ? Constant(nadrevo::KindSummary(*Of)) : nullptr;
 }
 
@@ -314,7 +326,7 @@ std::int32_t nadrevo_kind_find(const char *Name)
 
 std::int32_t nadrevo_kind_takes(std::int32_t Kind, const char *Option)
 {
-    const auto Of = Code(Kind, nadrevo::Kind::DonationCode);
+    const auto Of = Code(Kind, nadrevo::AllKinds.back());
     if (!Of || !Option)
         return 0;
     const struct
@@ -766,7 +778,7 @@ std::int32_t nadrevo_make_invalid(const char *Valid, std::size_t Length, std::in
                                   std::int32_t Reason, std::uint32_t Seed, char *Buffer,
                                   std::size_t Size)
 {
-    const auto Of = Code(Kind, nadrevo::Kind::DonationCode);
+    const auto Of = Code(Kind, nadrevo::AllKinds.back());
     const auto Why = Code(Reason, nadrevo::InvalidReason::Any);
     if ((!Valid && Length > 0) || (!Buffer && Size > 0) || !Of || !Why ||
         !nadrevo::CanFailFor(*Of, *Why))

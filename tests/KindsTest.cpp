@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,33 @@ TEST(Kinds, ComposeValidNumbersThatAreRecognisedAsTheirKind)
             ASSERT_EQ(Check.Kind, Kind->Id) << Number;
         }
     }
+}
+
+// KindRow finds a public kind's description by its place.
+TEST(Kinds, StandInThePlacesOfThePublicKinds)
+{
+    for (std::size_t I = 0; I < Kinds.size(); ++I)
+        EXPECT_EQ(Kinds[I]->Id, nadrevo::AllKinds[I]) << I;
+}
+
+// A text whose kind is not given is taken as the first kind told by it, so a kind that claimed the
+// texts of another would hide it.
+TEST(Kinds, NoTwoAreToldByTheSameText)
+{
+    for (char First = '!'; First <= '~'; ++First)
+        for (char Second = '!'; Second <= '~'; ++Second)
+            for (std::size_t Count = 1; Count <= 17; ++Count) {
+                std::string Told;
+                for (const TKind *Kind : Kinds) {
+                    const TToldBy &By = Kind->ToldBy;
+                    if (Kind->Shape[0].Contains(First) &&
+                        (!By.Second || (Count >= 2 && By.Second->Contains(Second))) &&
+                        Count >= By.Shortest && Count <= By.Longest)
+                        Told += " " + std::string(Kind->Name());
+                }
+                EXPECT_LE(std::count(Told.begin(), Told.end(), ' '), 1)
+                    << First << Second << " of " << Count << ":" << Told;
+            }
 }
 
 TEST(Kinds, CountTheNumbersTheFiltersAllow)

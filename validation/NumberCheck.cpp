@@ -80,31 +80,28 @@ struct TRecognised
     std::size_t Where = 0;
 };
 
-TRecognised RecogniseBy(char First, char Second, std::size_t Count)
+[[gnu::always_inline]] inline TRecognised RecogniseBy(char First, char Second, std::size_t Count)
 {
-    if (First == '/')
-        return {&MobileBarcodeKind};
-    if (Digits.Contains(First)) {
-        if (Count == BusinessKind.MaxLength())
-            return {&BusinessKind};
-        if (Count >= DonationCodeKind.MinLength && Count <= DonationCodeKind.MaxLength())
-            return {&DonationCodeKind};
-        return {nullptr, Fault::Length, Count};
+    // Where no kind is told, the fault is at the first character no kind's first places take.
+    bool FirstFits = false, SecondAsked = false, SecondFits = false;
+    for (const TKind *Kind : Kinds) {
+        if (!Kind->Shape[0].Contains(First))
+            continue;
+        FirstFits = true;
+        if (const TCharClass *Wanted = Kind->ToldBy.Second) {
+            SecondAsked = true;
+            if (Count < 2 || !Wanted->Contains(Second))
+                continue;
+            SecondFits = true;
+        }
+        if (Count >= Kind->ToldBy.Shortest && Count <= Kind->ToldBy.Longest)
+            return {Kind};
     }
-    if (!CapitalLetters.Contains(First))
+    if (!FirstFits)
         return {nullptr, Fault::Character, 1};
-    if (Count < 2)
-        return {nullptr, Fault::Length, Count};
-    if (Second == '1' || Second == '2')
-        return {&NationalKind};
-    if (Second == '8' || Second == '9')
-        return {&ResidentKind};
-    if (!CapitalLetters.Contains(Second))
+    if (SecondAsked && Count >= 2 && !SecondFits)
         return {nullptr, Fault::Character, 2};
-    // Two letters: a resident number of the earlier format when nearer its ten characters than a
-    // certificate's sixteen, whatever its second letter, which it then names.
-    const bool Old = Count * 2 < ResidentOldKind.MaxLength() + CertificateKind.MaxLength();
-    return {Old ? &ResidentOldKind : &CertificateKind};
+    return {nullptr, Fault::Length, Count};
 }
 
 // Whether each of eight bytes is a digit: none below '0', none above '9'.

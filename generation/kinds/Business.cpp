@@ -132,6 +132,7 @@ extern const TKind BusinessKind{
     .MinLength = Shape.size(),
     .Shape = Shape,
     .DigitsFrom = TrailingDigitsFrom(Shape),
+    .ToldBy = {.Shortest = Shape.size(), .Longest = Shape.size()},
     .CheckDigits = CheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,

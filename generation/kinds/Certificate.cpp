@@ -41,6 +41,9 @@ extern const TKind CertificateKind{
     .MinLength = Shape.size(),
     .Shape = Shape,
     .DigitsFrom = TrailingDigitsFrom(Shape),
+    // Two letters are a certificate from 13 characters on, nearer its sixteen than an earlier
+    // resident number's ten.
+    .ToldBy = {.Second = &CapitalLetters, .Shortest = 13},
     .Capacity = Capacity,
     .Compose = Compose,
 };

@@ -39,6 +39,7 @@ extern const TKind DonationCodeKind{
     .MinLength = Shortest,
     .Shape = Shape,
     .DigitsFrom = TrailingDigitsFrom(Shape),
+    .ToldBy = {.Shortest = Shortest, .Longest = Shape.size()},
     .Capacity = Capacity,
     .Compose = Compose,
 };

@@ -66,6 +66,7 @@ extern const TKind NationalKind{
     .MinLength = Shape.size(),
     .Shape = Shape,
     .DigitsFrom = TrailingDigitsFrom(Shape),
+    .ToldBy = {.Second = &SexDigits},
     .CheckDigits = SexDigitCheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,

@@ -57,6 +57,7 @@ extern const TKind ResidentKind{
     .MinLength = Shape.size(),
     .Shape = Shape,
     .DigitsFrom = TrailingDigitsFrom(Shape),
+    .ToldBy = {.Second = &SexDigits},
     .CheckDigits = SexDigitCheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,

@@ -80,6 +80,9 @@ extern const TKind ResidentOldKind{
     .MinLength = Shape.size(),
     .Shape = Shape,
     .DigitsFrom = TrailingDigitsFrom(Shape),
+    // Two letters are an earlier resident number while nearer its ten characters than a
+    // certificate's sixteen, whatever the second letter, which the check then names.
+    .ToldBy = {.Second = &CapitalLetters, .Longest = 12},
     .CheckDigits = CheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,

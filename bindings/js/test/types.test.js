@@ -2,8 +2,10 @@
 // each misuse fails with an error that names it.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
+import { kinds } from 'nadrevo';
 
 const tsc = createRequire(import.meta.url).resolve('typescript/bin/tsc');
 
@@ -51,4 +53,16 @@ test('each misuse fails to compile with an error that names it', () => {
         assert.notEqual(run.status, 0, file);
         for (const error of errors) assert.match(run.stdout, error, file);
     }
+});
+
+test('the declared kind names are the kinds the library lists, in its order', () => {
+    const declared = readFileSync(
+        new URL('node_modules/nadrevo/nadrevo.d.ts', import.meta.url),
+        'utf8',
+    );
+    const names = declared.match(/export type KindName =([^;]*);/)[1];
+    assert.deepEqual(
+        [...names.matchAll(/'([^']+)'/g)].map((match) => match[1]),
+        kinds().map(({ name }) => name),
+    );
 });

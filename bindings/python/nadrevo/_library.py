@@ -30,9 +30,6 @@ NUMBER_BUFFER = 18
 ERROR_OPTIONS = -2
 ERROR_EXHAUSTED = -3
 
-KIND_COUNT = 7
-PLACE_COUNT = 26
-
 
 class ValidationResult(ctypes.Structure):
     _fields_ = [

@@ -4,7 +4,9 @@ from __future__ import annotations
 
 from dataclasses import dataclass
 
-from nadrevo._library import KIND_COUNT, PLACE_COUNT, lib, name
+from collections.abc import Callable
+
+from nadrevo._library import lib, name
 
 
 @dataclass(frozen=True, slots=True)
@@ -30,7 +32,17 @@ class RegionInfo:
     region: str
 
 
-KIND_NAMES = tuple(name(lib.nadrevo_kind_name(kind)) for kind in range(KIND_COUNT))
+def _rows(entry: Callable[[int], bytes | None]) -> int:
+    """How many rows one of the library's tables has: an entry past the last is NULL."""
+    count = 0
+    while entry(count) is not None:
+        count += 1
+    return count
+
+
+KIND_NAMES = tuple(
+    name(lib.nadrevo_kind_name(kind)) for kind in range(_rows(lib.nadrevo_kind_name))
+)
 
 _KINDS = tuple(
     KindInfo(kind_name, name(lib.nadrevo_kind_summary(kind)))
@@ -49,7 +61,7 @@ def _region(index: int) -> RegionInfo:
     )
 
 
-_REGIONS = tuple(_region(index) for index in range(PLACE_COUNT))
+_REGIONS = tuple(_region(index) for index in range(_rows(lib.nadrevo_place_name)))
 
 
 def kinds() -> list[KindInfo]:
