@@ -3,8 +3,8 @@
 # others is of the versioned namespace nadrevo::v1 or a function of the C interface, and each
 # function the C header declares is there. The static library may also hold the standard
 # library's templates as instantiated for it, which are weak and merge with a program's own (a
-# function template's name may start with its return type), and, built with AddressSanitizer,
-# the markers it gives each global.
+# function template's name may start with its return type, and clang adds its own helper for
+# ending on an exception), and, built with AddressSanitizer, the markers it gives each global.
 #   ExportedSymbols.sh C_HEADER LIBRARY...
 set -euo pipefail
 header=$1
@@ -18,7 +18,7 @@ for library in "$@"; do
     # type and name, a line each
     symbols=$(cut -d' ' -f2- <<<"$listing")
     others=$(grep -v -E '^. (nadrevo::v1::|nadrevo_)' <<<"$symbols" |
-        grep -v -E '^[VWuvw] (.* )?(std::|__gnu_cxx::|DW\.ref\.|(typeinfo|typeinfo name|vtable) for std::)' |
+        grep -v -E '^[VWuvw] ((.* )?(std::|__gnu_cxx::|DW\.ref\.|(typeinfo|typeinfo name|vtable) for std::)|__clang_call_terminate$)' |
         grep -v -E '^. __odr_asan\.' || true)
     [ -z "$others" ] || { printf '%s defines beside the interface:\n%s\n' "$library" "$others" >&2; exit 1; }
     missing=$(comm -23 <(echo "$declared") <(grep -o -E '^. nadrevo_[a-z_]*$' <<<"$symbols" | cut -c3- | sort -u))
