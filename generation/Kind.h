@@ -97,6 +97,9 @@ struct TKind
     // numbers. Texts are filled in place, not returned: copying one just after it was written
     // byte by byte stalls the processor, and took a fifth of the time of generating a number.
     void (*Compose)(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text);
+    // The index at which Compose gives Number under Filter: its inverse, for a number of the
+    // filter's whose characters fit the shape, its check digit aside.
+    std::uint64_t (*Index)(const DrawOptions &Filter, std::string_view Number);
     // Sets Text to a number drawn from Source, and returns its index; null for every index
     // equally likely.
     std::uint64_t (*Draw)(const DrawOptions &Filter, TDigitSource &Source,

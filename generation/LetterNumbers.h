@@ -81,6 +81,23 @@ inline std::uint32_t DrawSerial(TDigitSource &Source, TSerialDigits &Serial)
     return Value;
 }
 
+// The decimal value of the digits of Number from First to Last.
+constexpr std::uint32_t DigitsValue(std::string_view Number, std::size_t First, std::size_t Last)
+{
+    std::uint32_t Value = 0;
+    for (std::size_t I = First; I < Last; ++I)
+        Value = Value * 10 + static_cast<std::uint32_t>(Number[I] - '0');
+    return Value;
+}
+
+// Where a letter and sex stand among the filter's: the index's count above its serials, as
+// Compose reads it back with WithoutSex and MaleOf.
+constexpr std::uint32_t LetterAndSex(const DrawOptions &Filter, char Letter, bool Male)
+{
+    const auto Position = static_cast<std::uint32_t>(Filter.Letters.find(Letter));
+    return (Position << SexBits(Filter)) + (SexBits(Filter) != 0 && !Male ? 1 : 0);
+}
+
 // The last Count serial digits set to the decimal digits of Value, below 10^Count. Each digit is
 // divided out of Value on its own, rather than one after the other, so that they are worked out
 // side by side.

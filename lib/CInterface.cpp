@@ -38,6 +38,7 @@ static_assert(NADREVO_RULES_CURRENT_AND_LEGACY ==
 static_assert(NADREVO_NUMBER_BUFFER == 17);
 static_assert(NADREVO_INVALID_NUMBER_BUFFER == 18);
 static_assert(NADREVO_INVALID_ANY == static_cast<int>(nadrevo::InvalidReason::Any));
+static_assert(NADREVO_KEEP_KIND == static_cast<int>(nadrevo::MaskKeep::Kind));
 
 struct nadrevo_options
 {
@@ -54,6 +55,11 @@ struct nadrevo_records
     // The record last drawn as a JSON line, kept until it is written whole.
     std::string Line;
     bool Pending = false;
+};
+
+struct nadrevo_masker
+{
+    nadrevo::Masker StandIns;
 };
 
 struct nadrevo_generator
@@ -786,4 +792,83 @@ std::int32_t nadrevo_make_invalid(const char *Valid, std::size_t Length, std::in
     const std::string Made =
         nadrevo::MakeInvalid(std::string_view(Valid ? Valid : "", Length), *Of, *Why, Seed);
     return Made.empty() ? NADREVO_ERROR_ARGUMENT : WriteText(Made, Buffer, Size);
+}
+
+std::int32_t nadrevo_mask_new_key(char *Buffer, std::size_t Size)
+{
+    if (!Buffer && Size > 0)
+        return NADREVO_ERROR_ARGUMENT;
+    const std::string Key = nadrevo::NewMaskKeyText();
+    return Key.empty() ? NADREVO_ERROR_UNAVAILABLE : WriteText(Key, Buffer, Size);
+}
+
+std::int32_t nadrevo_masker_new(const char *Key, std::size_t Length, std::int32_t Keep,
+                                nadrevo_masker **Masker)
+{
+    const auto Kept = Code(Keep, nadrevo::MaskKeep::Kind);
+    if ((!Key && Length > 0) || !Masker || !Kept)
+        return NADREVO_ERROR_ARGUMENT;
+    if (!nadrevo::MaskingAvailable())
+        return NADREVO_ERROR_UNAVAILABLE;
+    const auto Parsed = nadrevo::ParseMaskKey(std::string_view(Key ? Key : "", Length));
+    if (!Parsed)
+        return NADREVO_ERROR_KEY;
+    try {
+        auto Made = nadrevo::MakeMasker(*Parsed, *Kept);
+        if (!Made)
+            return NADREVO_ERROR_MEMORY;
+        *Masker = new nadrevo_masker{std::move(*Made)};
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return NADREVO_ERROR_MEMORY;
+    }
+}
+
+void nadrevo_masker_free(nadrevo_masker *Masker)
+{
+    delete Masker;
+}
+
+namespace {
+
+std::string_view StandIn(nadrevo_masker &Masker, std::string_view Text, std::uint32_t Kinds,
+                         std::int32_t Reverse)
+{
+    const auto Accepted = Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds);
+    return Reverse != 0 ? Masker.StandIns.Unmask(Text, Accepted)
+                        : Masker.StandIns.Mask(Text, Accepted);
+}
+
+} // namespace
+
+std::int32_t nadrevo_mask(nadrevo_masker *Masker, const char *Text, std::size_t Length,
+                          std::uint32_t Kinds, std::int32_t Reverse, char *Buffer, std::size_t Size)
+{
+    if (!Masker || (!Text && Length > 0) || (!Buffer && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    return WriteText(StandIn(*Masker, std::string_view(Text ? Text : "", Length), Kinds, Reverse),
+                     Buffer, Size);
+}
+
+std::int32_t nadrevo_mask_many(nadrevo_masker *Masker, const char *Texts,
+                               const std::size_t *Lengths, std::size_t Count, std::uint32_t Kinds,
+                               std::int32_t Reverse, char *Buffer)
+{
+    if (!Masker || (Count > 0 && (!Texts || !Lengths || !Buffer)) || Count > INT32_MAX)
+        return NADREVO_ERROR_ARGUMENT;
+    for (std::size_t I = 0, At = 0; I < Count; At += Lengths[I++])
+        WriteText(StandIn(*Masker, std::string_view(Texts + At, Lengths[I]), Kinds, Reverse),
+                  Buffer + I * NADREVO_NUMBER_BUFFER, NADREVO_NUMBER_BUFFER);
+    return static_cast<std::int32_t>(Count);
+}
+
+const char *nadrevo_mask_message(std::int32_t Error)
+{
+    switch (Error) {
+    case NADREVO_ERROR_UNAVAILABLE:
+        return Constant(nadrevo::MaskingUnavailableText);
+    case NADREVO_ERROR_KEY:
+        return Constant(nadrevo::MaskKeyProblemText);
+    }
+    return nullptr;
 }

@@ -121,6 +121,24 @@ TEST(Kinds, KeepToTheFilter)
         }
 }
 
+// Masking reads a number's index back: under every kind's default filter, narrower ones and each
+// business rule, the index of each composed number is the one it was composed from.
+TEST(Kinds, IndexComposedNumbersBack)
+{
+    std::vector<std::pair<const TKind *, nadrevo::DrawOptions>> Cases{
+        {&NationalKind, {.Letters = "W", .Sex = nadrevo::Sex::Female}},
+        {&ResidentKind, {.Letters = "BZ", .Sex = nadrevo::Sex::Male, .Categories = "0123456"}},
+        {&ResidentOldKind, {.Letters = "L", .Sex = nadrevo::Sex::Female}},
+        {&BusinessKind, {.Rule = nadrevo::BusinessRule::Current}},
+    };
+    for (const TKind *Kind : Kinds)
+        Cases.emplace_back(Kind, DefaultFilter(*Kind));
+    for (const auto &[Kind, Filter] : Cases)
+        for (const std::uint64_t Index : SampleIndexes(Kind->Capacity(Filter)))
+            ASSERT_EQ(Kind->Index(Filter, Composed(*Kind, Filter, Index)), Index)
+                << Kind->Name() << " " << Composed(*Kind, Filter, Index);
+}
+
 // A prefix of seven digits is completed by one check digit under the legacy rule and two under
 // the current one, and by as many again when its seventh digit is 7; composing yields each of
 // them once.

@@ -111,6 +111,22 @@ void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
     Text.Chars[7] = static_cast<char>('0' + Check);
 }
 
+// A number whose check digit the sum itself does not complete is one of those that only the sum
+// plus 1 allows.
+std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
+{
+    const std::array<int, 7> Prefix = PrefixOf(Number);
+    const int Check = Number[7] - '0';
+    const int Divisor = CurrentRule(Filter) ? 5 : 10;
+    const bool PlusOne = (PrefixSum(Prefix) + Check) % Divisor != 0;
+    std::uint64_t PrefixValue = 0;
+    for (const int Digit : Prefix)
+        PrefixValue = PrefixValue * 10 + static_cast<std::uint64_t>(Digit);
+    const std::uint64_t Within = ((PlusOne ? PrefixValue / 10 : PrefixValue) << CheckBits(Filter)) +
+                                 (CurrentRule(Filter) && Check >= 5 ? 1 : 0);
+    return PlusOne ? (Prefixes << CheckBits(Filter)) + Within : Within;
+}
+
 Facts Describe(std::string_view Number)
 {
     const std::array<int, 7> Prefix = PrefixOf(Number);
@@ -136,6 +152,7 @@ extern const TKind BusinessKind{
     .CheckDigits = CheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,
+    .Index = Index,
     .Describe = Describe,
 };
 

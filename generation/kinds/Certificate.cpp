@@ -32,6 +32,15 @@ void Compose(const DrawOptions &, std::uint64_t Index, TNumberText &Text)
         Text.Chars[I - 1] = static_cast<char>('0' + Serial % 10);
 }
 
+std::uint64_t Index(const DrawOptions &, std::string_view Number)
+{
+    std::uint64_t Value = static_cast<std::uint64_t>(Number[0] - 'A') * Letters +
+                          static_cast<std::uint64_t>(Number[1] - 'A');
+    for (std::size_t I = 2; I < Shape.size(); ++I)
+        Value = Value * 10 + static_cast<std::uint64_t>(Number[I] - '0');
+    return Value;
+}
+
 } // namespace
 
 extern const TKind CertificateKind{
@@ -46,6 +55,7 @@ extern const TKind CertificateKind{
     .ToldBy = {.Second = &CapitalLetters, .Shortest = 13},
     .Capacity = Capacity,
     .Compose = Compose,
+    .Index = Index,
 };
 
 } // namespace detail

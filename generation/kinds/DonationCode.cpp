@@ -31,6 +31,17 @@ void Compose(const DrawOptions &, std::uint64_t Index, TNumberText &Text)
         Text.Chars[I - 1] = static_cast<char>('0' + Index % 10);
 }
 
+std::uint64_t Index(const DrawOptions &, std::string_view Number)
+{
+    std::uint64_t Shorter = 0, OfLength = 1000;
+    for (std::size_t Length = Shortest; Length < Number.size(); ++Length, OfLength *= 10)
+        Shorter += OfLength;
+    std::uint64_t Value = 0;
+    for (const char Digit : Number)
+        Value = Value * 10 + static_cast<std::uint64_t>(Digit - '0');
+    return Shorter + Value;
+}
+
 } // namespace
 
 extern const TKind DonationCodeKind{
@@ -42,6 +53,7 @@ extern const TKind DonationCodeKind{
     .ToldBy = {.Shortest = Shortest, .Longest = Shape.size()},
     .Capacity = Capacity,
     .Compose = Compose,
+    .Index = Index,
 };
 
 } // namespace detail

@@ -38,6 +38,15 @@ void Compose(const DrawOptions &, std::uint64_t Index, TNumberText &Text)
         Text.Chars[I - 1] = BarcodeCharacters.Members[Index % Base];
 }
 
+std::uint64_t Index(const DrawOptions &, std::string_view Number)
+{
+    std::uint64_t Value = 0;
+    for (std::size_t I = 1; I < Shape.size(); ++I)
+        Value =
+            Value * BarcodeCharacters.Members.size() + BarcodeCharacters.Members.find(Number[I]);
+    return Value;
+}
+
 } // namespace
 
 extern const TKind MobileBarcodeKind{
@@ -49,6 +58,7 @@ extern const TKind MobileBarcodeKind{
     .DigitsFrom = TrailingDigitsFrom(Shape),
     .Capacity = Capacity,
     .Compose = Compose,
+    .Index = Index,
 };
 
 } // namespace detail

@@ -30,6 +30,11 @@ void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
     ComposeLetterNumber(Letter, static_cast<char>('0' + SexDigit), SexDigit, Serial, Text);
 }
 
+std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
+{
+    return LetterAndSex(Filter, Number[0], Number[1] == '1') * Serials + DigitsValue(Number, 2, 9);
+}
+
 // As the window draws for a Generate: the seven serial digits, and then, where the filter leaves
 // them open, the letter and the sex.
 std::uint64_t Draw(const DrawOptions &Filter, TDigitSource &Source, TNumberText &Text)
@@ -70,6 +75,7 @@ extern const TKind NationalKind{
     .CheckDigits = SexDigitCheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,
+    .Index = Index,
     .Draw = Draw,
     .Describe = Describe,
 };

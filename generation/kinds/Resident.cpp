@@ -36,6 +36,14 @@ void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
     ComposeLetterNumber(Letter, static_cast<char>('0' + SexDigit), SexDigit, Serial, Text);
 }
 
+std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
+{
+    const std::uint64_t Category = Filter.Categories.find(Number[2]);
+    const std::uint64_t Rest =
+        LetterAndSex(Filter, Number[0], Number[1] == '8') * Filter.Categories.size() + Category;
+    return Rest * Serials + DigitsValue(Number, 3, 9);
+}
+
 Facts Describe(std::string_view Number)
 {
     return {.Format = nadrevo::ResidentFormat::Current,
@@ -61,6 +69,7 @@ extern const TKind ResidentKind{
     .CheckDigits = SexDigitCheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,
+    .Index = Index,
     .Describe = Describe,
 };
 

@@ -57,6 +57,14 @@ void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
     ComposeLetterNumber(Letter, Second, SecondValue(Second), Serial, Text);
 }
 
+std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
+{
+    const std::string_view Seconds = SecondLettersFor(Filter);
+    const std::uint64_t Rest =
+        Filter.Letters.find(Number[0]) * Seconds.size() + Seconds.find(Number[1]);
+    return Rest * Serials + DigitsValue(Number, 2, 9);
+}
+
 Facts Describe(std::string_view Number)
 {
     const bool Male = Number[1] == 'A' || Number[1] == 'C';
@@ -86,6 +94,7 @@ extern const TKind ResidentOldKind{
     .CheckDigits = CheckDigits,
     .Capacity = Capacity,
     .Compose = Compose,
+    .Index = Index,
     .Describe = Describe,
 };
 

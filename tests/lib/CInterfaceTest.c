@@ -515,6 +515,50 @@ static void records(void)
     }
 }
 
+/* A build without a cryptographic library says so at every masking call; one with it masks one
+ * number and a batch, under a key from its own text, and turns them back. */
+static void masking(void)
+{
+    char key[NADREVO_MASK_KEY_BUFFER], standin[NADREVO_NUMBER_BUFFER], back[NADREVO_NUMBER_BUFFER];
+    char many[3 * NADREVO_NUMBER_BUFFER];
+    const char texts[] = "A123456789A12345678004595252";
+    const size_t lengths[] = {10, 10, 8};
+    nadrevo_masker *masker = NULL;
+    const int32_t made = nadrevo_mask_new_key(key, sizeof key);
+    if (made == NADREVO_ERROR_UNAVAILABLE) {
+        expect(nadrevo_masker_new("00", 2, NADREVO_KEEP_FACTS, &masker) ==
+                       NADREVO_ERROR_UNAVAILABLE &&
+                   strlen(nadrevo_mask_message(NADREVO_ERROR_UNAVAILABLE)) > 0,
+               "a build that does not mask says so");
+        return;
+    }
+    expect(made == 65 && key[64] == '\n', "a new key's text");
+    expect(nadrevo_masker_new(key, 63, NADREVO_KEEP_FACTS, &masker) == NADREVO_ERROR_KEY &&
+               masker == NULL && strlen(nadrevo_mask_message(NADREVO_ERROR_KEY)) > 0,
+           "a cut key refused");
+    expect(nadrevo_masker_new(key, strlen(key), 2, &masker) == NADREVO_ERROR_ARGUMENT,
+           "no such keep");
+    if (nadrevo_masker_new(key, strlen(key), NADREVO_KEEP_FACTS, &masker) != 0) {
+        expect(0, "a masker from a new key");
+        return;
+    }
+    expect(nadrevo_mask(masker, "A123456789", 10, 0, 0, standin, sizeof standin) == 10 &&
+               standin[0] == 'A' && standin[1] == '1',
+           "a stand-in keeps the letter and sex");
+    expect(nadrevo_mask(masker, standin, 10, 0, 1, back, sizeof back) == 10 &&
+               same(back, "A123456789"),
+           "a stand-in turned back");
+    expect(nadrevo_mask(masker, "A123456789", 10, 1u << NADREVO_KIND_BUSINESS, 0, back,
+                        sizeof back) == 0 &&
+               same(back, ""),
+           "a number of a kind not asked for is no number");
+    expect(nadrevo_mask_many(masker, texts, lengths, 3, 0, 0, many) == 3 && same(many, standin) &&
+               same(many + NADREVO_NUMBER_BUFFER, "") &&
+               strlen(many + 2 * NADREVO_NUMBER_BUFFER) == 8,
+           "a batch: the same stand-in, none for an invalid number");
+    nadrevo_masker_free(masker);
+}
+
 int main(void)
 {
     names_and_tables();
@@ -527,6 +571,7 @@ int main(void)
     failing_on_purpose();
     exhausting();
     records();
+    masking();
     if (failures > 0)
         return 1;
     puts("the C interface keeps its contract");

@@ -10,6 +10,7 @@
 #include <nadrevo/generate.h>
 #include <nadrevo/invalid.h>
 #include <nadrevo/kind.h>
+#include <nadrevo/mask.h>
 #include <nadrevo/people.h>
 #include <nadrevo/validate.h>
 #include <nadrevo/version.h>

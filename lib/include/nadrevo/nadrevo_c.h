@@ -119,7 +119,12 @@ enum nadrevo_error
     /* An index at or past the capacity. */
     NADREVO_ERROR_INDEX = -4,
     /* Out of memory. */
-    NADREVO_ERROR_MEMORY = -5
+    NADREVO_ERROR_MEMORY = -5,
+    /* This build does not mask: it was made without a cryptographic library, as the Windows and
+     * WebAssembly builds are. nadrevo_mask_message says so. */
+    NADREVO_ERROR_UNAVAILABLE = -6,
+    /* A key's text that holds no key. */
+    NADREVO_ERROR_KEY = -7
 };
 
 /* The version the library was built as, such as "1.21". */
@@ -386,6 +391,53 @@ enum nadrevo_invalid_reason
  * NADREVO_ERROR_ARGUMENT, also for a check digit of a kind without one. */
 int32_t nadrevo_make_invalid(const char *valid, size_t length, int32_t kind, int32_t reason,
                              uint32_t seed, char *buffer, size_t size);
+
+/* --- Masking: each valid number replaced by a stand-in of the same kind, the same under a key
+ * every time, never the same for two numbers, and turned back only with the key (see
+ * <nadrevo/mask.h>). --- */
+
+/* What a stand-in keeps: its kind and facts (letter and sex, resident category, donation code
+ * length), or its kind alone. Business numbers keep the rules they pass either way. */
+enum nadrevo_keep
+{
+    NADREVO_KEEP_FACTS = 0,
+    NADREVO_KEEP_KIND = 1
+};
+
+/* A key's text, 64 hexadecimal digits and a line end, with its NUL. */
+#define NADREVO_MASK_KEY_BUFFER 66
+
+/* Writes a new key's text, from the operating system's random source, as the contract above
+ * says, and returns its length; or NADREVO_ERROR_UNAVAILABLE, NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_mask_new_key(char *buffer, size_t size);
+
+/* Stand-ins under one key. */
+typedef struct nadrevo_masker nadrevo_masker;
+
+/* Makes a masker from a key's text (a key file's content: 64 hexadecimal digits, blanks and line
+ * ends around them) and a NADREVO_KEEP_ code. On success sets *masker and returns 0; else
+ * NADREVO_ERROR_KEY, NADREVO_ERROR_UNAVAILABLE, NADREVO_ERROR_ARGUMENT, NADREVO_ERROR_MEMORY.
+ * Every key is as good as another: a wrong one gives other stand-ins, and nothing tells it. */
+int32_t nadrevo_masker_new(const char *key, size_t length, int32_t keep, nadrevo_masker **masker);
+void nadrevo_masker_free(nadrevo_masker *masker);
+
+/* The stand-in of a text that is a valid number of one of the kinds (a mask, 0 for every kind;
+ * business numbers under the current rule), recognised from its shape; with reverse nonzero, the
+ * number a stand-in was made from. The text is the number alone, without blanks. Writes it as the
+ * contract above says and returns its length: 0, with "" written, for a text that is no such
+ * number. Or NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_mask(nadrevo_masker *masker, const char *text, size_t length, uint32_t kinds,
+                     int32_t reverse, char *buffer, size_t size);
+
+/* The same for count texts packed one after another into texts, text i being lengths[i] bytes
+ * long: the result for text i is written NUL-terminated at buffer + i * NADREVO_NUMBER_BUFFER.
+ * Returns count, or NADREVO_ERROR_ARGUMENT. */
+int32_t nadrevo_mask_many(nadrevo_masker *masker, const char *texts, const size_t *lengths,
+                          size_t count, uint32_t kinds, int32_t reverse, char *buffer);
+
+/* What NADREVO_ERROR_UNAVAILABLE and NADREVO_ERROR_KEY mean, as a constant string; NULL for other
+ * codes. */
+const char *nadrevo_mask_message(int32_t error);
 
 #ifdef __cplusplus
 }
