@@ -225,6 +225,46 @@ TCommandRun AddCheck(CLI::App &App)
         ->type_name("FORMAT")
         ->capture_default_str();
     return [Command, Format] { return *Command ? RunCheck(*Format, stdin, stdout, stderr) : -1; };
+TCommandRun AddMask(CLI::App &App)
+{
+    CLI::App *Command = App.add_subcommand(
+        "mask", "Replace each valid number on standard input by a stand-in: valid, of the same "
+                "kind, letter and sex (and resident category), the same under the key every time, "
+                "never the same for two numbers; --reverse with the key gives the numbers back. "
+                "Every other byte is written as it came.");
+    auto Arguments = std::make_shared<TMaskArguments>();
+    AddOptional(*Command, "--key-file", Arguments->KeyFile,
+                "The key, 64 hexadecimal digits; else the file NADREVO_MASK_KEY_FILE names. "
+                "Guard it as the data: it turns every stand-in back.",
+                "FILE");
+    Command->add_flag("--new-key", Arguments->NewKey,
+                      "Write a new 256-bit key from the system's random source, for a key file");
+    Command->add_flag("--reverse", Arguments->Reverse, "Turn stand-ins back into the numbers");
+    Command
+        ->add_option("--format", Arguments->Format,
+                     "text (each valid number standing as a word), csv or jsonl (the values of "
+                     "--field)")
+        ->type_name("FORMAT")
+        ->capture_default_str();
+    Command
+        ->add_option("--field", Arguments->Fields,
+                     "csv, jsonl: the column or field of numbers; may be repeated")
+        ->type_name("NAME")
+        ->allow_extra_args(false);
+    Command
+        ->add_option("--kind", Arguments->Kinds,
+                     "Mask this kind (" + KindList() +
+                         "); may be repeated; national and resident when not given")
+        ->type_name("KIND")
+        ->allow_extra_args(false);
+    Command
+        ->add_option("--keep", Arguments->Keep,
+                     "facts (the kind, letter and sex, resident category, donation code length) "
+                     "or kind (the kind alone); business numbers keep the rules they pass")
+        ->type_name("KEEP")
+        ->capture_default_str();
+    return
+        [Command, Arguments] { return *Command ? RunMask(*Arguments, stdin, stdout, stderr) : -1; };
 }
 
 TCommandRun AddRegions(CLI::App &App)
@@ -259,7 +299,8 @@ int CliMain(int argc, char **argv)
                StopsByInterruption + ".");
     const TCommandRun Commands[] = {AddGenerate(App), AddValidate(App), AddDecode(App),
                                     AddComplete(App), AddPerson(App),   AddCompany(App),
-                                    AddCheck(App),    AddRegions(App),  AddKinds(App)};
+                                    AddCheck(App),    AddMask(App),     AddRegions(App),
+                                    AddKinds(App)};
 
     try {
         App.parse(argc, argv);

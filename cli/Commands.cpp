@@ -2,6 +2,7 @@
 
 #include "cli/Interrupt.h"
 #include "cli/LineReader.h"
+#include "cli/MaskDocument.h"
 #include "cli/OptionValues.h"
 #include "cli/Output.h"
 #include "cli/Printable.h"
@@ -9,7 +10,9 @@
 #include "cli/StreamWrite.h"
 #include <nadrevo/nadrevo.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -253,6 +256,55 @@ void WriteNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput 
     Records.Finish(Output);
 }
 
+// Passes Each every line of In with its line end, byte for byte, and the last line without one;
+// false when reading failed.
+template <class TEach> bool ForEachRawLine(std::FILE *In, TEach Each)
+{
+    std::string Pending;
+    std::array<char, 1 << 16> Buffer;
+    while (Interruption() == 0) {
+        const std::size_t Got = std::fread(Buffer.data(), 1, Buffer.size(), In);
+        if (Got == 0)
+            break;
+        Pending.append(Buffer.data(), Got);
+        std::size_t Start = 0;
+        for (std::size_t End; (End = Pending.find('\n', Start)) != std::string::npos;
+             Start = End + 1)
+            Each(std::string_view(Pending).substr(Start, End + 1 - Start));
+        Pending.erase(0, Start);
+    }
+    if (!Pending.empty())
+        Each(std::string_view(Pending));
+    return std::ferror(In) == 0;
+}
+
+// The key the run names, or why there is none. Nothing of the file's content is ever shown.
+std::optional<nadrevo::MaskKey> ReadKey(const std::optional<std::string> &Given,
+                                        std::string &Problem)
+{
+    const char *FromEnvironment = std::getenv("NADREVO_MASK_KEY_FILE");
+    const std::string Path = Given ? *Given : FromEnvironment ? FromEnvironment : "";
+    if (Path.empty()) {
+        Problem = "no key: give --key-file FILE or set NADREVO_MASK_KEY_FILE (nadrevo-cli mask "
+                  "--new-key > FILE makes one)";
+        return std::nullopt;
+    }
+    std::FILE *File = std::fopen(Path.c_str(), "rb");
+    if (!File) {
+        Problem = "cannot read the key file " + Quoted(Path) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::array<char, 256> Text;
+    const std::size_t Got = std::fread(Text.data(), 1, Text.size(), File);
+    std::fclose(File);
+    auto Key = nadrevo::ParseMaskKey(std::string_view(Text.data(), Got));
+    Text.fill('\0');
+    if (!Key)
+        Problem = "the key file " + Quoted(Path) +
+                  " holds no key: " + std::string(nadrevo::MaskKeyProblemText);
+    return Key;
+}
+
 } // namespace
 
 void ReportError(std::FILE *Err, const std::string &Message)
@@ -390,4 +442,121 @@ int RunPrint(const std::string &Text, const char *What, std::FILE *Out, std::FIL
     TOutput Output(Out);
     Output.Write(Text);
     return Finish(Output, Err, What, ExitSuccess);
+}
+
+int RunMask(const TMaskArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
+{
+    if (Arguments.NewKey) {
+        const std::string Key = nadrevo::NewMaskKeyText();
+        if (Key.empty()) {
+            ReportError(Err, "mask: " + std::string(nadrevo::MaskingAvailable()
+                                                        ? "the system's random source failed"
+                                                        : nadrevo::MaskingUnavailableText));
+            return ExitInvalid;
+        }
+        TOutput Output(Out);
+        Output.Write(Key);
+        return Finish(Output, Err, "mask", ExitSuccess);
+    }
+    if (!nadrevo::MaskingAvailable()) {
+        ReportError(Err, "mask: " + std::string(nadrevo::MaskingUnavailableText));
+        return ExitInvalid;
+    }
+    nadrevo::KindSet Kinds;
+    for (const std::string &Name : Arguments.Kinds) {
+        const auto Kind = nadrevo::FindKind(Name);
+        if (!Kind)
+            return NoSuchKind(Err, "mask", Name);
+        Kinds.Add(*Kind);
+    }
+    if (Kinds.Empty())
+        Kinds = {nadrevo::Kind::National, nadrevo::Kind::Resident};
+    if (Arguments.Keep != "facts" && Arguments.Keep != "kind")
+        return UsageError(Err, "mask: --keep must be facts or kind, not " + Quoted(Arguments.Keep));
+    // A workbook is written, never read.
+    const auto Format = ParseFormat(Arguments.Format, true);
+    if (!Format || *Format == TFormat::Xlsx)
+        return UsageError(Err, "mask: --format must be text, csv or jsonl, not " +
+                                   Quoted(Arguments.Format));
+    if (*Format == TFormat::Text && !Arguments.Fields.empty())
+        return UsageError(Err, "mask: --field applies to --format csv and jsonl");
+    if (*Format != TFormat::Text && Arguments.Fields.empty())
+        return UsageError(Err, "mask: --format " + Arguments.Format +
+                                   " needs --field NAME for the column of numbers");
+    std::string Problem;
+    const auto Key = ReadKey(Arguments.KeyFile, Problem);
+    if (!Key)
+        return UsageError(Err, "mask: " + Problem);
+    auto Masker = nadrevo::MakeMasker(*Key, Arguments.Keep == "kind" ? nadrevo::MaskKeep::Kind
+                                                                     : nadrevo::MaskKeep::Facts);
+
+    const bool Text = *Format == TFormat::Text;
+    const TMasking Masking = [&](std::string_view Candidate) {
+        const std::string_view StandIn =
+            Arguments.Reverse ? Masker->Unmask(Candidate, Kinds) : Masker->Mask(Candidate, Kinds);
+        // In text, a word that fails only by its check digit; in a named field, any value.
+        const bool Lookalike =
+            StandIn.empty() &&
+            (!Text || nadrevo::Validate(Candidate, Kinds).Fault == nadrevo::Fault::CheckDigit);
+        return TStandIn{StandIn, Lookalike};
+    };
+    StopOnInterrupt();
+    TOutput Output(Out);
+    TMaskTally Tally;
+    TCsvColumns Columns;
+    bool Header = true;
+    std::string Record, Masked;
+    std::uint64_t NotObjects = 0;
+    std::string MissingField;
+    const auto Each = [&](std::string_view Line) {
+        if (Output.Failed() || !MissingField.empty())
+            return;
+        Masked.clear();
+        if (Text) {
+            MaskTextLine(Line, Kinds.Contains(nadrevo::Kind::MobileBarcode), Masking, Masked,
+                         Tally);
+        } else if (*Format == TFormat::Jsonl) {
+            NotObjects += MaskJsonLine(Line, Arguments.Fields, Masking, Masked, Tally) ? 0 : 1;
+        } else {
+            // A record goes on while a quoted field is open.
+            Record += Line;
+            if (CsvRecordOpen(Record) && Line.ends_with('\n'))
+                return;
+            if (Header && Record.find_first_not_of("\r\n") != std::string::npos) {
+                Header = false;
+                MissingField = Columns.ReadHeader(Record, Arguments.Fields);
+                Masked = Record;
+            } else {
+                Columns.Mask(Record, Masking, Masked, Tally);
+            }
+            Record.clear();
+        }
+        Output.Write(Masked);
+    };
+    const bool Read = ForEachRawLine(In, Each);
+    if (!MissingField.empty())
+        return UsageError(Err, "mask: --field: no column " + Quoted(MissingField) +
+                                   " in the CSV header");
+    if (!Read) {
+        const int Error = errno;
+        Output.Flush();
+        ReportError(Err, "mask: cannot read standard input: " + std::string(std::strerror(Error)));
+        return ExitInvalid;
+    }
+    Output.Flush();
+    const auto Counted = [](std::uint64_t Count, const char *One, const char *Many) {
+        return std::to_string(Count) + " " + (Count == 1 ? One : Many);
+    };
+    if (Tally.Left > 0)
+        ReportError(Err,
+                    "mask: left as they were: " +
+                        (Text ? Counted(Tally.Left, "word that fails only by its check digit",
+                                        "words that fail only by their check digit")
+                              : Counted(Tally.Left, "value of the fields that is no valid number",
+                                        "values of the fields that are no valid number")));
+    if (NotObjects > 0)
+        ReportError(Err,
+                    "mask: left as they were: " + Counted(NotObjects, "line that is no JSON object",
+                                                          "lines that are no JSON object"));
+    return Finish(Output, Err, "mask", ExitSuccess);
 }

@@ -92,6 +92,23 @@ int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, 
 int RunComplete(const std::vector<std::string> &Partials, std::FILE *In, std::FILE *Out,
                 std::FILE *Err);
 
+struct TMaskArguments
+{
+    std::string Format = "text";
+    // The CSV columns or JSON fields masked.
+    std::vector<std::string> Fields;
+    // None for national and resident.
+    std::vector<std::string> Kinds;
+    std::string Keep = "facts";
+    // Else NADREVO_MASK_KEY_FILE names it.
+    std::optional<std::string> KeyFile;
+    bool NewKey = false;
+    bool Reverse = false;
+};
+
+// Masks In into Out; with NewKey, writes a new key instead.
+int RunMask(const TMaskArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
+
 int RunRegions(std::FILE *Out, std::FILE *Err);
 
 int RunKinds(std::FILE *Out, std::FILE *Err);

@@ -5,7 +5,7 @@ _nadrevo_cli()
     local command='' kind='' word previous=''
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in
-        generate | validate | decode | complete | person | company | check | regions | kinds) [ -z "$command" ] && command=$word ;;
+        generate | validate | decode | complete | person | company | check | mask | regions | kinds) [ -z "$command" ] && command=$word ;;
         esac
         [ "$previous" = --kind ] && kind=$word
         previous=$word
@@ -31,21 +31,25 @@ _nadrevo_cli()
     --format)
         case $command in
         generate | person | company) words='text csv jsonl xlsx' ;;
+        mask) words='text csv jsonl' ;;
         *) words='text jsonl' ;;
         esac
         ;;
     --address) words='registered anywhere' ;;
+    --keep) words='facts kind' ;;
+    --key-file) COMPREPLY=($(compgen -f -- "$cur")) && return ;;
     --invalid) words='check-digit length character any' ;;
-    --count | --seed | --born | --age | --as-of) words='' ;;
+    --count | --seed | --born | --age | --as-of | --field) words='' ;;
     *)
         case $command in
-        '') words='generate validate decode complete person company check regions kinds --help --version' ;;
+        '') words='generate validate decode complete person company check mask regions kinds --help --version' ;;
         generate) words="--kind $kind_options --count --seed --unique --invalid --format --bom --help" ;;
         validate) words='--kind --clean --rule --format --help' ;;
         complete) words='--help' ;;
         decode | check) words='--format --help' ;;
         person) words="--kind ${kind_options/ --rule/} --born --age --as-of --address --count --seed --unique --format --bom --help" ;;
         company) words='--rule --count --seed --unique --format --bom --help' ;;
+        mask) words='--key-file --new-key --reverse --format --field --kind --keep --help' ;;
         regions | kinds) words='--help' ;;
         esac
         # Numbers to validate or decode are the user's own: only options are offered for them.

@@ -19,7 +19,7 @@ expect() # expect "WORDS TYPED" "EXPECTED REPLIES"
 }
 
 expect 'nadrevo-cli gen' 'generate'
-expect 'nadrevo-cli ' 'generate validate decode complete person company check regions kinds --help --version'
+expect 'nadrevo-cli ' 'generate validate decode complete person company check mask regions kinds --help --version'
 expect 'nadrevo-cli --v' '--version'
 expect 'nadrevo-cli generate --fo' '--format'
 expect 'nadrevo-cli generate --s' '--sex --seed'
@@ -57,6 +57,10 @@ expect 'nadrevo-cli person --format ' 'text csv jsonl xlsx'
 expect 'nadrevo-cli company --' '--rule --count --seed --unique --format --bom --help'
 expect 'nadrevo-cli company --rule current' 'current current-only'
 expect 'nadrevo-cli check --format ' 'text jsonl'
+expect 'nadrevo-cli mask --k' '--key-file --kind --keep'
+expect 'nadrevo-cli mask --format ' 'text csv jsonl'
+expect 'nadrevo-cli mask --keep ' 'facts kind'
+expect 'nadrevo-cli mask --field ' ''
 
 [ $failures -eq 0 ] && echo "completion: all cases pass"
 exit $((failures > 0))

@@ -1,5 +1,6 @@
 #include "cli/InputEncoding.h"
 #include "cli/LineReader.h"
+#include "cli/MaskDocument.h"
 #include "cli/OptionValues.h"
 #include "cli/Printable.h"
 #include "tests/ScratchFile.h"
@@ -157,4 +158,97 @@ TEST(LineReader, KeepsShortLinesWholeAtEveryBufferBoundary)
         Input += Expected.back() + "\n";
     }
     EXPECT_EQ(ReadAll(Input, 256), Expected);
+}
+
+namespace {
+
+// A stand-in for the two numbers the fixtures hold, the lookalike counted, and every other word
+// left: what masking a document does with a masker's answers.
+TStandIn FakeMasking(std::string_view Candidate)
+{
+    if (Candidate == "A123456789")
+        return {"Z999999999"};
+    if (Candidate == "04595252")
+        return {"11111111"};
+    return {{}, Candidate == "A123456788"};
+}
+
+} // namespace
+
+// Words inside sentences, beside Chinese characters and punctuation: only the numbers change.
+TEST(MaskDocument, ReplacesOnlyWholeWordsInText)
+{
+    const struct
+    {
+        std::string_view Line, Masked;
+        std::uint64_t Replaced, Left;
+    } Cases[] = {
+        {"身分證A123456789，電話", "身分證Z999999999，電話", 1, 0},
+        {"(A123456789) A123456788.\r\n", "(Z999999999) A123456788.\r\n", 1, 1},
+        {"XA123456789 A1234567890 a123456789", "XA123456789 A1234567890 a123456789", 0, 0},
+        {"04595252/A123456789", "11111111/Z999999999", 2, 0},
+    };
+    for (const auto &Case : Cases) {
+        std::string Out;
+        TMaskTally Tally;
+        MaskTextLine(Case.Line, false, FakeMasking, Out, Tally);
+        EXPECT_EQ(Out, Case.Masked);
+        EXPECT_EQ(Tally.Replaced, Case.Replaced) << Case.Line;
+        EXPECT_EQ(Tally.Left, Case.Left) << Case.Line;
+    }
+}
+
+// Quoted fields, a quoted header name, blanks, a field over two lines, a blank line, an invalid
+// number and other columns: only the named column's numbers change.
+TEST(MaskDocument, MasksOnlyTheNamedCsvColumn)
+{
+    const std::vector<std::string_view> Lines{"\xEF\xBB\xBFname,\"id\",note\r\n",
+                                              "\"Lin, A123456789\",A123456789,\"a \"\"b\"\"\"\r\n",
+                                              "\r\n",
+                                              "x, A123456789 ,A123456789\r\n",
+                                              "y,\"A123456788\",\"two\n",
+                                              "lines\"\n",
+                                              "z,\"A123456789\""};
+    TCsvColumns Columns;
+    EXPECT_EQ(Columns.ReadHeader(Lines[0], {"nome"}), "nome");
+    EXPECT_EQ(Columns.ReadHeader(Lines[0], {"id"}), "");
+    std::string Out, Record;
+    TMaskTally Tally;
+    for (std::size_t I = 1; I < Lines.size(); ++I) {
+        Record += Lines[I];
+        if (CsvRecordOpen(Record))
+            continue;
+        Columns.Mask(Record, FakeMasking, Out, Tally);
+        Record.clear();
+    }
+    EXPECT_EQ(Out, "\"Lin, A123456789\",Z999999999,\"a \"\"b\"\"\"\r\n\r\nx, Z999999999 "
+                   ",A123456789\r\ny,\"A123456788\",\"two\nlines\"\nz,\"Z999999999\"");
+    EXPECT_EQ(Tally.Replaced, 3u);
+    EXPECT_EQ(Tally.Left, 1u);
+}
+
+TEST(MaskDocument, MasksOnlyTheNamedJsonFields)
+{
+    const struct
+    {
+        std::string_view Line, Masked;
+        bool Object;
+    } Cases[] = {
+        {"{\"id\": \"A123456789\", \"n\": {\"id\": [\"A123456789\", 1]}, \"m\": \"A123456789\"}\n",
+         "{\"id\": \"Z999999999\", \"n\": {\"id\": [\"A123456789\", 1]}, \"m\": \"A123456789\"}\n",
+         true},
+        {"{ \"n\" : null , \"id\" : \"A123456788\" }\r\n",
+         "{ \"n\" : null , \"id\" : \"A123456788\" }\r\n", true},
+        {"\n", "\n", true},
+        {"{\"id\": \"A1234\\u0035\"}", "{\"id\": \"A1234\\u0035\"}", true},
+        {"[\"A123456789\"]\n", "[\"A123456789\"]\n", false},
+        {"{\"id\": \"A123456789\"\n", "{\"id\": \"A123456789\"\n", false},
+    };
+    for (const auto &Case : Cases) {
+        std::string Out;
+        TMaskTally Tally;
+        EXPECT_EQ(MaskJsonLine(Case.Line, {"id"}, FakeMasking, Out, Tally), Case.Object)
+            << Case.Line;
+        EXPECT_EQ(Out, Case.Masked);
+    }
 }
