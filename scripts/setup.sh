@@ -10,7 +10,7 @@ NADREVO_PACKAGES=(
     libcli11-dev nlohmann-json3-dev
     binutils-mingw-w64-i686 librsvg2-bin
     python3-build python3-setuptools python3-wheel python3-pytest python3-hypothesis mypy
-    python3-stdnum python3-openpyxl libreoffice-calc-nogui libssl-dev
+    python3-stdnum python3-openpyxl libreoffice-calc-nogui python3-pandas libssl-dev
 )
 
 # What building the Debian package needs besides: dpkg-shlibdeps finds its dependencies.

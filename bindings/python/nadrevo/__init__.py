@@ -12,6 +12,7 @@ from nadrevo._complete import complete
 from nadrevo._decode import Decoding, decode
 from nadrevo._generate import Option, generate, iter_generate
 from nadrevo._library import lib, name
+from nadrevo._mask import mask
 from nadrevo._records import Disagreement, check_record, company, person
 from nadrevo._tables import KindInfo, RegionInfo, kinds, regions
 from nadrevo._validate import Validation, validate
@@ -33,6 +34,7 @@ __all__ = [
     "generate",
     "iter_generate",
     "kinds",
+    "mask",
     "person",
     "regions",
     "validate",

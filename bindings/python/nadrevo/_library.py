@@ -131,6 +131,13 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
     ),
     "nadrevo_clean": (c_int32, [c_char_p, c_size_t, c_char_p, c_size_t]),
     "nadrevo_complete": (c_int32, [c_char_p, c_size_t, c_uint32, c_int32]),
+    "nadrevo_masker_new": (c_int32, [c_char_p, c_size_t, c_int32, POINTER(c_void_p)]),
+    "nadrevo_masker_free": (None, [c_void_p]),
+    "nadrevo_mask_many": (
+        c_int32,
+        [c_void_p, c_char_p, POINTER(c_size_t), c_size_t, c_uint32, c_int32, c_char_p],
+    ),
+    "nadrevo_mask_message": (c_char_p, [c_int32]),
     "nadrevo_make_invalid": (
         c_int32,
         [c_char_p, c_size_t, c_int32, c_int32, c_uint32, c_char_p, c_size_t],
