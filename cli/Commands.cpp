@@ -294,10 +294,12 @@ std::optional<nadrevo::MaskKey> ReadKey(const std::optional<std::string> &Given,
         Problem = "cannot read the key file " + Quoted(Path) + ": " + std::strerror(errno);
         return std::nullopt;
     }
+    // A key file is short: one that fills the buffer holds more than a key.
     std::array<char, 256> Text;
     const std::size_t Got = std::fread(Text.data(), 1, Text.size(), File);
     std::fclose(File);
-    auto Key = nadrevo::ParseMaskKey(std::string_view(Text.data(), Got));
+    auto Key = Got < Text.size() ? nadrevo::ParseMaskKey(std::string_view(Text.data(), Got))
+                                 : std::nullopt;
     Text.fill('\0');
     if (!Key)
         Problem = "the key file " + Quoted(Path) +

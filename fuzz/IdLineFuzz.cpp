@@ -1,7 +1,7 @@
 // Feeds one arbitrary line through validation and decoding, as every kind, as each kind alone and
-// as a set of kinds, and through each way it is printed; and draws, seeded from the same bytes, a
-// number of each kind, which must come back valid as that kind. Any crash, sanitizer report or
-// broken promise below aborts the run.
+// as a set of kinds, through each way it is printed, and through masking; and draws, seeded from
+// the same bytes, a number of each kind, which must come back valid as that kind. Any crash,
+// sanitizer report or broken promise below aborts the run.
 #include "cli/Output.h"
 #include "cli/Printable.h"
 #include "cli/Records.h"
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 using namespace nadrevo::detail;
@@ -134,6 +135,26 @@ void DrawFrom(std::string_view Line, nadrevo::Kind Kind)
     Require(Check.Valid() && Check.Kind == Kind);
 }
 
+// A valid number, and only one with nothing around it, gets a stand-in, under either keep: a
+// valid number of the same kind, which comes back as the number.
+void Mask(std::string_view Line)
+{
+    static std::optional<nadrevo::Masker> Maskers[] = {
+        nadrevo::MakeMasker(nadrevo::MaskKey{}, nadrevo::MaskKeep::Facts),
+        nadrevo::MakeMasker(nadrevo::MaskKey{}, nadrevo::MaskKeep::Kind)};
+    const nadrevo::Validation Check = nadrevo::Validate(Line);
+    for (std::optional<nadrevo::Masker> &Masker : Maskers) {
+        if (!Masker)
+            return;
+        const std::string StandIn(Masker->Mask(Line));
+        Require(StandIn.empty() != (Check.Valid() && Check.Number.size() == Line.size()));
+        if (StandIn.empty())
+            continue;
+        Require(nadrevo::Validate(StandIn).Kind == Check.Kind);
+        Require(Masker->Unmask(StandIn) == Line);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
@@ -145,6 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     Decode(Line, Sink);
     JudgeAsSomeKinds(Line, Sink);
     CleanAndComplete(Line, Sink);
+    Mask(Line);
     const nadrevo::Validation Whole = nadrevo::Validate(Line);
     Require(nadrevo::IsValid(Line) == Whole.Valid());
     // The C interface tells a valid number the quick way: its record is the whole one's all the

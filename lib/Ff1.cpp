@@ -1,5 +1,6 @@
 #include "lib/Ff1.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -50,7 +51,7 @@ class TRounds
         Aes.Encrypt(P.data(), Chain.data(), 1);
         // Q: the tweak, zeros to a whole number of blocks, the round and B's value.
         std::array<std::uint8_t, MaxTweakBytes + 16> Q{};
-        std::memcpy(Q.data(), Tweak.data(), Tweak.size());
+        std::copy(Tweak.begin(), Tweak.end(), Q.begin());
         const std::size_t Blocks = (Tweak.size() + NumBytes + 1 + 15) / 16;
         for (std::size_t Block = 0; Block + 1 < Blocks; ++Block)
             Chained(Q.data() + Block * 16, Chain);
