@@ -240,12 +240,10 @@ TCommandRun AddMask(CLI::App &App)
     Command->add_flag("--new-key", Arguments->NewKey,
                       "Write a new 256-bit key from the system's random source, for a key file");
     Command->add_flag("--reverse", Arguments->Reverse, "Turn stand-ins back into the numbers");
-    Command
-        ->add_option("--format", Arguments->Format,
-                     "text (each valid number standing as a word), csv or jsonl (the values of "
-                     "--field)")
-        ->type_name("FORMAT")
-        ->capture_default_str();
+    AddOptional(*Command, "--format", Arguments->Format,
+                "text (each valid number standing as a word; the default), csv (the default with "
+                "--field) or jsonl: the values of --field",
+                "FORMAT");
     Command
         ->add_option("--field", Arguments->Fields,
                      "csv, jsonl: the column or field of numbers; may be repeated")

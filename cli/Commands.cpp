@@ -475,15 +475,17 @@ int RunMask(const TMaskArguments &Arguments, std::FILE *In, std::FILE *Out, std:
         Kinds = {nadrevo::Kind::National, nadrevo::Kind::Resident};
     if (Arguments.Keep != "facts" && Arguments.Keep != "kind")
         return UsageError(Err, "mask: --keep must be facts or kind, not " + Quoted(Arguments.Keep));
+    const std::string FormatName =
+        Arguments.Format.value_or(Arguments.Fields.empty() ? "text" : "csv");
     // A workbook is written, never read.
-    const auto Format = ParseFormat(Arguments.Format, true);
+    const auto Format = ParseFormat(FormatName, true);
     if (!Format || *Format == TFormat::Xlsx)
-        return UsageError(Err, "mask: --format must be text, csv or jsonl, not " +
-                                   Quoted(Arguments.Format));
+        return UsageError(Err,
+                          "mask: --format must be text, csv or jsonl, not " + Quoted(FormatName));
     if (*Format == TFormat::Text && !Arguments.Fields.empty())
         return UsageError(Err, "mask: --field applies to --format csv and jsonl");
     if (*Format != TFormat::Text && Arguments.Fields.empty())
-        return UsageError(Err, "mask: --format " + Arguments.Format +
+        return UsageError(Err, "mask: --format " + FormatName +
                                    " needs --field NAME for the column of numbers");
     std::string Problem;
     const auto Key = ReadKey(Arguments.KeyFile, Problem);

@@ -94,7 +94,8 @@ int RunComplete(const std::vector<std::string> &Partials, std::FILE *In, std::FI
 
 struct TMaskArguments
 {
-    std::string Format = "text";
+    // Text; CSV where fields are named.
+    std::optional<std::string> Format;
     // The CSV columns or JSON fields masked.
     std::vector<std::string> Fields;
     // None for national and resident.

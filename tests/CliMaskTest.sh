@@ -19,7 +19,7 @@ fail() { echo "broken: $*" >&2; failures=$((failures + 1)); }
 "$cli" generate --count 100000 --unique --region all --seed 5 >numbers
 awk 'BEGIN { print "id,\"name, quoted\",number,note\r" }
      { printf "%d,\"Person %d, Jr.\",%s,\"say \"\"%d\"\"\"\r\n", NR, NR, $0, NR }' numbers >people.csv
-"$cli" mask --key-file k --field number --format csv <people.csv >masked.csv
+"$cli" mask --key-file k --field number <people.csv >masked.csv
 others() { cut -d, -f1-3,5- "$1"; }
 cmp -s <(others people.csv) <(others masked.csv) || fail "the other columns as they were"
 tail -n +2 masked.csv | cut -d, -f4 >standins
