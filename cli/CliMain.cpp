@@ -285,7 +285,8 @@ int CliMain(int argc, char **argv)
 {
     CLI::App App{"Generates, validates and decodes numbers of every kind a Taiwanese form asks "
                  "for: national identification numbers, resident certificate numbers, business "
-                 "numbers, citizen certificate numbers and e-invoice codes.",
+                 "numbers, citizen certificate numbers and e-invoice codes; and masks real ones "
+                 "with valid stand-ins.",
                  "nadrevo-cli"};
     App.set_version_flag("--version", "nadrevo-cli " NADREVO_VERSION_STRING);
     // Mobile barcodes begin with "/": never an option, on Windows either.
