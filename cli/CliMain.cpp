@@ -225,6 +225,8 @@ TCommandRun AddCheck(CLI::App &App)
         ->type_name("FORMAT")
         ->capture_default_str();
     return [Command, Format] { return *Command ? RunCheck(*Format, stdin, stdout, stderr) : -1; };
+}
+
 TCommandRun AddMask(CLI::App &App)
 {
     CLI::App *Command = App.add_subcommand(
@@ -296,10 +298,9 @@ int CliMain(int argc, char **argv)
                " (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a number is invalid "
                "or input or output fails, 2 for a usage error, " +
                StopsByInterruption + ".");
-    const TCommandRun Commands[] = {AddGenerate(App), AddValidate(App), AddDecode(App),
-                                    AddComplete(App), AddPerson(App),   AddCompany(App),
-                                    AddCheck(App),    AddMask(App),     AddRegions(App),
-                                    AddKinds(App)};
+    const TCommandRun Commands[] = {
+        AddGenerate(App), AddValidate(App), AddDecode(App), AddComplete(App), AddPerson(App),
+        AddCompany(App),  AddCheck(App),    AddMask(App),   AddRegions(App),  AddKinds(App)};
 
     try {
         App.parse(argc, argv);
