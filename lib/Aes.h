@@ -25,8 +25,8 @@ class TAes
   private:
     friend std::unique_ptr<TAes> MakeAes(std::span<const std::uint8_t> Key);
     explicit TAes(void *Context) : Context(Context) {}
-    // The library's own cipher context.
-    void *Context;
+    // The library's own cipher context; a build without a cipher never reads it.
+    [[maybe_unused]] void *Context;
 };
 
 // AES under a key of 16, 24 or 32 bytes; null where the build has no cipher.
