@@ -211,25 +211,31 @@ class TJudge
     Validation &Check;
 };
 
+// The judgement of a text of plain ASCII no longer than the longest number, a character a byte:
+// the kind it is judged as, with its fault in Check, or none where no kind accepted is told by it.
+// Validate judges nearly every text so, and IsValid every text it finds valid; inlined into each,
+// so that IsValid stays one function and the record it does not read costs nothing.
+[[gnu::always_inline]] inline const TKind *JudgePlain(const TKind *Single, KindSet Accepted,
+                                                      BusinessRule Rule, Validation &Check)
+{
+    const TCharacters Plain{.Count = Check.Number.size(), .PlainAscii = true, .Starts = {}};
+    const TJudge Judge(Check.Number, Plain, Check);
+    const TKind *Kind = Single ? Single : Judge.Recognise();
+    if (!Kind || !Accepted.Contains(Kind->Id))
+        return nullptr;
+    Judge.Judge(*Kind, Rule);
+    return Kind;
+}
+
 // The kind of Text when it is a valid number of one of the Accepted kinds; none otherwise.
-// Inlined into each caller, so that IsValid stays one function.
 [[gnu::always_inline]] inline const TKind *ValidKindRow(std::string_view Text, KindSet Accepted,
                                                         BusinessRule Rule)
 {
-    const std::string_view Number = TrimBlanks(Text);
-    if (Number.empty() || Number.size() > MaxCharacters)
+    Validation Check{.Number = TrimBlanks(Text)};
+    if (Check.Number.empty() || Check.Number.size() > MaxCharacters)
         return nullptr;
-    // Valid, its characters are those of its kind, which fold to themselves.
-    const TKind *Kind = SingleKind(Accepted);
-    if (!Kind)
-        Kind = RecogniseBy(Number[0], Number.size() < 2 ? '\0' : Number[1], Number.size()).Kind;
-    if (!Kind || !Accepted.Contains(Kind->Id) || Number.size() < Kind->MinLength ||
-        Number.size() > Kind->MaxLength() || FirstMisfit(*Kind, Number) < Number.size())
-        return nullptr;
-    if (Kind->CheckDigits &&
-        (Kind->CheckDigits(Number, Rule) & CheckDigitBit(Number.back() - '0')) == 0)
-        return nullptr;
-    return Kind;
+    const TKind *Kind = JudgePlain(SingleKind(Accepted), Accepted, Rule, Check);
+    return Check.Fault ? nullptr : Kind;
 }
 
 // The digits of Bits as a list: "9", "3 or 8", "1, 4 or 7".
@@ -372,14 +378,9 @@ Validation Validate(std::string_view Text, KindSet Accepted, BusinessRule Rule)
     // judged as such at once. Only a text found otherwise is read whole below, since a fault of
     // its bytes comes before a fault of its shape.
     if (Number.size() <= MaxCharacters) {
-        const TCharacters Plain{.Count = Number.size(), .PlainAscii = true, .Starts = {}};
-        const TJudge Judge(Number, Plain, Check);
-        if (const TKind *Kind = Single ? Single : Judge.Recognise();
-            Kind && Accepted.Contains(Kind->Id)) {
-            Judge.Judge(*Kind, Rule);
-            if (!Check.Fault || *Check.Fault == Fault::CheckDigit)
-                return Check;
-        }
+        if (JudgePlain(Single, Accepted, Rule, Check) &&
+            (!Check.Fault || *Check.Fault == Fault::CheckDigit))
+            return Check;
         Check = {.Number = Number};
     }
 
