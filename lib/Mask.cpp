@@ -33,10 +33,9 @@ std::uint64_t PowerOfTen(std::size_t Exponent)
     return Power;
 }
 
-// Business numbers come in two classes of the same size whatever is kept, since the rules a
-// number passes decide where it is accepted: those both rules accept, which the kind composes
-// under the legacy rule, and those only the current rule accepts, which are the same numbers
-// with their check digit moved by 5.
+// Business numbers keep the rules they pass whatever else is kept, since those decide where a
+// number is accepted: the numbers both rules accept, and those only the current rule accepts,
+// are classes of their own.
 TClass ClassOf(const TKind &Kind, std::string_view Number, MaskKeep Keep)
 {
     TClass Class;
@@ -45,6 +44,8 @@ TClass ClassOf(const TKind &Kind, std::string_view Number, MaskKeep Keep)
         Class.Filter.Letters = Number.substr(0, 1);
         Class.Filter.Sex = Kind.Describe(Number).Sex;
     }
+    if (Kind.Id == Kind::Business && Kind.Describe(Number).Rules == RulesPassed::CurrentOnly)
+        Class.Filter.Rule = BusinessRule::CurrentOnly;
     if (Facts && Kind.Id == Kind::Resident)
         Class.Filter.Categories = CategoryOfDigit(Number[2]).Digits;
     Class.Size = Kind.Capacity(Class.Filter);
@@ -75,11 +76,6 @@ std::uint64_t Permute(TAes &Aes, std::uint64_t Offset, std::uint64_t Size,
     return Offset;
 }
 
-char MovedByFive(char Digit)
-{
-    return static_cast<char>('0' + (Digit - '0' + 5) % 10);
-}
-
 } // namespace
 
 struct Masker::State
@@ -96,13 +92,7 @@ struct Masker::State
         if (!Of)
             return {};
         const TKind &Kind = KindRow(*Of);
-        TNumberText Given;
-        Given.Size = Number.copy(Given.Chars.data(), Given.Chars.size());
-        const bool Moved =
-            *Of == Kind::Business && Kind.Describe(Number).Rules == RulesPassed::CurrentOnly;
-        if (Moved)
-            Given.Chars[7] = MovedByFive(Given.Chars[7]);
-        const TClass Class = ClassOf(Kind, Given.View(), Keep);
+        const TClass Class = ClassOf(Kind, Number, Keep);
 
         // Each class its own permutation: the tweak names the kind, what is kept and the class's
         // first number.
@@ -112,11 +102,9 @@ struct Masker::State
         std::copy_n(Text.Chars.data(), Text.Size, Tweak.data() + 2);
 
         const std::uint64_t Offset =
-            Permute(*Aes, Kind.Index(Class.Filter, Given.View()) - Class.First, Class.Size,
+            Permute(*Aes, Kind.Index(Class.Filter, Number) - Class.First, Class.Size,
                     std::span(Tweak).first(2 + Text.Size), Back);
         Kind.Compose(Class.Filter, Class.First + Offset, Text);
-        if (Moved)
-            Text.Chars[7] = MovedByFive(Text.Chars[7]);
         return Text.View();
     }
 };

@@ -130,6 +130,7 @@ TEST(Kinds, IndexComposedNumbersBack)
         {&ResidentKind, {.Letters = "BZ", .Sex = nadrevo::Sex::Male, .Categories = "0123456"}},
         {&ResidentOldKind, {.Letters = "L", .Sex = nadrevo::Sex::Female}},
         {&BusinessKind, {.Rule = nadrevo::BusinessRule::Current}},
+        {&BusinessKind, {.Rule = nadrevo::BusinessRule::CurrentOnly}},
     };
     for (const TKind *Kind : Kinds)
         Cases.emplace_back(Kind, DefaultFilter(*Kind));

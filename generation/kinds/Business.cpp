@@ -112,11 +112,12 @@ void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
 }
 
 // A number whose check digit the sum itself does not complete is one of those that only the sum
-// plus 1 allows.
+// plus 1 allows; one that only the current rule accepts is read with its check digit moved back.
 std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
 {
     const std::array<int, 7> Prefix = PrefixOf(Number);
-    const int Check = Number[7] - '0';
+    const int Check =
+        (Number[7] - '0' + (Filter.Rule == nadrevo::BusinessRule::CurrentOnly ? 5 : 0)) % 10;
     const int Divisor = CurrentRule(Filter) ? 5 : 10;
     const bool PlusOne = (PrefixSum(Prefix) + Check) % Divisor != 0;
     std::uint64_t PrefixValue = 0;
