@@ -51,10 +51,23 @@ void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, const ch
                          Check.Message());
 }
 
-int NoSuchKind(std::FILE *Err, const char *Command, const std::string &Name)
+// The kinds --kind names, or Default where it names none; nothing, with the name reported, for a
+// name of no kind.
+std::optional<nadrevo::KindSet> ReadKinds(const std::vector<std::string> &Names,
+                                          nadrevo::KindSet Default, std::FILE *Err,
+                                          const char *Command)
 {
-    return UsageError(Err, std::string(Command) + ": --kind: no kind " + Quoted(Name) +
-                               "; the kinds are " + JoinNames(nadrevo::KindNames, " and "));
+    nadrevo::KindSet Kinds;
+    for (const std::string &Name : Names) {
+        const auto Kind = nadrevo::FindKind(Name);
+        if (!Kind) {
+            ReportError(Err, std::string(Command) + ": --kind: no kind " + Quoted(Name) +
+                                 "; the kinds are " + JoinNames(nadrevo::KindNames, " and "));
+            return std::nullopt;
+        }
+        Kinds.Add(*Kind);
+    }
+    return Kinds.Empty() ? Default : Kinds;
 }
 
 // For the commands without csv.
@@ -335,15 +348,9 @@ int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *
 
 int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
 {
-    nadrevo::KindSet Accepted;
-    for (const std::string &Name : Arguments.Kinds) {
-        const auto Kind = nadrevo::FindKind(Name);
-        if (!Kind)
-            return NoSuchKind(Err, "validate", Name);
-        Accepted.Add(*Kind);
-    }
-    if (Accepted.Empty())
-        Accepted = nadrevo::KindSet::All();
+    const auto Accepted = ReadKinds(Arguments.Kinds, nadrevo::KindSet::All(), Err, "validate");
+    if (!Accepted)
+        return ExitUsage;
     const auto Format = ParseFormat(Arguments.Format, false);
     if (!Format)
         return BadFormat(Err, "validate", Arguments.Format);
@@ -363,7 +370,7 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
         const nadrevo::Validation Check =
             Long ? nadrevo::TooLongText(Text.Length)
                  : nadrevo::Validate(Arguments.Clean ? std::string_view(Cleaned) : Text.Text,
-                                     Accepted, *Rule);
+                                     *Accepted, *Rule);
         AllValid &= Check.Valid();
         if (Check.Showable())
             WriteValidated(Output, *Format, Check,
@@ -464,15 +471,11 @@ int RunMask(const TMaskArguments &Arguments, std::FILE *In, std::FILE *Out, std:
         ReportError(Err, "mask: " + std::string(nadrevo::MaskingUnavailableText));
         return ExitInvalid;
     }
-    nadrevo::KindSet Kinds;
-    for (const std::string &Name : Arguments.Kinds) {
-        const auto Kind = nadrevo::FindKind(Name);
-        if (!Kind)
-            return NoSuchKind(Err, "mask", Name);
-        Kinds.Add(*Kind);
-    }
-    if (Kinds.Empty())
-        Kinds = {nadrevo::Kind::National, nadrevo::Kind::Resident};
+    const auto Chosen =
+        ReadKinds(Arguments.Kinds, {nadrevo::Kind::National, nadrevo::Kind::Resident}, Err, "mask");
+    if (!Chosen)
+        return ExitUsage;
+    const nadrevo::KindSet Kinds = *Chosen;
     if (Arguments.Keep != "facts" && Arguments.Keep != "kind")
         return UsageError(Err, "mask: --keep must be facts or kind, not " + Quoted(Arguments.Keep));
     const std::string FormatName =
