@@ -14,8 +14,9 @@ bool SystemRandom(std::span<std::uint8_t>)
     return false;
 }
 
-// No TAes is ever made here; a pointer to one is still destroyed where it is null.
-TAes::~TAes() = default;
+// No TAes is ever made here; a pointer to one is still destroyed where it is null. Not defaulted:
+// the class is the same class where a cipher is linked, and frees its context there.
+TAes::~TAes() {}
 
 void TAes::Encrypt(const std::uint8_t *, std::uint8_t *, std::size_t) {}
 
