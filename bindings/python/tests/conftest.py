@@ -9,6 +9,12 @@ from collections.abc import Callable, Mapping, Sequence
 from typing import Any
 
 import pytest
+from hypothesis import settings
+
+# The suites run beside the rest of CI on a machine that may have two cores: an example's time
+# says nothing of the module, and a deadline would fail one the machine was busy for.
+settings.register_profile("nadrevo", deadline=None)
+settings.load_profile("nadrevo")
 
 Cli = Callable[..., subprocess.CompletedProcess[bytes]]
 
