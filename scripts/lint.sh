@@ -30,7 +30,13 @@ tidy)
     commands=$(mktemp -d)
     trap 'rm -rf "$commands"' EXIT
     sed 's/ -fno-gnu-unique//g' "$build/compile_commands.json" >"$commands/compile_commands.json"
+    # The library's sources this build compiles: a source it leaves out, such as the stand-in for
+    # a cipher where the system has one, has no command to be read with.
     git ls-files -z 'generation/*.cpp' 'validation/*.cpp' 'lib/*.cpp' |
+        while IFS= read -r -d '' source; do
+            grep -q -F "\"file\": \"$PWD/$source\"" "$commands/compile_commands.json" &&
+                printf '%s\0' "$source"
+        done |
         xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$commands" --quiet \
             --extra-arg=-Wno-unknown-warning-option 2>/dev/null
     echo "clang-tidy: the library is clean"
