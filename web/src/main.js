@@ -1,10 +1,11 @@
-// The page: the library's numbers behind four sections, in the language chosen.
+// The page: the library's numbers and records behind five sections, in the language chosen.
 
 import * as nadrevo from 'nadrevo';
 import { makeCheckView } from './check-view.js';
 import { makeCompleteView, makeDecodeView } from './decode-view.js';
 import { placeTexts } from './dom.js';
 import { makeGenerateView } from './generate-view.js';
+import { makePeopleView } from './people-view.js';
 import { features } from './offers.js';
 import { readQuery } from './options.js';
 import { defaultLanguage, languages, texts } from './texts.js';
@@ -52,9 +53,12 @@ function placeLanguage() {
 const generateView = makeGenerateView(page, nadrevo, initial.options);
 const views = [generateView, makeCheckView(page, nadrevo), makeDecodeView(page, nadrevo)];
 if (offered.complete) views.push(makeCompleteView(page, nadrevo));
+const peopleView = offered.people ? makePeopleView(page, nadrevo) : null;
+if (peopleView) views.push(peopleView);
 document.getElementById('version').textContent = `Nadrevo ${nadrevo.version}`;
 placeLanguage();
 generateView.generate();
+peopleView?.make();
 
 languageButton.addEventListener('click', () => {
     page.language = page.text.switchLang;

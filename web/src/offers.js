@@ -33,5 +33,6 @@ export function features(nadrevo) {
         'check-rule': offers(() => nadrevo.validate('', { rule: 'legacy' })),
         clean: offers(() => nadrevo.validate('', { clean: true })),
         complete: typeof nadrevo.complete === 'function',
+        people: typeof nadrevo.person === 'function',
     };
 }

@@ -46,3 +46,15 @@ export function validationLinesOf(results) {
         })
         .join('');
 }
+
+// People or companies as nadrevo-cli person and company write them: CSV under the header of the
+// records' keys, and JSON lines.
+export function recordsCsvOf(records) {
+    const keys = Object.keys(records[0]);
+    const rows = [keys, ...records.map((record) => keys.map((key) => csvField(record[key])))];
+    return rows.map((row) => `${row.join(',')}\n`).join('');
+}
+
+export function recordsJsonLinesOf(records) {
+    return records.map((record) => `${JSON.stringify(record)}\n`).join('');
+}

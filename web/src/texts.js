@@ -62,6 +62,18 @@ export const texts = {
             any: '以上混合',
         },
         generate: '產生',
+        peopleHeading: '測試人物與公司',
+        peopleIntro:
+            '每一欄都彼此一致：姓名合乎性別、出生日期合乎字母、地址在字母的地區並附郵遞區號、電話屬於該地區，電子郵件只用保留給範例的網域。',
+        records: '類型',
+        peopleRecords: '產生的人物或公司',
+        recordKinds: { person: '人物', company: '公司' },
+        companyRules: {
+            both: '新舊規則皆有效',
+            current: '也含僅 2023 年新規則有效者',
+            'current-only': '僅 2023 年新規則有效者',
+        },
+        madeRecords: (count, seed) => `已產生 ${count} 筆（種子 ${seed}）。`,
         generated: (count, seed) => `已產生 ${count} 個號碼（種子 ${seed}）。`,
         badCount: (max) => `數量須為 1 到 ${max} 的整數。`,
         badSeed: '種子須為 0 到 4294967295 的整數，或留空。',
@@ -185,6 +197,19 @@ export const texts = {
             any: 'A mix of these',
         },
         generate: 'Generate',
+        peopleHeading: 'People and companies',
+        peopleIntro:
+            'Every field agrees with the others: a name of the sex, a birth date the letter allows, an address in the letter’s place with its postal code, a telephone of that area, and e-mail only at domains reserved for examples.',
+        records: 'Records',
+        peopleRecords: 'The records made',
+        recordKinds: { person: 'People', company: 'Companies' },
+        companyRules: {
+            both: 'Valid under both rules',
+            current: 'Also numbers only the 2023 rule accepts',
+            'current-only': 'Only numbers the 2023 rule alone accepts',
+        },
+        madeRecords: (count, seed) =>
+            `Generated ${count} ${count === 1 ? 'record' : 'records'} (seed ${seed}).`,
         generated: (count, seed) =>
             `Generated ${count} ${count === 1 ? 'number' : 'numbers'} (seed ${seed}).`,
         badCount: (max) => `The count must be a whole number from 1 to ${max}.`,
