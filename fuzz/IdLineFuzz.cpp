@@ -1,7 +1,8 @@
 // Feeds one arbitrary line through validation and decoding, as every kind, as each kind alone and
-// as a set of kinds, through each way it is printed, and through masking; and draws, seeded from
-// the same bytes, a number of each kind, which must come back valid as that kind. Any crash,
-// sanitizer report or broken promise below aborts the run.
+// as a set of kinds, through each way it is printed, through masking, and through the check of a
+// record and the reading of birth dates; and draws, seeded from the same bytes, a number of each
+// kind, which must come back valid as that kind. Any crash, sanitizer report or broken promise
+// below aborts the run.
 #include "cli/Output.h"
 #include "cli/Printable.h"
 #include "cli/Records.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace nadrevo::detail;
 
@@ -155,6 +157,40 @@ void Mask(std::string_view Line)
     }
 }
 
+// The line's tab-separated fields as a person's record (a company's, when it opens with an odd
+// byte), checked; and the line as the option texts of birth dates. A day read must be the line
+// written back.
+void CheckAsRecord(std::string_view Line)
+{
+    const bool Company = !Line.empty() && (static_cast<unsigned char>(Line[0]) & 1) != 0;
+    std::vector<nadrevo::RecordField> Fields;
+    std::size_t Key = 0;
+    for (std::size_t At = 0; At <= Line.size(); ++Key) {
+        const std::size_t Tab = std::min(Line.find('\t', At), Line.size());
+        const std::string_view Name = Company
+                                          ? nadrevo::CompanyKeys[Key % nadrevo::CompanyKeys.size()]
+                                          : nadrevo::PersonKeys[Key % nadrevo::PersonKeys.size()];
+        Fields.push_back({Name, Line.substr(At, Tab - At)});
+        At = Tab + 1;
+    }
+    for (const nadrevo::Disagreement &Found : nadrevo::CheckRecord(Fields))
+        Require(!Found.Field.empty() && !Found.Reason.empty() && !Found.Message.empty());
+    if (const auto Day = nadrevo::ParseDate(Line)) {
+        char Written[16];
+        std::snprintf(Written, sizeof Written, "%04d-%02d-%02d", Day->Year, Day->Month, Day->Day);
+        Require(Line == Written);
+    }
+    if (const auto Born = nadrevo::ParseDateRange(Line))
+        Require(!(Born->second < Born->first));
+    if (const auto Born = nadrevo::ParseAges(Line, {2024, 2, 29}))
+        Require(!(Born->second < Born->first));
+    nadrevo::PersonOptions Options;
+    const std::string Problem =
+        nadrevo::ReadPersonTexts({Line, std::nullopt, std::nullopt, Line}, "--", Options);
+    Require(Problem.empty() == (nadrevo::ParseDateRange(Line).has_value() &&
+                                (Line == "registered" || Line == "anywhere")));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
@@ -167,6 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     JudgeAsSomeKinds(Line, Sink);
     CleanAndComplete(Line, Sink);
     Mask(Line);
+    CheckAsRecord(Line);
     const nadrevo::Validation Whole = nadrevo::Validate(Line);
     Require(nadrevo::IsValid(Line) == Whole.Valid());
     // The C interface tells a valid number the quick way: its record is the whole one's all the
