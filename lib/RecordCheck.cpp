@@ -141,8 +141,7 @@ void CheckPlace(TRecord &Record)
     if (const auto Address = Record["address"]) {
         const std::string Whole = std::string(*City) + std::string(*DistrictName) +
                                   std::string(Record["street"].value_or(""));
-        const bool Agrees =
-            Record["street"] ? *Address == Whole : Address->substr(0, Whole.size()) == Whole;
+        const bool Agrees = SamePlaceText(*Address, Whole, !Record["street"]);
         if (!Agrees)
             Record.Disagrees("address", "address",
                              "address " + Quoted(*Address) +

@@ -14,22 +14,6 @@ namespace {
 constexpr std::string_view OldTai = "臺";
 constexpr std::string_view Tai = "台";
 
-// Two names alike but for 臺 written 台.
-bool SamePlaceName(std::string_view A, std::string_view B)
-{
-    while (!A.empty() && !B.empty()) {
-        const bool OldA = A.substr(0, OldTai.size()) == OldTai;
-        const bool OldB = B.substr(0, OldTai.size()) == OldTai;
-        const bool TaiA = OldA || A.substr(0, Tai.size()) == Tai;
-        const bool TaiB = OldB || B.substr(0, Tai.size()) == Tai;
-        if (TaiA != TaiB || (!TaiA && A.front() != B.front()))
-            return false;
-        A.remove_prefix(TaiA ? (OldA ? OldTai.size() : Tai.size()) : 1);
-        B.remove_prefix(TaiB ? (OldB ? OldTai.size() : Tai.size()) : 1);
-    }
-    return A.empty() && B.empty();
-}
-
 // The surnames' shares summed, for drawing by a share.
 constexpr auto SurnameBounds = [] {
     std::array<std::uint32_t, Surnames.size()> Bounds{};
@@ -90,10 +74,25 @@ std::string_view LatinOfCharacter(std::string_view Character)
 
 } // namespace
 
+bool SamePlaceText(std::string_view Text, std::string_view Expected, bool Prefix)
+{
+    while (!Text.empty() && !Expected.empty()) {
+        const bool OldA = Text.substr(0, OldTai.size()) == OldTai;
+        const bool OldB = Expected.substr(0, OldTai.size()) == OldTai;
+        const bool TaiA = OldA || Text.substr(0, Tai.size()) == Tai;
+        const bool TaiB = OldB || Expected.substr(0, Tai.size()) == Tai;
+        if (TaiA != TaiB || (!TaiA && Text.front() != Expected.front()))
+            return false;
+        Text.remove_prefix(TaiA ? (OldA ? OldTai.size() : Tai.size()) : 1);
+        Expected.remove_prefix(TaiB ? (OldB ? OldTai.size() : Tai.size()) : 1);
+    }
+    return Expected.empty() && (Prefix || Text.empty());
+}
+
 const TDistrict *FindDistrict(std::string_view City, std::string_view District)
 {
     for (const TDistrict &Row : Districts)
-        if (SamePlaceName(Row.Name, District) && SamePlaceName(CityOf(Row), City))
+        if (SamePlaceText(Row.Name, District) && SamePlaceText(CityOf(Row), City))
             return &Row;
     return nullptr;
 }
@@ -101,7 +100,7 @@ const TDistrict *FindDistrict(std::string_view City, std::string_view District)
 bool IsCity(std::string_view City)
 {
     return std::any_of(Cities.begin(), Cities.end(),
-                       [&](const TCity &Row) { return SamePlaceName(Row.Name, City); });
+                       [&](const TCity &Row) { return SamePlaceText(Row.Name, City); });
 }
 
 std::string_view CityOf(const TDistrict &District)

@@ -18,6 +18,9 @@ namespace detail {
 // field's rule as the check reads it back. One rule, one place: what draws a field and what
 // checks it are written side by side.
 
+// Whether Text is Expected, or with Prefix begins with it, 臺 and 台 alike, as forms write them.
+bool SamePlaceText(std::string_view Text, std::string_view Expected, bool Prefix = false);
+
 // The district of a city and a district name, 臺 and 台 alike; null for none.
 const TDistrict *FindDistrict(std::string_view City, std::string_view District);
 // Whether a city of that name exists.

@@ -305,6 +305,7 @@ TEST(RecordCheck, FindsEachPlantedDisagreement)
          nullptr,
          nullptr},
         {Person, {{"birth_date_roc", "民國80年1月2日"}}, nullptr, nullptr},
+        {Person, {{"city", "臺北市"}}, nullptr, nullptr},
         {Person, {{"sex", "female"}}, "sex", "sex"},
         {Person, {{"number", "A123456788"}}, "number", "number"},
         {Person,
