@@ -8,6 +8,7 @@ import json
 import pytest
 from conftest import Cli, cli_options, json_lines
 from hypothesis import given, settings
+from stdnum.tw import ubn  # type: ignore[import]
 
 import nadrevo
 from nadrevo.strategies import people
@@ -45,6 +46,15 @@ def test_a_disagreement_is_what_the_cli_reports(cli: Cli) -> None:
     reported = cli("check", "--format", "jsonl", stdin=json.dumps(person).encode())
     assert reported.returncode == 1
     assert json_lines(reported.stdout)[0]["message"] == found[0].message
+
+
+def test_python_stdnum_refuses_every_current_only_number_and_takes_the_rest() -> None:
+    # Debian's python-stdnum knows the legacy rule alone: the numbers only the current rule
+    # accepts are those systems like it still refuse.
+    assert not any(
+        ubn.is_valid(each["number"]) for each in nadrevo.company(1000, 1, rule="current-only")
+    )
+    assert all(ubn.is_valid(each["number"]) for each in nadrevo.company(1000, 1))
 
 
 @pytest.mark.parametrize(
