@@ -2,6 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { checkRecord, company, person } from 'nadrevo';
+import * as judge from 'taiwan-id-validator';
 import { cliArguments, jsonLines, runCli } from './cli.js';
 
 test('the same seed gives the people and companies nadrevo-cli gives', () => {
@@ -23,6 +24,16 @@ test('the same seed gives the people and companies nadrevo-cli gives', () => {
         assert.deepEqual(made, jsonLines(printed.out), `${command} ${JSON.stringify(options)}`);
         for (const record of made) assert.deepEqual(checkRecord(record), []);
     }
+});
+
+test("taiwan-id-validator takes every person's and company's number", () => {
+    const national = (number) => judge.validateIdCardNumber(number).category === 'NATIONAL_ID';
+    for (const { number } of person({ count: 2000, seed: 11, born: '1912-01-01..2030-12-31' }))
+        assert.ok(national(number), number);
+    for (const { number } of person({ count: 500, seed: 12, kind: 'resident' }))
+        assert.ok(judge.validateIdCardNumber(number).valid, number);
+    for (const { number } of company({ count: 500, seed: 13 }))
+        assert.ok(judge.isBan(number), number);
 });
 
 test('a field changed is the disagreement nadrevo-cli reports', () => {
