@@ -35,7 +35,7 @@ export function makePeopleView(page, nadrevo) {
                 .map((row) => [row.letter, row.region + (row.issued ? '' : t.notIssued)]),
         ]);
         fillSelect(fields['person-sex'], Object.entries(t.sexes));
-        fillSelect(fields['company-rule'], Object.entries(t.companyRules));
+        fillSelect(fields['company-rule'], Object.entries(t.generateRules));
     }
 
     function showRecordOptions() {

@@ -43,7 +43,11 @@ export const texts = {
             'mainland-china': '大陸地區人民（9）',
         },
         rule: '檢查規則',
-        generateRules: { both: '新舊規則皆有效', current: '也含僅 2023 年新規則有效者' },
+        generateRules: {
+            both: '新舊規則皆有效',
+            current: '也含僅 2023 年新規則有效者',
+            'current-only': '僅 2023 年新規則有效者',
+        },
         checkRules: {
             current: '現行規則（2023 年起）',
             legacy: '舊規則',
@@ -68,11 +72,6 @@ export const texts = {
         records: '類型',
         peopleRecords: '產生的人物或公司',
         recordKinds: { person: '人物', company: '公司' },
-        companyRules: {
-            both: '新舊規則皆有效',
-            current: '也含僅 2023 年新規則有效者',
-            'current-only': '僅 2023 年新規則有效者',
-        },
         madeRecords: (count, seed) => `已產生 ${count} 筆（種子 ${seed}）。`,
         generated: (count, seed) => `已產生 ${count} 個號碼（種子 ${seed}）。`,
         badCount: (max) => `數量須為 1 到 ${max} 的整數。`,
@@ -178,6 +177,7 @@ export const texts = {
         generateRules: {
             both: 'Valid under both rules',
             current: 'Also numbers only the 2023 rule accepts',
+            'current-only': 'Only numbers the 2023 rule alone accepts',
         },
         checkRules: {
             current: 'Current rule (since 2023)',
@@ -203,11 +203,6 @@ export const texts = {
         records: 'Records',
         peopleRecords: 'The records made',
         recordKinds: { person: 'People', company: 'Companies' },
-        companyRules: {
-            both: 'Valid under both rules',
-            current: 'Also numbers only the 2023 rule accepts',
-            'current-only': 'Only numbers the 2023 rule alone accepts',
-        },
         madeRecords: (count, seed) =>
             `Generated ${count} ${count === 1 ? 'record' : 'records'} (seed ${seed}).`,
         generated: (count, seed) =>

@@ -14,6 +14,7 @@ const cases = [
     { kind: 'resident', count: 20, seed: 8, category: 'mainland-china' },
     { kind: 'resident-old', count: 20, seed: 3, region: 'Z', sex: 'female' },
     { kind: 'business', count: 20, seed: 5, rule: 'current' },
+    { kind: 'business', count: 20, seed: 25, rule: 'current-only' },
     { kind: 'business', count: 20, seed: 6, unique: true },
     { kind: 'certificate', count: 20, seed: 11 },
     { kind: 'mobile-barcode', count: 20, seed: 13, unique: true },
