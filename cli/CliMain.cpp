@@ -4,9 +4,9 @@
 #include "cli/Commands.h"
 #include "cli/Interrupt.h"
 #include "cli/OptionValues.h"
-#include "cli/Printable.h"
 #include <nadrevo/complete.h>
 #include <nadrevo/kind.h>
+#include <nadrevo/options.h>
 #include <nadrevo/version.h>
 
 #include <CLI/CLI.hpp>
@@ -50,8 +50,9 @@ TCommandRun AddGenerate(CLI::App &App)
                 "resident: a digit 0 to 9, " + CategoryList() + " or any", "CATEGORY");
     AddOptional(*Command, "--rule", Arguments->Rule,
                 "business: both (the default: valid under the current and the legacy check "
-                "rule), current (also numbers only the current rule accepts) or current-only "
-                "(those alone)",
+                "rule), legacy (the same numbers: every number valid under the legacy rule is "
+                "valid under both), current (also numbers only the current rule accepts) or "
+                "current-only (those alone)",
                 "RULE");
     Command->add_option("--count", Arguments->Count, "How many numbers to print")
         ->type_name("N")
@@ -131,11 +132,22 @@ TCommandRun AddComplete(CLI::App &App)
         "complete", "Print each valid number that a number without its check digit completes to: "
                     "those given, or one a line on standard input. For " +
                         JoinNames(Kinds, " and ") + " numbers.");
-    auto Partials = std::make_shared<std::vector<std::string>>();
-    Command->add_option("PARTIAL", *Partials, "Numbers without their last character")
+    auto Arguments = std::make_shared<TCompleteArguments>();
+    Command->add_option("PARTIAL", Arguments->Partials, "Numbers without their last character")
         ->type_name("");
-    return [Command, Partials] {
-        return *Command ? RunComplete(*Partials, stdin, stdout, stderr) : -1;
+    Command
+        ->add_option("--kind", Arguments->Kinds,
+                     "Complete only to this kind (" + JoinNames(Kinds) + "); may be repeated")
+        ->type_name("KIND")
+        ->allow_extra_args(false);
+    Command
+        ->add_option("--rule", Arguments->Rule,
+                     "business: both (valid under the current and the legacy check rule), "
+                     "current or legacy")
+        ->type_name("RULE")
+        ->capture_default_str();
+    return [Command, Arguments] {
+        return *Command ? RunComplete(*Arguments, stdin, stdout, stderr) : -1;
     };
 }
 
@@ -315,10 +327,10 @@ int CliMain(int argc, char **argv)
             std::vector<std::string> Names;
             for (const CLI::App *Command : App.get_subcommands({}))
                 Names.push_back(Command->get_name());
-            ReportError(stderr, "no command \"" + Printable(argv[1]) + "\"; the commands are " +
-                                    JoinNames(Names, " and "));
+            ReportError(stderr, "no command \"" + nadrevo::Printable(argv[1]) +
+                                    "\"; the commands are " + JoinNames(Names, " and "));
         } else {
-            ReportError(stderr, Printable(Error.what()) + " (see nadrevo-cli --help)");
+            ReportError(stderr, nadrevo::Printable(Error.what()) + " (see nadrevo-cli --help)");
         }
         return ExitUsage;
     }

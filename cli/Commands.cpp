@@ -5,7 +5,6 @@
 #include "cli/MaskDocument.h"
 #include "cli/OptionValues.h"
 #include "cli/Output.h"
-#include "cli/Printable.h"
 #include "cli/Records.h"
 #include "cli/StreamWrite.h"
 #include <nadrevo/nadrevo.h>
@@ -24,9 +23,7 @@ int UsageError(std::FILE *Err, const std::string &Message)
 
 std::string Quoted(const std::string &Text)
 {
-    std::string Shown(1, '"');
-    Shown.append(Printable(Text)).push_back('"');
-    return Shown;
+    return '"' + nadrevo::Printable(Text) + '"';
 }
 
 int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
@@ -118,103 +115,76 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
 
 } // namespace
 
+namespace {
+
+// The given options among these, as the library reads them.
+std::vector<nadrevo::OptionText>
+Given(std::initializer_list<std::pair<const char *, std::optional<std::string_view>>> Options)
+{
+    std::vector<nadrevo::OptionText> Texts;
+    for (const auto &[Name, Value] : Options)
+        if (Value)
+            Texts.push_back({Name, *Value});
+    return Texts;
+}
+
+nadrevo::Reading Read(nadrevo::Command Of, const std::vector<nadrevo::OptionText> &Texts)
+{
+    return nadrevo::Read(Of, {Texts.data(), Texts.size()});
+}
+
+// The options with each kind given as one of the kinds.
+nadrevo::Reading ReadWithKinds(nadrevo::Command Of, const std::vector<std::string> &Kinds,
+                               std::vector<nadrevo::OptionText> Texts)
+{
+    for (const std::string &Name : Kinds)
+        Texts.push_back({"kinds", Name});
+    return Read(Of, Texts);
+}
+
+std::string_view FlagText(bool Set)
+{
+    return Set ? "true" : "false";
+}
+
+} // namespace
+
 TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
 {
     const auto Refuse = [](std::string Problem) {
         return TGenerateRequest{{}, std::move(Problem)};
     };
-    const auto Kind = nadrevo::FindKind(Arguments.Kind);
-    if (!Kind)
-        return Refuse("--kind: no kind " + Quoted(Arguments.Kind) + "; the kinds are " +
-                      JoinNames(nadrevo::KindNames, " and "));
-    const struct
-    {
-        const std::optional<std::string> &Given;
-        nadrevo::DrawOption Option;
-        const char *Name;
-    } Options[] = {
-        {Arguments.Region, nadrevo::DrawOption::Letters, "--region"},
-        {Arguments.Sex, nadrevo::DrawOption::Sex, "--sex"},
-        {Arguments.Category, nadrevo::DrawOption::Category, "--category"},
-        {Arguments.Rule, nadrevo::DrawOption::Rule, "--rule"},
-    };
-    for (const auto &Option : Options)
-        if (Option.Given && !nadrevo::Takes(*Kind, Option.Option))
-            return Refuse(nadrevo::DoesNotApply(Option.Name, *Kind));
-
-    TGenerateRun Run{.Kind = *Kind,
-                     .Draw = {},
-                     .Count = 0,
-                     .Seed = 0,
-                     .Unique = Arguments.Unique,
-                     .Format = TFormat::Text,
-                     .Bom = Arguments.Bom,
-                     .Invalid = {}};
-    const std::string Region = Arguments.Region.value_or("any");
-    if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Letters)) {
-        const auto Letters = nadrevo::ParseRegion(Region, nadrevo::DefaultLetters(*Kind));
-        if (!Letters)
-            return Refuse("--region: no region " + Quoted(Region) +
-                          "; give a letter A to Z, a list text such as 台中市(B), a position 0 to "
-                          "21, all, issued or any");
-        Run.Draw.Letters = *Letters;
-    }
-    const std::string Sex = Arguments.Sex.value_or("any");
-    if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Sex)) {
-        const auto Chosen = nadrevo::ParseSex(Sex);
-        if (!Chosen)
-            return Refuse("--sex must be male, female or any, not " + Quoted(Sex));
-        Run.Draw.Sex = *Chosen;
-    }
-    const std::string Category = Arguments.Category.value_or("any");
-    if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Category)) {
-        const auto Categories = nadrevo::ParseCategory(Category);
-        if (!Categories)
-            return Refuse("--category must be a digit 0 to 9, " + CategoryList() + " or any, not " +
-                          Quoted(Category));
-        Run.Draw.Categories = *Categories;
-    }
-    const std::string Rule = Arguments.Rule.value_or("both");
-    if (nadrevo::Takes(*Kind, nadrevo::DrawOption::Rule)) {
-        // Legacy draws what both does, and is left to validation.
-        const auto Chosen = nadrevo::ParseRule(Rule);
-        if (!Chosen || *Chosen == nadrevo::BusinessRule::Legacy)
-            return Refuse("--rule must be both, current or current-only, not " + Quoted(Rule));
-        Run.Draw.Rule = *Chosen;
-    }
-    const auto Count = ParseCount(Arguments.Count);
-    if (!Count)
-        return Refuse("--count must be a whole number from 1 to 18446744073709551615, not " +
-                      Quoted(Arguments.Count));
-    Run.Count = *Count;
-    const auto Seed = Arguments.Seed ? ParseSeed(*Arguments.Seed) : std::random_device{}();
-    if (!Seed)
-        return Refuse("--seed must be a whole number from 0 to 4294967295, not " +
-                      Quoted(*Arguments.Seed));
-    Run.Seed = *Seed;
+    const nadrevo::Reading Read =
+        ::Read(nadrevo::Command::Generate, Given({{"kind", Arguments.Kind},
+                                                  {"region", Arguments.Region},
+                                                  {"sex", Arguments.Sex},
+                                                  {"category", Arguments.Category},
+                                                  {"rule", Arguments.Rule},
+                                                  {"invalid", Arguments.Invalid},
+                                                  {"unique", FlagText(Arguments.Unique)},
+                                                  {"count", Arguments.Count},
+                                                  {"seed", Arguments.Seed}}));
+    if (!Read.Request)
+        return Refuse(Read.Problem);
+    const nadrevo::Request &Asked = *Read.Request;
     const auto Format = ParseFormat(Arguments.Format, true);
     if (!Format)
         return Refuse("--format must be " + FormatList(true) + ", not " + Quoted(Arguments.Format));
-    Run.Format = *Format;
-    if (Run.Bom && Run.Format != TFormat::Csv)
+    if (Arguments.Bom && *Format != TFormat::Csv)
         return Refuse("--bom applies to --format csv only");
     // A sheet's rows, less the header's, as spreadsheets open them.
     constexpr std::uint64_t WorkbookNumbers = 1'048'575;
-    if (Run.Format == TFormat::Xlsx && Run.Count > WorkbookNumbers)
+    if (*Format == TFormat::Xlsx && Asked.Count > WorkbookNumbers)
         return Refuse("--format xlsx holds at most " + std::to_string(WorkbookNumbers) +
                       " numbers, a sheet's rows below its header");
-    if (Arguments.Invalid) {
-        Run.Invalid = nadrevo::ParseInvalidReason(*Arguments.Invalid);
-        if (!Run.Invalid)
-            return Refuse("--invalid must be check-digit, length, character or any, not " +
-                          Quoted(*Arguments.Invalid));
-        if (!nadrevo::CanFailFor(Run.Kind, *Run.Invalid))
-            return Refuse(nadrevo::DoesNotApply("--invalid check-digit", Run.Kind) +
-                          ", which have no check digit");
-        if (Run.Unique)
-            return Refuse("--unique does not go with --invalid");
-    }
-    return {Run, {}};
+    return {TGenerateRun{.Kind = Asked.Kind,
+                         .Draw = Asked.Draw,
+                         .Count = Asked.Count,
+                         .Seed = Asked.Seed.value_or(std::random_device{}()),
+                         .Unique = Asked.Unique,
+                         .Format = *Format,
+                         .Bom = Arguments.Bom},
+            {}};
 }
 
 namespace {
@@ -228,9 +198,7 @@ void WriteInvalidNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, T
     if (Run.Format == TFormat::Xlsx)
         Book.AddRow({"number", "reason"});
     for (std::uint64_t I = 0; I < Run.Count && !Output.Failed() && Interruption() == 0; ++I) {
-        const std::string Number =
-            nadrevo::MakeInvalid(Numbers.Next(), Run.Kind, *Run.Invalid,
-                                 Run.Seed + static_cast<std::uint32_t>(I) * 0x9E3779B9u);
+        const std::string_view Number = Numbers.Next();
         const std::string_view Reason = nadrevo::FaultCode(*nadrevo::Validate(Number).Fault);
         if (Run.Format == TFormat::Xlsx)
             Book.AddRow({Number, Reason});
@@ -248,7 +216,7 @@ void WriteNumbers(nadrevo::Generator &Numbers, const TGenerateRun &Run, TOutput 
     StopOnInterrupt();
     if (Run.Bom)
         Output.Write("\xEF\xBB\xBF");
-    if (Run.Invalid) {
+    if (Run.Draw.Invalid) {
         WriteInvalidNumbers(Numbers, Run, Output);
         return;
     }
@@ -333,14 +301,13 @@ int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *
     if (!Request.Run)
         return UsageError(Err, "generate: " + Request.Problem);
     const TGenerateRun &Run = *Request.Run;
-    auto Made = nadrevo::MakeGenerator(Run.Kind, Run.Draw, Run.Seed, Run.Unique);
+    nadrevo::Drawing Made = nadrevo::Draw({.Kind = Run.Kind,
+                                           .Draw = Run.Draw,
+                                           .Unique = Run.Unique,
+                                           .Count = Run.Count,
+                                           .Seed = Run.Seed});
     if (!Made.Numbers)
-        return UsageError(Err, "generate: " + Made.Message());
-    if (Run.Unique && Run.Count > Made.Numbers->Capacity())
-        return UsageError(Err, "generate: --unique: the filters allow " +
-                                   std::to_string(Made.Numbers->Capacity()) + " distinct " +
-                                   std::string(nadrevo::KindName(Run.Kind)) +
-                                   " numbers, fewer than --count " + Arguments.Count);
+        return UsageError(Err, "generate: " + Made.Problem);
     TOutput Output(Out);
     WriteNumbers(*Made.Numbers, Run, Output);
     return Finish(Output, Err, "generate", ExitSuccess);
@@ -348,33 +315,31 @@ int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *
 
 int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
 {
-    const auto Accepted = ReadKinds(Arguments.Kinds, nadrevo::KindSet::All(), Err, "validate");
-    if (!Accepted)
-        return ExitUsage;
+    const nadrevo::Reading Read =
+        ReadWithKinds(nadrevo::Command::Validate, Arguments.Kinds,
+                      Given({{"rule", Arguments.Rule}, {"clean", FlagText(Arguments.Clean)}}));
+    if (!Read.Request)
+        return UsageError(Err, "validate: " + Read.Problem);
+    const nadrevo::Request &Asked = *Read.Request;
+    const nadrevo::KindSet Accepted = Asked.Kinds.Empty() ? nadrevo::KindSet::All() : Asked.Kinds;
     const auto Format = ParseFormat(Arguments.Format, false);
     if (!Format)
         return BadFormat(Err, "validate", Arguments.Format);
-    // Which numbers only the current rule accepts is a question for generate.
-    const auto Rule = nadrevo::ParseRule(Arguments.Rule);
-    if (!Rule || *Rule == nadrevo::BusinessRule::CurrentOnly)
-        return UsageError(Err, "validate: --rule must be current, legacy or both, not " +
-                                   Quoted(Arguments.Rule));
 
     TOutput Output(Out);
     bool AllValid = true;
     std::string Cleaned;
     const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
         const bool Long = Text.Length > nadrevo::MaxTextBytes;
-        if (Arguments.Clean && !Long)
+        if (Asked.Clean && !Long)
             Cleaned = nadrevo::CleanNumber(Text.Text);
         const nadrevo::Validation Check =
             Long ? nadrevo::TooLongText(Text.Length)
-                 : nadrevo::Validate(Arguments.Clean ? std::string_view(Cleaned) : Text.Text,
-                                     *Accepted, *Rule);
+                 : nadrevo::Validate(Asked.Clean ? std::string_view(Cleaned) : Text.Text, Accepted,
+                                     Asked.Rule);
         AllValid &= Check.Valid();
         if (Check.Showable())
-            WriteValidated(Output, *Format, Check,
-                           Arguments.Clean ? Text.Text : std::string_view{});
+            WriteValidated(Output, *Format, Check, Asked.Clean ? Text.Text : std::string_view{});
         else
             ReportHidden(Output, Err, "validate", Place, Index, Check);
     };
@@ -406,15 +371,20 @@ int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, 
     return Finish(Output, Err, "decode", AllValid ? ExitSuccess : ExitInvalid);
 }
 
-int RunComplete(const std::vector<std::string> &Partials, std::FILE *In, std::FILE *Out,
-                std::FILE *Err)
+int RunComplete(const TCompleteArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
 {
+    const nadrevo::Reading Read = ReadWithKinds(nadrevo::Command::Complete, Arguments.Kinds,
+                                                Given({{"rule", Arguments.Rule}}));
+    if (!Read.Request)
+        return UsageError(Err, "complete: " + Read.Problem);
+    const nadrevo::Request &Asked = *Read.Request;
+    const nadrevo::KindSet Accepted = Asked.Kinds.Empty() ? nadrevo::CheckDigitKinds : Asked.Kinds;
     TOutput Output(Out);
     bool AllComplete = true;
     const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
         const nadrevo::Completion Done = Text.Length > nadrevo::MaxTextBytes
                                              ? nadrevo::Completion{.Problem = "is too long"}
-                                             : nadrevo::Complete(Text.Text);
+                                             : nadrevo::Complete(Text.Text, Accepted, Asked.Rule);
         if (Done.CheckDigits == 0) {
             AllComplete = false;
             Output.Flush();
@@ -427,7 +397,7 @@ int RunComplete(const std::vector<std::string> &Partials, std::FILE *In, std::FI
         }
         WriteCompletions(Output, Done.Partial, Done.CheckDigits);
     };
-    if (const auto Status = ForEachNumber(Partials, In, Output, Err, "complete", Judge))
+    if (const auto Status = ForEachNumber(Arguments.Partials, In, Output, Err, "complete", Judge))
         return *Status;
     return Finish(Output, Err, "complete", AllComplete ? ExitSuccess : ExitInvalid);
 }

@@ -18,8 +18,7 @@ enum TExitStatus : int
     ExitUsage = 2,
 };
 
-// The generate command's option texts as given, read by the command itself so that each bad
-// value gets a message of its own.
+// The generate command's option texts as given, for the library to read.
 struct TGenerateArguments
 {
     std::string Kind = "national";
@@ -31,7 +30,6 @@ struct TGenerateArguments
     std::string Count = "1";
     std::optional<std::string> Seed;
     bool Unique = false;
-    // A reason the numbers are to fail for: check-digit, length, character or any.
     std::optional<std::string> Invalid;
     std::string Format = "text";
     // CSV opened by a UTF-8 byte-order mark, as Excel wants it to show the Chinese columns.
@@ -50,8 +48,6 @@ struct TGenerateRun
     bool Unique;
     TFormat Format;
     bool Bom;
-    // Numbers made to fail for this reason, from the valid ones drawn.
-    std::optional<nadrevo::InvalidReason> Invalid;
 };
 
 // The run the arguments ask for, or why they name none. The people and company commands read
@@ -68,7 +64,6 @@ struct TValidateArguments
     std::vector<std::string> Numbers;
     // None for every kind.
     std::vector<std::string> Kinds;
-    // The check rule of business numbers: current, legacy or both.
     std::string Rule = "current";
     std::string Format = "text";
     // Judge each number as cleaned of what pasting adds.
@@ -87,10 +82,17 @@ struct TDecodeArguments
 // Decodes the numbers given, or, with none, every line of In.
 int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
 
+struct TCompleteArguments
+{
+    std::vector<std::string> Partials;
+    // None for every kind with a check digit.
+    std::vector<std::string> Kinds;
+    std::string Rule = "both";
+};
+
 // Completes each partial number given, or, with none, every line of In, with each check digit
 // that makes it valid.
-int RunComplete(const std::vector<std::string> &Partials, std::FILE *In, std::FILE *Out,
-                std::FILE *Err);
+int RunComplete(const TCompleteArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
 
 struct TMaskArguments
 {

@@ -1,25 +1,8 @@
 #include "cli/OptionValues.h"
 
-#include "text/Decimal.h"
-
 #include <nadrevo/kind.h>
 
 #include <vector>
-
-using nadrevo::detail::ParseDecimal;
-
-std::optional<std::uint64_t> ParseCount(std::string_view Text)
-{
-    const auto Count = ParseDecimal<std::uint64_t>(Text);
-    if (Count == 0u)
-        return std::nullopt;
-    return Count;
-}
-
-std::optional<std::uint32_t> ParseSeed(std::string_view Text)
-{
-    return ParseDecimal<std::uint32_t>(Text);
-}
 
 std::optional<TFormat> ParseFormat(std::string_view Text, bool AllowCsv)
 {

@@ -6,14 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Each parser returns nothing for a text that names no value; the caller reports it. The draw
-// options are the library's to parse.
-
-// A whole number of at least 1, in plain decimal digits.
-std::optional<std::uint64_t> ParseCount(std::string_view Text);
-
-// A whole number from 0 to 4294967295, in plain decimal digits.
-std::optional<std::uint32_t> ParseSeed(std::string_view Text);
+// The options only the command line has; the others are the library's to read.
 
 enum class TFormat
 {

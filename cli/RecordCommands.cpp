@@ -4,8 +4,8 @@
 #include "cli/Interrupt.h"
 #include "cli/JsonLine.h"
 #include "cli/LineReader.h"
-#include "cli/Printable.h"
 #include "cli/Records.h"
+#include <nadrevo/options.h>
 #include <nadrevo/people.h>
 #include <nadrevo/workbook.h>
 
@@ -160,8 +160,8 @@ void WriteDisagreement(TOutput &Output, TFormat Format, std::size_t Line, std::s
     }
     Output.Write("line " + std::to_string(Line) + ": ");
     if (!Number.empty())
-        Output.Write(Printable(std::string(Number)) + ": ");
-    Output.Write(Printable(std::string(Message)));
+        Output.Write(nadrevo::Printable(Number) + ": ");
+    Output.Write(nadrevo::Printable(Message));
     Output.Write('\n');
 }
 

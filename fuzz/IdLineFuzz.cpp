@@ -4,7 +4,6 @@
 // kind, which must come back valid as that kind. Any crash, sanitizer report or broken promise
 // below aborts the run.
 #include "cli/Output.h"
-#include "cli/Printable.h"
 #include "cli/Records.h"
 #include "text/Utf8.h"
 
@@ -127,9 +126,9 @@ void DrawFrom(std::string_view Line, nadrevo::Kind Kind)
     std::uint32_t Seed = 0;
     std::memcpy(&Seed, Line.data(), std::min(Line.size(), sizeof Seed));
     nadrevo::DrawOptions Options;
-    if (nadrevo::Takes(Kind, nadrevo::DrawOption::Sex) && Seed % 3 != 0)
+    if (nadrevo::Takes(Kind, nadrevo::Option::Sex) && Seed % 3 != 0)
         Options.Sex = Seed % 3 == 1 ? nadrevo::Sex::Male : nadrevo::Sex::Female;
-    if (nadrevo::Takes(Kind, nadrevo::DrawOption::Rule) && Seed % 2 == 0)
+    if (nadrevo::Takes(Kind, nadrevo::Option::Rule) && Seed % 2 == 0)
         Options.Rule = nadrevo::BusinessRule::Current;
     auto Made = nadrevo::MakeGenerator(Kind, Options, Seed, Seed % 5 == 0);
     Require(Made.Numbers.has_value());
@@ -197,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
 {
     static std::FILE *const Sink = std::fopen("/dev/null", "w");
     const std::string_view Line(reinterpret_cast<const char *>(Data), Size);
-    Require(IsShowable(Printable(Line)));
+    Require(IsShowable(nadrevo::Printable(Line)));
 
     Decode(Line, Sink);
     JudgeAsSomeKinds(Line, Sink);

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 // The C codes are the C++ enumerators' values.
 static_assert(
@@ -42,10 +44,9 @@ static_assert(NADREVO_KEEP_KIND == static_cast<int>(nadrevo::MaskKeep::Kind));
 
 struct nadrevo_options
 {
-    std::string Kind = "national";
-    // Those given, by name; the kind judges them when a generator is made.
-    std::optional<std::string> Region, Sex, Category, Rule, Invalid;
-    // People's alone.
+    // The texts given, in order, read as a whole by the call that uses them.
+    std::vector<std::pair<std::string, std::string>> Given;
+    // People's alone, which the option language does not read.
     std::optional<std::string> Born, Age, AsOf, Address;
 };
 
@@ -193,63 +194,24 @@ std::int32_t JudgedPacked(const char *Texts, const std::size_t *Lengths, std::si
     return static_cast<std::int32_t>(Count);
 }
 
-std::string Quoted(std::string_view Text)
+// The options' texts as the library reads them, between Before and After: a later text of an
+// option is the one that holds.
+nadrevo::Reading Read(const nadrevo_options &Options, nadrevo::Command Of,
+                      std::initializer_list<nadrevo::OptionText> Before = {},
+                      std::initializer_list<nadrevo::OptionText> After = {})
 {
-    return '"' + std::string(Text) + '"';
+    std::vector<nadrevo::OptionText> Texts(Before);
+    for (const auto &[Name, Value] : Options.Given)
+        Texts.push_back({Name, Value});
+    Texts.insert(Texts.end(), After);
+    return nadrevo::Read(Of, {Texts.data(), Texts.size()});
 }
 
-// The draw options the texts name for Kind, or why they name none.
-std::optional<std::string> ReadOptions(const nadrevo_options &Given, nadrevo::Kind Kind,
-                                       nadrevo::DrawOptions &Options)
+std::optional<nadrevo::Command> FindCommand(const char *Name)
 {
-    const struct
-    {
-        const std::optional<std::string> &Text;
-        nadrevo::DrawOption Option;
-        const char *Name;
-    } Each[] = {
-        {Given.Region, nadrevo::DrawOption::Letters, "region"},
-        {Given.Sex, nadrevo::DrawOption::Sex, "sex"},
-        {Given.Category, nadrevo::DrawOption::Category, "category"},
-        {Given.Rule, nadrevo::DrawOption::Rule, "rule"},
-    };
-    for (const auto &Option : Each)
-        if (Option.Text && !nadrevo::Takes(Kind, Option.Option))
-            return nadrevo::DoesNotApply(Option.Name, Kind);
-    if (Given.Region) {
-        const auto Letters = nadrevo::ParseRegion(*Given.Region, nadrevo::DefaultLetters(Kind));
-        if (!Letters)
-            return "no region " + Quoted(*Given.Region) +
-                   "; give a letter A to Z, a list text such as 台中市(B), a position 0 to 21, "
-                   "all, issued or any";
-        Options.Letters = *Letters;
-    }
-    if (Given.Sex) {
-        const auto Sex = nadrevo::ParseSex(*Given.Sex);
-        if (!Sex)
-            return "sex must be male, female or any, not " + Quoted(*Given.Sex);
-        Options.Sex = *Sex;
-    }
-    if (Given.Category) {
-        const auto Categories = nadrevo::ParseCategory(*Given.Category);
-        if (!Categories)
-            return "category must be a digit 0 to 9, foreign, unregistered-national, "
-                   "hong-kong-macao, mainland-china or any, not " +
-                   Quoted(*Given.Category);
-        Options.Categories = *Categories;
-    }
-    if (Given.Rule) {
-        const auto Rule = nadrevo::ParseRule(*Given.Rule);
-        if (!Rule)
-            return "rule must be current, legacy or both, not " + Quoted(*Given.Rule);
-        Options.Rule = *Rule;
-    }
-    if (Given.Invalid) {
-        Options.Invalid = nadrevo::ParseInvalidReason(*Given.Invalid);
-        if (!Options.Invalid)
-            return "invalid must be check-digit, length, character or any, not " +
-                   Quoted(*Given.Invalid);
-    }
+    for (std::size_t I = 0; Name && I < nadrevo::CommandNames.size(); ++I)
+        if (nadrevo::CommandNames[I] == Name)
+            return static_cast<nadrevo::Command>(I);
     return std::nullopt;
 }
 
@@ -279,6 +241,11 @@ void RecordLine(std::string &Line, const std::array<std::string_view, N> &Keys,
         Line.append(Values[I]).push_back('"');
     }
     Line.append("}\n");
+}
+
+std::optional<nadrevo::Option> FindOption(const char *Name)
+{
+    return Name ? nadrevo::FindOption(Name) : std::nullopt;
 }
 
 std::int32_t OptionsError(const std::string &Message, char *Buffer, std::size_t Size)
@@ -333,20 +300,58 @@ std::int32_t nadrevo_kind_find(const char *Name)
 std::int32_t nadrevo_kind_takes(std::int32_t Kind, const char *Option)
 {
     const auto Of = Code(Kind, nadrevo::AllKinds.back());
-    if (!Of || !Option)
-        return 0;
-    const struct
-    {
-        std::string_view Name;
-        nadrevo::DrawOption Option;
-    } Names[] = {{"region", nadrevo::DrawOption::Letters},
-                 {"sex", nadrevo::DrawOption::Sex},
-                 {"category", nadrevo::DrawOption::Category},
-                 {"rule", nadrevo::DrawOption::Rule}};
-    for (const auto &Each : Names)
-        if (Each.Name == Option)
-            return nadrevo::Takes(*Of, Each.Option) ? 1 : 0;
-    return 0;
+    const auto Named = FindOption(Option);
+    return Of && Named && nadrevo::Takes(*Of, *Named) ? 1 : 0;
+}
+
+std::int32_t nadrevo_kind_takes_value(std::int32_t Kind, const char *Option, const char *Value)
+{
+    const auto Of = Code(Kind, nadrevo::AllKinds.back());
+    const auto Named = FindOption(Option);
+    return Of && Named && Value && nadrevo::Takes(*Of, *Named, Value) ? 1 : 0;
+}
+
+const char *nadrevo_command_name(std::int32_t Index)
+{
+    const auto Of = Code(Index, nadrevo::Command::Decode);
+    return Of ? Constant(nadrevo::CommandNames[static_cast<std::size_t>(*Of)]) : nullptr;
+}
+
+const char *nadrevo_option_name(std::int32_t Index)
+{
+    const auto Of = Code(Index, nadrevo::Option::Clean);
+    return Of ? Constant(nadrevo::Describe(*Of).Name) : nullptr;
+}
+
+std::int32_t nadrevo_command_takes(const char *Command, const char *Option)
+{
+    const auto Of = FindCommand(Command);
+    const auto Named = FindOption(Option);
+    return Of && Named && nadrevo::Takes(*Of, *Named) ? 1 : 0;
+}
+
+std::int32_t nadrevo_command_takes_value(const char *Command, const char *Option, const char *Value)
+{
+    const auto Of = FindCommand(Command);
+    const auto Named = FindOption(Option);
+    return Of && Named && Value && nadrevo::Takes(*Of, *Named, Value) ? 1 : 0;
+}
+
+const char *nadrevo_option_value(const char *Option, std::int32_t Index)
+{
+    const auto Named = FindOption(Option);
+    if (!Named || Index < 0)
+        return nullptr;
+    const auto Values = nadrevo::Describe(*Named).Values;
+    return static_cast<std::size_t>(Index) < Values.size()
+               ? Constant(Values[static_cast<std::size_t>(Index)])
+               : nullptr;
+}
+
+std::int32_t nadrevo_option_flag(const char *Option)
+{
+    const auto Named = FindOption(Option);
+    return Named && nadrevo::Describe(*Named).Flag ? 1 : 0;
 }
 
 const char *nadrevo_fault_code(std::int32_t Fault)
@@ -540,34 +545,45 @@ std::int32_t nadrevo_options_set(nadrevo_options *Options, const char *Name, con
 {
     if (!Options || !Name || !Value)
         return NADREVO_ERROR_ARGUMENT;
-    const std::string_view Option = Name;
     try {
-        if (Option == "kind")
-            Options->Kind = Value;
-        else if (Option == "region")
-            Options->Region = Value;
-        else if (Option == "sex")
-            Options->Sex = Value;
-        else if (Option == "category")
-            Options->Category = Value;
-        else if (Option == "rule")
-            Options->Rule = Value;
-        else if (Option == "invalid")
-            Options->Invalid = Value;
-        else if (Option == "born")
-            Options->Born = Value;
-        else if (Option == "age")
-            Options->Age = Value;
-        else if (Option == "as-of")
-            Options->AsOf = Value;
-        else if (Option == "address")
-            Options->Address = Value;
-        else
-            return NADREVO_ERROR_ARGUMENT;
+        // People's options stand apart; every other one is the option language's.
+        const std::pair<std::string_view, std::optional<std::string> nadrevo_options::*> People[] =
+            {{"born", &nadrevo_options::Born},
+             {"age", &nadrevo_options::Age},
+             {"as-of", &nadrevo_options::AsOf},
+             {"address", &nadrevo_options::Address}};
+        for (const auto &[Of, Field] : People)
+            if (Of == Name) {
+                Options->*Field = Value;
+                return 0;
+            }
+        Options->Given.emplace_back(Name, Value);
     } catch (const std::bad_alloc &) {
         return NADREVO_ERROR_MEMORY;
     }
-    return 0;
+    return FindOption(Name) ? 0 : NADREVO_ERROR_ARGUMENT;
+}
+
+std::int32_t nadrevo_options_read(const nadrevo_options *Options, const char *Command,
+                                  nadrevo_request *Result, std::size_t ResultSize, char *Message,
+                                  std::size_t Size)
+{
+    const auto Of = FindCommand(Command);
+    if (!Options || !Of || !Result || (!Message && Size > 0))
+        return NADREVO_ERROR_ARGUMENT;
+    try {
+        const nadrevo::Reading Reading = Read(*Options, *Of);
+        if (!Reading.Request)
+            return OptionsError(Reading.Problem, Message, Size);
+        const nadrevo::Request &Asked = *Reading.Request;
+        const nadrevo_request Plain{static_cast<std::int32_t>(Asked.Kind), Asked.Kinds.Mask(),
+                                    static_cast<std::int32_t>(Asked.Rule), Asked.Clean ? 1 : 0};
+        std::memcpy(Result, &Plain, std::min(ResultSize, sizeof Plain));
+        WriteText({}, Message, Size);
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return NADREVO_ERROR_MEMORY;
+    }
 }
 
 std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t Seed,
@@ -577,24 +593,20 @@ std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t
     if (!Options || !Generator || (!Message && Size > 0))
         return NADREVO_ERROR_ARGUMENT;
     try {
-        const auto Kind = nadrevo::FindKind(Options->Kind);
-        if (!Kind) {
-            std::string Names;
-            for (const nadrevo::Kind Each : nadrevo::AllKinds)
-                Names += (Names.empty() ? "" : ", ") + std::string(nadrevo::KindName(Each));
-            return OptionsError("no kind " + Quoted(Options->Kind) + "; the kinds are " + Names,
-                                Message, Size);
-        }
-        nadrevo::DrawOptions Draw;
-        if (const auto Problem = ReadOptions(*Options, *Kind, Draw))
-            return OptionsError(*Problem, Message, Size);
+        // The options' own seed and unique, when set, come after the arguments and so win.
+        const std::string SeedText = std::to_string(Seed);
+        const nadrevo::Reading Reading =
+            Read(*Options, nadrevo::Command::Generate,
+                 {{"seed", SeedText}, {"unique", Unique != 0 ? "true" : "false"}});
+        if (!Reading.Request)
+            return OptionsError(Reading.Problem, Message, Size);
         if (const auto Problem = PeopleOnly(*Options, "numbers"))
             return OptionsError(*Problem, Message, Size);
-        auto Made = nadrevo::MakeGenerator(*Kind, Draw, Seed, Unique != 0);
+        nadrevo::Drawing Made = nadrevo::Draw(*Reading.Request);
         if (!Made.Numbers)
-            return OptionsError(Made.Message(), Message, Size);
+            return OptionsError(Made.Problem, Message, Size);
         const std::size_t Longest =
-            Draw.Invalid ? NADREVO_INVALID_NUMBER_BUFFER : NADREVO_NUMBER_BUFFER;
+            Reading.Request->Draw.Invalid ? NADREVO_INVALID_NUMBER_BUFFER : NADREVO_NUMBER_BUFFER;
         *Generator = new nadrevo_generator{std::move(*Made.Numbers), Longest};
         WriteText({}, Message, Size);
         return 0;
@@ -659,14 +671,14 @@ std::int32_t nadrevo_records_new(const nadrevo_options *Options, std::int32_t Wh
         return NADREVO_ERROR_ARGUMENT;
     try {
         const bool People = What == NADREVO_RECORDS_PEOPLE;
-        const auto Kind = People ? nadrevo::FindKind(Options->Kind) : nadrevo::Kind::Business;
-        if (!Kind)
-            return OptionsError("people have national or resident numbers, not " +
-                                    Quoted(Options->Kind),
-                                Message, Size);
-        nadrevo::DrawOptions Draw;
-        if (const auto Problem = ReadOptions(*Options, *Kind, Draw))
-            return OptionsError(*Problem, Message, Size);
+        // Companies' numbers are business numbers, whatever kind the options name.
+        const nadrevo::Reading Reading =
+            People ? Read(*Options, nadrevo::Command::Generate)
+                   : Read(*Options, nadrevo::Command::Generate, {}, {{"kind", "business"}});
+        if (!Reading.Request)
+            return OptionsError(Reading.Problem, Message, Size);
+        const nadrevo::Kind Kind = Reading.Request->Kind;
+        const nadrevo::DrawOptions &Draw = Reading.Request->Draw;
         if (Draw.Invalid)
             return OptionsError("invalid applies to numbers, not records", Message, Size);
         if (!People) {
@@ -677,7 +689,7 @@ std::int32_t nadrevo_records_new(const nadrevo_options *Options, std::int32_t Wh
                 return OptionsError(Made.Problem, Message, Size);
             *Records = new nadrevo_records{std::move(*Made.Made), {}, false};
         } else {
-            nadrevo::PersonOptions Person{.Of = *Kind, .Draw = Draw, .Unique = Unique != 0};
+            nadrevo::PersonOptions Person{.Of = Kind, .Draw = Draw, .Unique = Unique != 0};
             const auto View = [](const std::optional<std::string> &Text) {
                 return Text ? std::optional<std::string_view>(*Text) : std::nullopt;
             };

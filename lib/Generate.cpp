@@ -5,9 +5,9 @@
 #include "generation/PlaceLetters.h"
 #include "generation/PlaceNames.h"
 #include "generation/ResidentCategories.h"
-#include "text/Decimal.h"
 
 #include <nadrevo/generate.h>
+#include <nadrevo/options.h>
 
 NADREVO_BEGIN_NAMESPACE
 
@@ -95,14 +95,14 @@ bool IsSetOf(std::string_view Text, std::string_view Allowed)
 
 OptionProblem ProblemOf(Kind Of, const DrawOptions &Options)
 {
-    if (!Options.Letters.empty() && !Takes(Of, DrawOption::Letters))
+    if (!Options.Letters.empty() && !Takes(Of, Option::Region))
         return OptionProblem::LettersDoNotApply;
-    if (Options.Sex != Sex::Either && !Takes(Of, DrawOption::Sex))
+    if (Options.Sex != Sex::Either && !Takes(Of, Option::Sex))
         return OptionProblem::SexDoesNotApply;
-    if (!Options.Categories.empty() && !Takes(Of, DrawOption::Category))
+    if (!Options.Categories.empty() && !Takes(Of, Option::Category))
         return OptionProblem::CategoriesDoNotApply;
     if ((Options.Rule == BusinessRule::Current || Options.Rule == BusinessRule::CurrentOnly) &&
-        !Takes(Of, DrawOption::Rule))
+        !Takes(Of, Option::Rule))
         return OptionProblem::RuleDoesNotApply;
     if (!IsSetOf(Options.Letters, detail::AllLetters))
         return OptionProblem::BadLetters;
@@ -153,66 +153,6 @@ GeneratorResult MakeGenerator(Kind Of, const DrawOptions &Options, std::uint32_t
         return {std::nullopt, OptionProblem::UniqueInvalid, Of};
     return {Generator(std::make_unique<Generator::State>(KindRow(Of), Options, Seed, Unique)),
             OptionProblem::None, Of};
-}
-
-std::optional<std::string_view> ParseRegion(std::string_view Text, std::string_view AnyLetters)
-{
-    const std::string_view All = detail::AllLetters;
-    if (Text == "any")
-        return AnyLetters;
-    if (Text == "all")
-        return All;
-    if (Text == "issued")
-        return detail::IssuedLetters;
-    if (Text.size() == 1) {
-        const char Letter = static_cast<char>(Text[0] & ~0x20); // a-z to A-Z
-        if (const auto At = All.find(Letter); At != std::string_view::npos)
-            return All.substr(At, 1);
-    }
-    if (const auto Letter = detail::LetterNamed(Text))
-        return All.substr(static_cast<std::size_t>(*Letter - 'A'), 1);
-    if (const auto Position = ParseDecimal<int>(Text))
-        for (const Place &Row : Places())
-            if (Row.ListPosition == *Position)
-                return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
-    return std::nullopt;
-}
-
-std::optional<Sex> ParseSex(std::string_view Text)
-{
-    if (Text == "male")
-        return Sex::Male;
-    if (Text == "female")
-        return Sex::Female;
-    if (Text == "any")
-        return Sex::Either;
-    return std::nullopt;
-}
-
-std::optional<std::string_view> ParseCategory(std::string_view Text)
-{
-    const std::string_view All = detail::AllCategories;
-    if (Text == "any")
-        return All;
-    if (const auto At = All.find(Text); Text.size() == 1 && At != std::string_view::npos)
-        return All.substr(At, 1);
-    for (const ResidentCategory &Category : detail::CategoryRows)
-        if (Category.Name == Text)
-            return Category.Digits;
-    return std::nullopt;
-}
-
-std::optional<BusinessRule> ParseRule(std::string_view Text)
-{
-    if (Text == "current")
-        return BusinessRule::Current;
-    if (Text == "legacy")
-        return BusinessRule::Legacy;
-    if (Text == "both")
-        return BusinessRule::Both;
-    if (Text == "current-only")
-        return BusinessRule::CurrentOnly;
-    return std::nullopt;
 }
 
 NADREVO_END_NAMESPACE

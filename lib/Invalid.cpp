@@ -9,19 +9,6 @@ NADREVO_BEGIN_NAMESPACE
 
 using namespace detail;
 
-std::optional<InvalidReason> ParseInvalidReason(std::string_view Text)
-{
-    if (Text == "check-digit")
-        return InvalidReason::CheckDigit;
-    if (Text == "length")
-        return InvalidReason::Length;
-    if (Text == "character")
-        return InvalidReason::Character;
-    if (Text == "any")
-        return InvalidReason::Any;
-    return std::nullopt;
-}
-
 bool CanFailFor(Kind Of, InvalidReason Reason)
 {
     return Reason != InvalidReason::CheckDigit || KindRow(Of).CheckDigits != nullptr;

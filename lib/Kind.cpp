@@ -19,12 +19,6 @@ std::string_view KindSummary(Kind Each)
     return KindRow(Each).Summary;
 }
 
-bool Takes(Kind Each, DrawOption Option)
-{
-    constexpr TKindOption Options[] = {TakesRegion, TakesSex, TakesCategory, TakesRule};
-    return KindRow(Each).Takes(Options[static_cast<std::size_t>(Option)]);
-}
-
 Table<Place> Places()
 {
     return {detail::PlaceLetters.data(), detail::PlaceLetters.size()};

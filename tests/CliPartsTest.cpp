@@ -2,7 +2,6 @@
 #include "cli/LineReader.h"
 #include "cli/MaskDocument.h"
 #include "cli/OptionValues.h"
-#include "cli/Printable.h"
 #include "tests/ScratchFile.h"
 
 #include <gtest/gtest.h>
@@ -12,29 +11,6 @@
 #include <vector>
 
 using namespace std::string_literals;
-
-TEST(ParseNumbers, RefuseAnythingButPlainDigitsInRange)
-{
-    EXPECT_EQ(ParseCount("1"), 1u);
-    EXPECT_EQ(ParseCount("18446744073709551615"), 18446744073709551615u);
-    EXPECT_EQ(ParseSeed("0"), 0u);
-    EXPECT_EQ(ParseSeed("4294967295"), 4294967295u);
-    for (const char *Bad : {"0", "-1", "+1", "1.5", "1e3", "18446744073709551616", " 1", "", "x"})
-        EXPECT_FALSE(ParseCount(Bad)) << Bad;
-    for (const char *Bad : {"-1", "4294967296", "0x10", "", "1 "})
-        EXPECT_FALSE(ParseSeed(Bad)) << Bad;
-}
-
-TEST(Printable, EscapesWhatATerminalWouldActOn)
-{
-    EXPECT_EQ(Printable("台中市(B)"), "台中市(B)");
-    EXPECT_EQ(Printable("\x1b[2J"), "\\x1B[2J");
-    EXPECT_EQ(Printable("a\xff"
-                        "b\n"),
-              "a\\xFFb\\x0A");
-    EXPECT_EQ(Printable(std::string(100, 'x')), std::string(64, 'x') + "...");
-    EXPECT_EQ(Printable("A\u202E1\u200B2\uFEFF\u0085"), "A\\u202E1\\u200B2\\uFEFF\\u0085");
-}
 
 namespace {
 

@@ -300,10 +300,11 @@ static void refused_options(void)
     } cases[] = {
         {"sex", "male", "sex does not apply to business numbers"},
         {"region", "B", "region does not apply to business numbers"},
-        {"rule", "sometimes", "rule must be current, legacy or both, not \"sometimes\""},
+        {"rule", "sometimes",
+         "rule must be current, legacy, both or current-only, not \"sometimes\""},
         {"kind", "passport",
          "no kind \"passport\"; the kinds are national, resident, "
-         "resident-old, business, certificate, mobile-barcode, donation-code"},
+         "resident-old, business, certificate, mobile-barcode and donation-code"},
     };
     size_t i;
     char message[200];
@@ -320,8 +321,11 @@ static void refused_options(void)
     }
     {
         nadrevo_options *set = nadrevo_options_new();
-        expect(nadrevo_options_set(set, "colour", "red") == NADREVO_ERROR_ARGUMENT,
-               "no such option");
+        expect(nadrevo_options_set(set, "colour", "red") == NADREVO_ERROR_ARGUMENT &&
+                   nadrevo_generator_new(set, 1, 0, &generator, NULL, 0) == NADREVO_ERROR_OPTIONS,
+               "no such option, and no generator of it");
+        nadrevo_options_free(set);
+        set = nadrevo_options_new();
         expect(nadrevo_options_set(set, "region", "Q") == 0 &&
                    nadrevo_generator_new(set, 1, 0, &generator, NULL, 0) == 0,
                "a message buffer is optional");

@@ -90,9 +90,6 @@ TEST(FailingNumbers, AreSeededAndKeepTheKindsOptions)
                                                    nadrevo::InvalidReason::CheckDigit, 4);
     EXPECT_EQ(Wrong.substr(0, 9), "B23145923");
     EXPECT_NE(Wrong, "B231459232");
-    EXPECT_EQ(nadrevo::ParseInvalidReason("check-digit"), nadrevo::InvalidReason::CheckDigit);
-    EXPECT_EQ(nadrevo::ParseInvalidReason("any"), nadrevo::InvalidReason::Any);
-    EXPECT_FALSE(nadrevo::ParseInvalidReason("kind"));
 }
 
 // Every number of every kind with a check digit, its last character taken off, completes to

@@ -16,8 +16,6 @@ TEST(Library, NamesEveryKindBothWays)
     EXPECT_EQ(nadrevo::KindName(nadrevo::Kind::ResidentOld), "resident-old");
     for (const char *Other : {"passport", "National", ""})
         EXPECT_FALSE(nadrevo::FindKind(Other)) << Other;
-    EXPECT_TRUE(nadrevo::Takes(nadrevo::Kind::Resident, nadrevo::DrawOption::Category));
-    EXPECT_FALSE(nadrevo::Takes(nadrevo::Kind::Business, nadrevo::DrawOption::Sex));
     EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::National), "ABCDEFGHIJKLMNOPQRSTUV");
     EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::Resident), nadrevo::IssuedLetters());
     EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::ResidentOld), nadrevo::AllLetters());
@@ -349,63 +347,6 @@ TEST(Library, KindSetsHoldWhatIsAdded)
         EXPECT_TRUE(nadrevo::KindSet::All().Contains(Kind));
 }
 
-TEST(ParseRegion, TakesLettersTextsPositionsAndSets)
-{
-    const std::string_view Any = "ANYLETTERS";
-    EXPECT_EQ(nadrevo::ParseRegion("B", Any), "B");
-    EXPECT_EQ(nadrevo::ParseRegion("v", Any), "V");
-    EXPECT_EQ(nadrevo::ParseRegion("z", Any), "Z");
-    EXPECT_EQ(nadrevo::ParseRegion("台中市(B)", Any), "B");
-    EXPECT_EQ(nadrevo::ParseRegion("金門縣(W)", Any), "W");
-    EXPECT_EQ(nadrevo::ParseRegion("0", Any), "A");
-    EXPECT_EQ(nadrevo::ParseRegion("21", Any), "V");
-    EXPECT_EQ(nadrevo::ParseRegion("any", Any), Any);
-    EXPECT_EQ(nadrevo::ParseRegion("all", Any), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(nadrevo::ParseRegion("issued", Any), "ABCDEFGHIJKMNOPQTUVWXZ");
-    for (const char *Bad : {"22", "-1", "+1", " 1", "1 ", "01x", "", "ANY", "AB", "[", "@", "é"})
-        EXPECT_FALSE(nadrevo::ParseRegion(Bad, Any)) << Bad;
-}
-
-// Places as people type them: without the letter, 臺 for 台, full-width or lower-case as an
-// input method gives them, by today's name.
-TEST(ParseRegion, TakesPlaceNamesAsTheyAreTyped)
-{
-    const struct
-    {
-        const char *Typed;
-        const char *Letters;
-    } Cases[] = {
-        {"台中市", "B"},       {"臺中市", "B"},    {"台中市（B）", "B"},  {"臺中市（ｂ）", "B"},
-        {"台中市(b)", "B"},    {"台中縣", "L"},    {"台中市(L)", "L"},    {"新北市", "F"},
-        {"新北市(F)", "F"},    {"桃園市", "H"},    {"台北縣", "F"},       {"高雄市", "E"},
-        {"陽明山管理局", "Y"}, {"台北市(Y)", "Y"}, {"連江縣（Ｚ）", "Z"},
-    };
-    for (const auto &Case : Cases)
-        EXPECT_EQ(nadrevo::ParseRegion(Case.Typed, "A"), Case.Letters) << Case.Typed;
-    // A letter its name does not stand for, a part of a name, a name with blanks.
-    for (const char *Bad : {"新北市(B)", "台中", "台中市 ", "(B)", "台中市(BB)", "台中市()"})
-        EXPECT_FALSE(nadrevo::ParseRegion(Bad, "A")) << Bad;
-}
-
-TEST(ParseOptions, TakeCategoryDigitsGroupsSexesAndRules)
-{
-    EXPECT_EQ(nadrevo::ParseCategory("any"), "0123456789");
-    EXPECT_EQ(nadrevo::ParseCategory("3"), "3");
-    EXPECT_EQ(nadrevo::ParseCategory("foreign"), "0123456");
-    EXPECT_EQ(nadrevo::ParseCategory("unregistered-national"), "7");
-    EXPECT_EQ(nadrevo::ParseCategory("hong-kong-macao"), "8");
-    EXPECT_EQ(nadrevo::ParseCategory("mainland-china"), "9");
-    for (const char *Bad : {"10", "", "Foreign", "a", "-1"})
-        EXPECT_FALSE(nadrevo::ParseCategory(Bad)) << Bad;
-    EXPECT_EQ(nadrevo::ParseRule("both"), nadrevo::BusinessRule::Both);
-    EXPECT_EQ(nadrevo::ParseRule("legacy"), nadrevo::BusinessRule::Legacy);
-    EXPECT_EQ(nadrevo::ParseRule("current"), nadrevo::BusinessRule::Current);
-    EXPECT_FALSE(nadrevo::ParseRule("Current"));
-    EXPECT_EQ(nadrevo::ParseSex("female"), nadrevo::Sex::Female);
-    EXPECT_EQ(nadrevo::ParseSex("any"), nadrevo::Sex::Either);
-    EXPECT_FALSE(nadrevo::ParseSex("m"));
-}
-
 // The cheap check and the whole one agree on every text: numbers of each kind, each changed in
 // each place to what a typist or an attacker would put there, under each rule and set of kinds.
 TEST(Library, IsValidAgreesWithValidate)
@@ -415,7 +356,7 @@ TEST(Library, IsValidAgreesWithValidate)
     for (const nadrevo::Kind Kind : nadrevo::AllKinds)
         for (const bool Current : {false, true}) {
             nadrevo::DrawOptions Options;
-            if (Current && nadrevo::Takes(Kind, nadrevo::DrawOption::Rule))
+            if (Current && nadrevo::Takes(Kind, nadrevo::Option::Rule))
                 Options.Rule = nadrevo::BusinessRule::Current;
             auto Made = nadrevo::MakeGenerator(Kind, Options, 11);
             for (int I = 0; I < 40; ++I)

@@ -121,9 +121,9 @@ TEST(CliPerson, RefusesBadArgumentsWithOneLine)
         QStringList Arguments;
         const char *Mentions;
     } Cases[] = {
-        {{"person", "--rule", "current"}, "--rule does not apply to national numbers"},
+        {{"person", "--rule", "current"}, "rule does not apply to national numbers"},
         {{"person", "--kind", "business"}, "national or resident"},
-        {{"person", "--category", "7"}, "--category does not apply"},
+        {{"person", "--category", "7"}, "category does not apply"},
         {{"person", "--born", "2000-01-01"}, "\"2000-01-01\""},
         {{"person", "--born", "2000-02-30..2001-01-01"}, "--born must be FROM..TO"},
         {{"person", "--born", "1900-01-01..2001-01-01"}, "--born must be FROM..TO"},
@@ -135,8 +135,8 @@ TEST(CliPerson, RefusesBadArgumentsWithOneLine)
         {{"person", "--address", "abroad"}, "\"abroad\""},
         {{"person", "--born", "\x1b[2J"}, "\"\\x1B[2J\""},
         {{"person", "--region", "A", "--unique", "--count", "200000000"}, "--unique"},
-        {{"company", "--sex", "male"}, "--sex does not apply to business numbers"},
-        {{"company", "--rule", "legacy"}, "\"legacy\""},
+        {{"company", "--sex", "male"}, "sex does not apply to business numbers"},
+        {{"company", "--rule", "strict"}, "\"strict\""},
         {{"validate", "--rule", "current-only", "04595252"}, "\"current-only\""},
         {{"check", "--format", "csv"}, "\"csv\""},
         {{"check"}, "no records"},

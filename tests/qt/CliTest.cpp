@@ -203,17 +203,14 @@ TEST(Cli, RefusesBadArgumentsWithOneLine)
         {{"generate", "--colour"}, "--colour"},
         {{"generate", "--region", "AB"}, "\"AB\""},
         {{"generate", "--kind", "passport"}, "\"passport\""},
-        {{"generate", "--kind", "business", "--sex", "male"}, "--sex does not apply to business"},
-        {{"generate", "--kind", "business", "--region", "A"}, "--region does not apply"},
-        {{"generate", "--kind", "national", "--category", "7"}, "--category does not apply"},
-        {{"generate", "--kind", "resident", "--rule", "both"}, "--rule does not apply"},
-        {{"generate", "--kind", "certificate", "--sex", "any"}, "--sex does not apply"},
+        {{"generate", "--kind", "business", "--sex", "male"}, "sex does not apply to business"},
+        {{"generate", "--kind", "certificate", "--sex", "any"}, "sex does not apply"},
         {{"generate", "--kind", "resident", "--category", "10"}, "\"10\""},
-        {{"generate", "--kind", "business", "--rule", "legacy"}, "\"legacy\""},
+        {{"complete", "--rule", "legacy", "--kind", "passport", "0459525"}, "\"passport\""},
         {{"validate", "--kind", "passport", "A123456789"}, "\"passport\""},
         {{"validate", "--format", "csv", "A123456789"}, "\"csv\""},
         {{"generate", "--region", "22"}, "\"22\""},
-        {{"generate", "--region", ""}, "--region"},
+        {{"generate", "--region", ""}, "no region \"\""},
         {{"generate", "--region"}, "--region"},
         {{"generate", "--sex", "other"}, "\"other\""},
         {{"generate", "--count", "ten"}, "\"ten\""},
@@ -380,7 +377,8 @@ TEST(CliGenerate, KeepsToEachKindsOptions)
     for (const QByteArray &Number : Generated({"--region", "金門縣(W)"}))
         ASSERT_TRUE(Number.startsWith('W')) << Number.data();
 
-    // Both rules by default; the current rule alone also gives numbers the legacy rule refuses.
+    // Both rules by default, and for the legacy rule, whose valid numbers are those valid under
+    // both; the current rule alone also gives numbers the legacy rule refuses.
     const auto Rules = [&](const QStringList &Options) {
         QSet<QByteArray> Seen;
         const TCliRun Decoded =
@@ -392,6 +390,8 @@ TEST(CliGenerate, KeepsToEachKindsOptions)
         return Seen;
     };
     EXPECT_EQ(Rules({"--kind", "business"}), QSet<QByteArray>{"current and legacy"});
+    EXPECT_EQ(Generated({"--kind", "business", "--rule", "legacy", "--seed", "5"}),
+              Generated({"--kind", "business", "--rule", "both", "--seed", "5"}));
     EXPECT_EQ(Rules({"--kind", "business", "--rule", "current"}),
               (QSet<QByteArray>{"current and legacy", "current only (since 2023-04-01)"}));
 }

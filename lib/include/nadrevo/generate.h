@@ -112,22 +112,6 @@ struct GeneratorResult
     [[nodiscard]] std::string Message() const { return ProblemMessage(Problem, Kind); }
 };
 
-// The draw options as texts, as nadrevo-cli's options spell them; each gives nothing for a text
-// that names no value.
-
-// A region, as the letters to draw from: a letter A to Z (either case), a list text such as
-// "台中市(B)", a list position 0 to 21, "all" (A to Z), "issued" (the letters still issued) or
-// "any" (AnyLetters).
-[[nodiscard]] std::optional<std::string_view> ParseRegion(std::string_view Text,
-                                                          std::string_view AnyLetters);
-// "male", "female" or "any".
-[[nodiscard]] std::optional<Sex> ParseSex(std::string_view Text);
-// A resident category, as the category digits to draw from: a digit 0 to 9, a group name such
-// as "foreign", or "any".
-[[nodiscard]] std::optional<std::string_view> ParseCategory(std::string_view Text);
-// "current", "legacy", "both" or "current-only".
-[[nodiscard]] std::optional<BusinessRule> ParseRule(std::string_view Text);
-
 // The window's own number for a region-list position (0 to 21, A to V) and a sex in clock second
 // Seed; a position outside the list gives the letter "?" and counts its code as 0. It reseeds the
 // calling thread's own digit source.

@@ -25,9 +25,6 @@ enum class InvalidReason : std::uint8_t
     Any,
 };
 
-// "check-digit", "length", "character" or "any", as validation's reason codes; none for another.
-[[nodiscard]] std::optional<InvalidReason> ParseInvalidReason(std::string_view Text);
-
 // Whether numbers of the kind can fail for Reason: all can, but for a check digit, which only
 // the kinds with one have.
 [[nodiscard]] bool CanFailFor(Kind Of, InvalidReason Reason);

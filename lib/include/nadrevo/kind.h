@@ -122,18 +122,6 @@ enum class BusinessRule : std::uint8_t
     CurrentOnly,
 };
 
-// What a kind's numbers can be drawn by.
-enum class DrawOption : std::uint8_t
-{
-    Letters,
-    Sex,
-    Category,
-    Rule,
-};
-
-// Whether the kind's numbers can be drawn by that option.
-[[nodiscard]] bool Takes(Kind Each, DrawOption Option);
-
 // A letter of the place of registration or issue that opens national and resident numbers.
 struct Place
 {

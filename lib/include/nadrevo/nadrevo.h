@@ -11,6 +11,7 @@
 #include <nadrevo/invalid.h>
 #include <nadrevo/kind.h>
 #include <nadrevo/mask.h>
+#include <nadrevo/options.h>
 #include <nadrevo/people.h>
 #include <nadrevo/validate.h>
 #include <nadrevo/version.h>

@@ -139,8 +139,31 @@ const char *nadrevo_kind_name(int32_t kind);
 const char *nadrevo_kind_summary(int32_t kind);
 /* The kind of that name, or -1. */
 int32_t nadrevo_kind_find(const char *name);
-/* Whether the kind takes the option of that name ("region", "sex", "category", "rule"): 1 or 0. */
+/* Whether the kind's numbers are drawn by the generate option of that name: "region", "sex",
+ * "category" and "rule" by some kinds, the other generate options by all. 1 or 0. */
 int32_t nadrevo_kind_takes(int32_t kind, const char *option);
+/* Whether they can be drawn with the option set to the value, such as "invalid" "check-digit"
+ * only for the kinds with a check digit: 1 or 0. */
+int32_t nadrevo_kind_takes_value(int32_t kind, const char *option, const char *value);
+
+/* The option language, the same for nadrevo-cli (as --name value), this interface (as option
+ * texts) and the bindings (as named arguments). */
+/* "generate", "validate", "complete", "decode". */
+const char *nadrevo_command_name(int32_t index);
+/* Every option: "kind", "kinds", "region", "sex", "category", "rule", "invalid", "unique",
+ * "count", "seed", "clean". */
+const char *nadrevo_option_name(int32_t index);
+/* Whether the command takes the option: 1 or 0. */
+int32_t nadrevo_command_takes(const char *command, const char *option);
+/* Whether it takes the option set to a value the option takes: validate and complete take no
+ * "rule" "current-only", which only generate draws by. 1 or 0. */
+int32_t nadrevo_command_takes_value(const char *command, const char *option, const char *value);
+/* The option's values, as a list offers them ("male", "female", "any" for "sex"); NULL past the
+ * last, and at once for an option that takes a number. A "region" also takes a list text such as
+ * "台中市(B)" and a list position 0 to 21. */
+const char *nadrevo_option_value(const char *option, int32_t index);
+/* 1 for a flag ("unique", "clean"), whose values are "true" and "false", else 0. */
+int32_t nadrevo_option_flag(const char *option);
 
 /* "blank", "too-long", ..., "check-digit", "kind": nadrevo-cli's reason codes. */
 const char *nadrevo_fault_code(int32_t fault);
@@ -269,23 +292,47 @@ typedef struct nadrevo_options nadrevo_options;
 nadrevo_options *nadrevo_options_new(void);
 void nadrevo_options_free(nadrevo_options *options);
 
-/* Sets one option: "kind" (a kind's name), "region" (a letter A to Z, a place such as
- * "台中市(B)", a list position 0 to 21, "all", "issued" or "any"), "sex" ("male", "female",
- * "any"), "category" (a digit, a group name or "any"), "rule" ("current", "both" or
- * "current-only") or "invalid" ("check-digit", "length", "character" or "any": numbers of the
- * kind made to fail for that reason, as nadrevo-cli generate --invalid makes them, which no
- * kind's rule accepts; check-digit only for the kinds with one, and not with unique); for people
- * (nadrevo_records_new) also "born", "age", "as-of" and "address". Options are judged against the
- * kind when a generator is made, so they may be set in any order. Returns 0, or
- * NADREVO_ERROR_ARGUMENT for a name that is none of these. */
+/* Sets one option by name to a text, as nadrevo_option_name and nadrevo_option_value name them:
+ * for generate "kind", "region", "sex", "category", "rule", "invalid" (numbers of the kind made to
+ * fail for that reason, which no kind's rule accepts), "unique", "count" (the numbers the caller
+ * means to draw, which a unique run must hold) and "seed"; for validate and complete "kinds" (set
+ * once for each kind), "rule" and "clean". Setting an option again replaces its text, but for
+ * "kinds"; for people (nadrevo_records_new) also "born", "age", "as-of" and "address". The
+ * options are read as a whole by the call that uses them, in any order; it refuses
+ * an option the command or the kind does not take, or a value the option does not take, with a
+ * message. Returns 0, or NADREVO_ERROR_ARGUMENT for a name that is no option (which that call
+ * then also refuses). */
 int32_t nadrevo_options_set(nadrevo_options *options, const char *name, const char *value);
+
+/* What validate's and complete's options ask for. The library writes the fields that fit in the
+ * size the caller gives; new fields are added at the end. */
+typedef struct nadrevo_request
+{
+    /* generate's kind. */
+    int32_t kind;
+    /* The kinds given, as a mask; 0 for every kind. */
+    uint32_t kinds;
+    /* A NADREVO_RULE_: by default current for validate, both for complete. */
+    int32_t rule;
+    /* 1 to clean texts first. */
+    int32_t clean;
+} nadrevo_request;
+
+/* Reads the options for the command into *result, of result_size bytes. Returns 0, or
+ * NADREVO_ERROR_OPTIONS with why written into message (size bytes; may be NULL with size 0), such
+ * as "no option \"colour\"; validate takes kinds, rule and clean", or NADREVO_ERROR_ARGUMENT for
+ * a null pointer or a command that does not exist. */
+int32_t nadrevo_options_read(const nadrevo_options *options, const char *command,
+                             nadrevo_request *result, size_t result_size, char *message,
+                             size_t size);
 
 /* A run of numbers. */
 typedef struct nadrevo_generator nadrevo_generator;
 
-/* Makes a generator of the options' numbers from seed; with unique nonzero, none twice. The same
- * seed and options give the same numbers as nadrevo-cli's generate on every platform. On success
- * sets *generator and returns 0. When the options allow no numbers it returns
+/* Makes a generator of the options' numbers, read as generate's, from seed; with unique nonzero,
+ * none twice (the options "seed" and "unique", when set, take the place of these arguments). The
+ * same seed and options give the same numbers as nadrevo-cli's generate on every platform. On
+ * success sets *generator and returns 0. When the options allow no numbers it returns
  * NADREVO_ERROR_OPTIONS and writes why into message (size bytes; may be NULL with size 0), such
  * as "sex does not apply to business numbers". Also NADREVO_ERROR_ARGUMENT, NADREVO_ERROR_MEMORY.
  */

@@ -1,0 +1,420 @@
+#include "generation/Kinds.h"
+#include "generation/PlaceLetters.h"
+#include "generation/PlaceNames.h"
+#include "generation/ResidentCategories.h"
+#include "text/Decimal.h"
+#include "text/Utf8.h"
+
+#include <nadrevo/invalid.h>
+#include <nadrevo/options.h>
+
+#include <random>
+#include <vector>
+
+NADREVO_BEGIN_NAMESPACE
+
+using namespace detail;
+
+namespace {
+
+// Each one-character value of Letters, then the words.
+template <std::size_t Words>
+constexpr auto OneEach(std::string_view Letters, std::array<std::string_view, Words> Then)
+{
+    std::array<std::string_view, 26 + Words> Values{};
+    std::size_t At = 0;
+    for (std::size_t I = 0; I < Letters.size(); ++I)
+        Values[At++] = Letters.substr(I, 1);
+    for (const std::string_view Word : Then)
+        Values[At++] = Word;
+    return std::pair{Values, At};
+}
+
+constexpr auto RegionValues =
+    OneEach(detail::AllLetters, std::array<std::string_view, 3>{"all", "issued", "any"});
+constexpr auto CategoryValues = OneEach(
+    detail::AllCategories, std::array<std::string_view, 5>{
+                               detail::CategoryRows[0].Name, detail::CategoryRows[1].Name,
+                               detail::CategoryRows[2].Name, detail::CategoryRows[3].Name, "any"});
+static_assert(detail::CategoryRows.size() == 4);
+
+constexpr std::array<std::string_view, 3> SexValues{"male", "female", "any"};
+constexpr Sex SexOfValue[] = {Sex::Male, Sex::Female, Sex::Either};
+constexpr std::array<std::string_view, 4> RuleValues{"current", "legacy", "both", "current-only"};
+constexpr std::array<std::string_view, 4> InvalidValues{"check-digit", "length", "character",
+                                                        "any"};
+constexpr std::array<std::string_view, 2> FlagValues{"true", "false"};
+
+template <class T, std::size_t N> constexpr Table<T> All(const std::array<T, N> &Rows)
+{
+    return {Rows.data(), N};
+}
+
+const std::array<OptionInfo, 11> OptionRows{{
+    {"kind", All(KindNames), false},
+    {"kinds", All(KindNames), false},
+    {"region", {RegionValues.first.data(), RegionValues.second}, false},
+    {"sex", All(SexValues), false},
+    {"category", {CategoryValues.first.data(), CategoryValues.second}, false},
+    {"rule", All(RuleValues), false},
+    {"invalid", All(InvalidValues), false},
+    {"unique", All(FlagValues), true},
+    {"count", {}, false},
+    {"seed", {}, false},
+    {"clean", All(FlagValues), true},
+}};
+
+// The options of each command, in the order its refusals list them.
+constexpr Option GenerateOptions[] = {Option::Kind,     Option::Region, Option::Sex,
+                                      Option::Category, Option::Rule,   Option::Invalid,
+                                      Option::Unique,   Option::Count,  Option::Seed};
+constexpr Option ValidateOptions[] = {Option::Kinds, Option::Rule, Option::Clean};
+constexpr Option CompleteOptions[] = {Option::Kinds, Option::Rule};
+const Table<Option> CommandOptions[] = {
+    {GenerateOptions, std::size(GenerateOptions)},
+    {ValidateOptions, std::size(ValidateOptions)},
+    {CompleteOptions, std::size(CompleteOptions)},
+    {},
+};
+
+std::string Quoted(std::string_view Text)
+{
+    return '"' + Printable(Text) + '"';
+}
+
+// "a, b or c".
+template <class TNames> std::string Joined(const TNames &Names, std::string_view Last = " or ")
+{
+    std::string Text;
+    std::size_t I = 0;
+    for (const auto &Name : Names) {
+        Text += I == 0 ? "" : I + 1 == std::size(Names) ? Last : std::string_view(", ");
+        Text += Name;
+        ++I;
+    }
+    return Text;
+}
+
+// The values that only some commands take: which numbers only the current rule accepts is a
+// question for generate.
+constexpr struct
+{
+    Command Of;
+    Option Each;
+    std::string_view Value;
+} NotTaken[] = {
+    {Command::Validate, Option::Rule, "current-only"},
+    {Command::Complete, Option::Rule, "current-only"},
+};
+
+// What the option takes in the command, as its refusal says it.
+std::string Expected(Command Of, Option Each)
+{
+    switch (Each) {
+    case Option::Category: {
+        std::vector<std::string> Groups{"a digit 0 to 9"};
+        for (const nadrevo::ResidentCategory &Group : detail::CategoryRows)
+            Groups.push_back(
+                std::string(Group.Name) + " (" + Group.Digits.front() +
+                (Group.Digits.size() > 1 ? std::string("-") + Group.Digits.back() : "") + ")");
+        Groups.emplace_back("any");
+        return Joined(Groups);
+    }
+    case Option::Count:
+        return "a whole number from 1 to 18446744073709551615";
+    case Option::Seed:
+        return "a whole number from 0 to 4294967295";
+    default: {
+        std::vector<std::string_view> Values;
+        for (const std::string_view Value : Describe(Each).Values)
+            if (Takes(Of, Each, Value))
+                Values.push_back(Value);
+        return Joined(Values);
+    }
+    }
+}
+
+// "\x1B" or "\u202E": a byte or a code point as its escape says it, in Digits capital hex digits.
+std::string Escaped(char Kind, char32_t Value, int Digits)
+{
+    std::string Text{'\\', Kind};
+    for (int Shift = 4 * (Digits - 1); Shift >= 0; Shift -= 4)
+        Text += "0123456789ABCDEF"[(Value >> Shift) & 0xF];
+    return Text;
+}
+
+std::string BadValue(Command Of, Option Each, std::string_view Value)
+{
+    switch (Each) {
+    case Option::Kind:
+    case Option::Kinds:
+        return "no kind " + Quoted(Value) + "; the kinds are " + Joined(KindNames, " and ");
+    case Option::Region:
+        return "no region " + Quoted(Value) +
+               "; give a letter A to Z, a list text such as 台中市(B), a position 0 to 21, all, "
+               "issued or any";
+    default:
+        return std::string(Describe(Each).Name) + " must be " + Expected(Of, Each) + ", not " +
+               Quoted(Value);
+    }
+}
+
+std::string NoSuchOption(Command Of, std::string_view Name)
+{
+    std::vector<std::string_view> Names;
+    for (const Option Each : CommandOptions[static_cast<std::size_t>(Of)])
+        Names.push_back(Describe(Each).Name);
+    const std::string_view Command = CommandNames[static_cast<std::size_t>(Of)];
+    return "no option " + Quoted(Name) + "; " + std::string(Command) + " takes " +
+           (Names.empty() ? "none" : Joined(Names, " and "));
+}
+
+template <std::size_t N>
+std::optional<std::size_t> IndexOf(const std::array<std::string_view, N> &Values,
+                                   std::string_view Value)
+{
+    for (std::size_t I = 0; I < N; ++I)
+        if (Values[I] == Value)
+            return I;
+    return std::nullopt;
+}
+
+// The letters a region names: a letter A to Z (either case), a list text such as "台中市(B)", a
+// list position 0 to 21, "all", "issued" or "any" (AnyLetters).
+std::optional<std::string_view> RegionLetters(std::string_view Text, std::string_view AnyLetters)
+{
+    const std::string_view All = detail::AllLetters;
+    if (Text == "any")
+        return AnyLetters;
+    if (Text == "all")
+        return All;
+    if (Text == "issued")
+        return detail::IssuedLetters;
+    if (Text.size() == 1) {
+        const char Letter = static_cast<char>(Text[0] & ~0x20); // a-z to A-Z
+        if (const auto At = All.find(Letter); At != std::string_view::npos)
+            return All.substr(At, 1);
+    }
+    if (const auto Letter = detail::LetterNamed(Text))
+        return All.substr(static_cast<std::size_t>(*Letter - 'A'), 1);
+    if (const auto Position = ParseDecimal<int>(Text))
+        for (const Place &Row : Places())
+            if (Row.ListPosition == *Position)
+                return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
+    return std::nullopt;
+}
+
+// The category digits a category names: a digit, a group's name or "any".
+std::optional<std::string_view> CategoryDigits(std::string_view Text)
+{
+    const std::string_view All = detail::AllCategories;
+    if (Text == "any")
+        return All;
+    if (const auto At = All.find(Text); Text.size() == 1 && At != std::string_view::npos)
+        return All.substr(At, 1);
+    for (const nadrevo::ResidentCategory &Group : detail::CategoryRows)
+        if (Group.Name == Text)
+            return Group.Digits;
+    return std::nullopt;
+}
+
+// Sets what the value of the option asks for; false for a value it does not take.
+bool ReadValue(Option Each, std::string_view Value, Request &Asked)
+{
+    switch (Each) {
+    case Option::Kind: {
+        const auto Of = nadrevo::FindKind(Value);
+        if (Of)
+            Asked.Kind = *Of;
+        return Of.has_value();
+    }
+    case Option::Kinds: {
+        const auto Of = nadrevo::FindKind(Value);
+        if (Of)
+            Asked.Kinds.Add(*Of);
+        return Of.has_value();
+    }
+    case Option::Region: {
+        const auto Letters = RegionLetters(Value, DefaultLetters(Asked.Kind));
+        if (Letters)
+            Asked.Draw.Letters = *Letters;
+        return Letters.has_value();
+    }
+    case Option::Sex: {
+        const auto At = IndexOf(SexValues, Value);
+        if (At)
+            Asked.Draw.Sex = SexOfValue[*At];
+        return At.has_value();
+    }
+    case Option::Category: {
+        const auto Digits = CategoryDigits(Value);
+        if (Digits)
+            Asked.Draw.Categories = *Digits;
+        return Digits.has_value();
+    }
+    case Option::Rule: {
+        // In the order of BusinessRule.
+        const auto At = IndexOf(RuleValues, Value);
+        if (At)
+            Asked.Draw.Rule = Asked.Rule = static_cast<BusinessRule>(*At);
+        return At.has_value();
+    }
+    case Option::Invalid: {
+        // In the order of InvalidReason.
+        const auto At = IndexOf(InvalidValues, Value);
+        if (At)
+            Asked.Draw.Invalid = static_cast<InvalidReason>(*At);
+        return At.has_value();
+    }
+    case Option::Count: {
+        const auto Count = ParseDecimal<std::uint64_t>(Value);
+        if (Count && *Count > 0)
+            Asked.Count = *Count;
+        return Count && *Count > 0;
+    }
+    case Option::Seed:
+        Asked.Seed = ParseDecimal<std::uint32_t>(Value);
+        return Asked.Seed.has_value();
+    case Option::Unique:
+    case Option::Clean: {
+        const auto Set = IndexOf(FlagValues, Value);
+        (Each == Option::Unique ? Asked.Unique : Asked.Clean) = Set == 0u;
+        return Set.has_value();
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+Table<OptionInfo> Options()
+{
+    return All(OptionRows);
+}
+
+const OptionInfo &Describe(Option Each)
+{
+    return OptionRows[static_cast<std::size_t>(Each)];
+}
+
+std::optional<Option> FindOption(std::string_view Name)
+{
+    for (std::size_t I = 0; I < OptionRows.size(); ++I)
+        if (OptionRows[I].Name == Name)
+            return static_cast<Option>(I);
+    return std::nullopt;
+}
+
+bool Takes(Command Of, Option Each)
+{
+    for (const Option Taken : CommandOptions[static_cast<std::size_t>(Of)])
+        if (Taken == Each)
+            return true;
+    return false;
+}
+
+bool Takes(Command Of, Option Each, std::string_view Value)
+{
+    for (const auto &Row : NotTaken)
+        if (Row.Of == Of && Row.Each == Each && Row.Value == Value)
+            return false;
+    return Takes(Of, Each);
+}
+
+bool Takes(Kind Each, Option What)
+{
+    switch (What) {
+    case Option::Region:
+        return KindRow(Each).Takes(TakesRegion);
+    case Option::Sex:
+        return KindRow(Each).Takes(TakesSex);
+    case Option::Category:
+        return KindRow(Each).Takes(TakesCategory);
+    case Option::Rule:
+        return KindRow(Each).Takes(TakesRule);
+    default:
+        return Takes(Command::Generate, What);
+    }
+}
+
+bool Takes(Kind Each, Option What, std::string_view Value)
+{
+    if (!Takes(Each, What))
+        return false;
+    Request Asked;
+    Asked.Kind = Each;
+    if (!ReadValue(What, Value, Asked))
+        return false;
+    return !Asked.Draw.Invalid || CanFailFor(Each, *Asked.Draw.Invalid);
+}
+
+Reading Read(Command Of, Table<OptionText> Given)
+{
+    const auto Refuse = [](std::string Problem) {
+        return Reading{std::nullopt, std::move(Problem)};
+    };
+    Request Asked;
+    if (Of == Command::Complete)
+        Asked.Rule = BusinessRule::Both;
+    for (const OptionText &Each : Given)
+        if (const auto Named = FindOption(Each.Name); !Named || !Takes(Of, *Named))
+            return Refuse(NoSuchOption(Of, Each.Name));
+    // The kind first, since the others are judged against it.
+    for (const OptionText &Each : Given)
+        if (Each.Name == Describe(Option::Kind).Name && !ReadValue(Option::Kind, Each.Value, Asked))
+            return Refuse(BadValue(Of, Option::Kind, Each.Value));
+    for (const OptionText &Each : Given)
+        if (Of == Command::Generate && !Takes(Asked.Kind, *FindOption(Each.Name)))
+            return Refuse(DoesNotApply(Each.Name, Asked.Kind));
+    for (const OptionText &Each : Given)
+        if (const Option Named = *FindOption(Each.Name);
+            !Takes(Of, Named, Each.Value) || !ReadValue(Named, Each.Value, Asked))
+            return Refuse(BadValue(Of, Named, Each.Value));
+    if (Asked.Draw.Invalid && !CanFailFor(Asked.Kind, *Asked.Draw.Invalid))
+        return Refuse(ProblemMessage(OptionProblem::CheckDigitDoesNotApply, Asked.Kind));
+    if (Asked.Draw.Invalid && Asked.Unique)
+        return Refuse(ProblemMessage(OptionProblem::UniqueInvalid, Asked.Kind));
+    return {Asked, {}};
+}
+
+Drawing Draw(const Request &Asked)
+{
+    const std::uint32_t Seed = Asked.Seed ? *Asked.Seed : std::random_device{}();
+    GeneratorResult Made = MakeGenerator(Asked.Kind, Asked.Draw, Seed, Asked.Unique);
+    if (!Made.Numbers)
+        return {std::nullopt, Seed, Made.Message()};
+    if (Asked.Unique && Asked.Count > Made.Numbers->Capacity())
+        return {std::nullopt, Seed,
+                "unique: the options allow " + std::to_string(Made.Numbers->Capacity()) +
+                    " distinct " + std::string(KindName(Asked.Kind)) +
+                    " numbers, fewer than count " + std::to_string(Asked.Count)};
+    return {std::move(Made.Numbers), Seed, {}};
+}
+
+std::string Printable(std::string_view Text)
+{
+    constexpr std::size_t MaxCharacters = 64;
+    std::string Shown;
+    std::size_t Characters = 0;
+    for (std::size_t At = 0; At < Text.size(); ++Characters) {
+        if (Characters == MaxCharacters)
+            return Shown + "...";
+        const auto Byte = static_cast<unsigned char>(Text[At]);
+        const std::size_t Length = Utf8SequenceLength(Text.substr(At));
+        if (Length == 0 || Byte < 0x20 || Byte == 0x7F) {
+            Shown += Escaped('x', Byte, 2);
+            ++At;
+        } else if (const char32_t Code = Utf8CodePoint(Text.substr(At, Length));
+                   !Utf8InvisibleName(Code).empty()) {
+            // The characters that show as nothing are all below U+10000.
+            Shown += Escaped('u', Code, 4);
+            At += Length;
+        } else {
+            Shown += Text.substr(At, Length);
+            At += Length;
+        }
+    }
+    return Shown;
+}
+
+NADREVO_END_NAMESPACE
