@@ -44,7 +44,7 @@ if [ "$mode" != build ]; then
     scratch=build-web/$mode
     rm -rf "$scratch"
     mkdir -p "$scratch"
-    cp -r bindings/js/test/. "$scratch"
+    cp -r bindings/js/test/. tests/options/requests.json "$scratch"
     [ "$mode" = test ] || cp -r bindings/js/bench/. "$scratch"
     (cd "$scratch" && npm ci --no-audit --no-fund --loglevel=error &&
         npm install --no-save --no-audit --no-fund --loglevel=error "$package") >&2

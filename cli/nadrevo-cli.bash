@@ -10,13 +10,14 @@ _nadrevo_cli()
         [ "$previous" = --kind ] && kind=$word
         previous=$word
     done
-    # The options of generate that only some kinds take: those of the kind chosen, or all.
-    local kind_options
+    # The options of generate that only some kinds take, and the reasons for --invalid: those of
+    # the kind chosen, or all. The lists are the library's, which a test holds them to.
+    local kind_options reasons='check-digit length character any'
     case $kind in
     national | resident-old) kind_options='--region --sex' ;;
     resident) kind_options='--region --sex --category' ;;
     business) kind_options='--rule' ;;
-    certificate | mobile-barcode | donation-code) kind_options='' ;;
+    certificate | mobile-barcode | donation-code) kind_options='' reasons='length character any' ;;
     *) kind_options='--region --sex --category --rule' ;;
     esac
 
@@ -27,7 +28,12 @@ _nadrevo_cli()
     --region) words='A B C D E F G H I J K L M N O P Q R S T U V W X Y Z all issued any' ;;
     --sex) words='male female any' ;;
     --category) words='0 1 2 3 4 5 6 7 8 9 foreign unregistered-national hong-kong-macao mainland-china any' ;;
-    --rule) [ "$command" = validate ] && words='current legacy both' || words='both current current-only' ;;
+    --rule)
+        case $command in
+        validate | complete) words='current legacy both' ;;
+        *) words='current legacy both current-only' ;;
+        esac
+        ;;
     --format)
         case $command in
         generate | person | company) words='text csv jsonl xlsx' ;;
@@ -38,14 +44,14 @@ _nadrevo_cli()
     --address) words='registered anywhere' ;;
     --keep) words='facts kind' ;;
     --key-file) COMPREPLY=($(compgen -f -- "$cur")) && return ;;
-    --invalid) words='check-digit length character any' ;;
+    --invalid) words=$reasons ;;
     --count | --seed | --born | --age | --as-of | --field) words='' ;;
     *)
         case $command in
         '') words='generate validate decode complete person company check mask regions kinds --help --version' ;;
         generate) words="--kind $kind_options --count --seed --unique --invalid --format --bom --help" ;;
         validate) words='--kind --clean --rule --format --help' ;;
-        complete) words='--help' ;;
+        complete) words='--kind --rule --help' ;;
         decode | check) words='--format --help' ;;
         person) words="--kind ${kind_options/ --rule/} --born --age --as-of --address --count --seed --unique --format --bom --help" ;;
         company) words='--rule --count --seed --unique --format --bom --help' ;;

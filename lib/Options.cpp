@@ -17,25 +17,38 @@ using namespace detail;
 
 namespace {
 
-// Each one-character value of Letters, then the words.
-template <std::size_t Words>
-constexpr auto OneEach(std::string_view Letters, std::array<std::string_view, Words> Then)
+// Each character of Letters as a text of its own, each followed by a NUL, since the C interface
+// hands out values as NUL-terminated strings.
+template <std::size_t N> constexpr std::array<char, 2 * N> Spelled(std::string_view Letters)
 {
-    std::array<std::string_view, 26 + Words> Values{};
-    std::size_t At = 0;
-    for (std::size_t I = 0; I < Letters.size(); ++I)
-        Values[At++] = Letters.substr(I, 1);
-    for (const std::string_view Word : Then)
-        Values[At++] = Word;
-    return std::pair{Values, At};
+    std::array<char, 2 * N> Texts{};
+    for (std::size_t I = 0; I < N; ++I)
+        Texts[2 * I] = Letters[I];
+    return Texts;
+}
+
+constexpr auto LetterTexts = Spelled<detail::AllLetters.size()>(detail::AllLetters);
+constexpr auto DigitTexts = Spelled<detail::AllCategories.size()>(detail::AllCategories);
+
+// Each one-character text of Texts, then the words.
+template <std::size_t N, std::size_t Words>
+constexpr std::array<std::string_view, N / 2 + Words>
+OneEach(const std::array<char, N> &Texts, std::array<std::string_view, Words> Then)
+{
+    std::array<std::string_view, N / 2 + Words> Values{};
+    for (std::size_t I = 0; I < N / 2; ++I)
+        Values[I] = std::string_view(&Texts[2 * I], 1);
+    for (std::size_t I = 0; I < Words; ++I)
+        Values[N / 2 + I] = Then[I];
+    return Values;
 }
 
 constexpr auto RegionValues =
-    OneEach(detail::AllLetters, std::array<std::string_view, 3>{"all", "issued", "any"});
-constexpr auto CategoryValues = OneEach(
-    detail::AllCategories, std::array<std::string_view, 5>{
-                               detail::CategoryRows[0].Name, detail::CategoryRows[1].Name,
-                               detail::CategoryRows[2].Name, detail::CategoryRows[3].Name, "any"});
+    OneEach(LetterTexts, std::array<std::string_view, 3>{"all", "issued", "any"});
+constexpr auto CategoryValues =
+    OneEach(DigitTexts, std::array<std::string_view, 5>{
+                            detail::CategoryRows[0].Name, detail::CategoryRows[1].Name,
+                            detail::CategoryRows[2].Name, detail::CategoryRows[3].Name, "any"});
 static_assert(detail::CategoryRows.size() == 4);
 
 constexpr std::array<std::string_view, 3> SexValues{"male", "female", "any"};
@@ -53,9 +66,9 @@ template <class T, std::size_t N> constexpr Table<T> All(const std::array<T, N> 
 const std::array<OptionInfo, 11> OptionRows{{
     {"kind", All(KindNames), false},
     {"kinds", All(KindNames), false},
-    {"region", {RegionValues.first.data(), RegionValues.second}, false},
+    {"region", All(RegionValues), false},
     {"sex", All(SexValues), false},
-    {"category", {CategoryValues.first.data(), CategoryValues.second}, false},
+    {"category", All(CategoryValues), false},
     {"rule", All(RuleValues), false},
     {"invalid", All(InvalidValues), false},
     {"unique", All(FlagValues), true},

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The bash completion of nadrevo-cli: what a partial command, option or value completes to.
-#   CliCompletionTest.sh COMPLETION_FILE
+# The bash completion of nadrevo-cli: what a partial command, option or value completes to, and
+# that its lists are the C interface's tables, as OPTION_TABLES prints them.
+#   CliCompletionTest.sh COMPLETION_FILE OPTION_TABLES
 set -uo pipefail
 source "$1"
 
@@ -31,7 +32,6 @@ expect 'nadrevo-cli generate --region a' 'all any'
 expect 'nadrevo-cli generate --kind res' 'resident resident-old'
 expect 'nadrevo-cli validate --kind b' 'business'
 expect 'nadrevo-cli generate --category h' 'hong-kong-macao'
-expect 'nadrevo-cli generate --rule ' 'both current current-only'
 expect 'nadrevo-cli generate --c' '--category --count'
 expect 'nadrevo-cli validate --format ' 'text jsonl'
 expect 'nadrevo-cli kinds --' '--help'
@@ -42,6 +42,7 @@ expect 'nadrevo-cli validate --rule ' 'current legacy both'
 expect 'nadrevo-cli regions --' '--help'
 expect 'nadrevo-cli generate --invalid c' 'check-digit character'
 expect 'nadrevo-cli complete A1234' ''
+expect 'nadrevo-cli complete --' '--kind --rule --help'
 # Once the kind is chosen, only the options it takes.
 expect 'nadrevo-cli generate --kind business --' '--kind --rule --count --seed --unique --invalid --format --bom --help'
 expect 'nadrevo-cli generate --kind business --s' '--seed'
@@ -61,6 +62,33 @@ expect 'nadrevo-cli mask --k' '--key-file --kind --keep'
 expect 'nadrevo-cli mask --format ' 'text csv jsonl'
 expect 'nadrevo-cli mask --keep ' 'facts kind'
 expect 'nadrevo-cli mask --field ' ''
+
+# Every list of values and of a kind's options is the library's.
+tables=$("$2") || exit 1
+[ -n "$tables" ] || exit 1
+while read -r table name values; do
+    name=${name%:}
+    case $table:$name in
+    option:kind) expect 'nadrevo-cli generate --kind ' "$values" ;;
+    option:kinds)
+        expect 'nadrevo-cli validate --kind ' "$values"
+        expect 'nadrevo-cli complete --kind ' "$values"
+        ;;
+    option:region | option:sex | option:category | option:invalid)
+        expect "nadrevo-cli generate --$name " "$values"
+        ;;
+    rule:*)
+        expect "nadrevo-cli $name --rule " "$values"
+        # A company's number is drawn as generate draws a business number.
+        [ "$name" = generate ] && expect "nadrevo-cli company --rule " "$values"
+        ;;
+    kind:*)
+        expect "nadrevo-cli generate --kind $name --" \
+            "--kind${values:+ --${values// / --}} --count --seed --unique --invalid --format --bom --help"
+        ;;
+    invalid:*) expect "nadrevo-cli generate --kind $name --invalid " "$values" ;;
+    esac
+done <<<"$tables"
 
 [ $failures -eq 0 ] && echo "completion: all cases pass"
 exit $((failures > 0))

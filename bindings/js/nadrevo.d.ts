@@ -292,7 +292,8 @@ export interface Decoding {
     message: string | null;
 }
 
-export function decode(text: string): Decoding;
+/** Decoding takes no options: any given is a TypeError. */
+export function decode(text: string, options?: Record<string, never>): Decoding;
 
 /** What a number without its check digit completes to. */
 export interface Completion {
@@ -304,18 +305,28 @@ export interface Completion {
     message: string | null;
 }
 
+export interface CompleteOptions {
+    /** The kinds to complete to; every kind with a check digit unless given. */
+    kinds?: readonly ('national' | 'resident' | 'resident-old' | 'business')[];
+    /** The check rule for business numbers: 'both' unless given. */
+    rule?: Rule;
+}
+
 /**
  * The valid numbers that a national, resident or business number without its last character
- * completes to, as nadrevo-cli complete gives them; business numbers valid under both rules.
+ * completes to, as nadrevo-cli complete gives them; business numbers valid under both rules
+ * unless the options say otherwise.
  */
-export function complete(partial: string): Completion;
+export function complete(partial: string, options?: CompleteOptions): Completion;
 
 export interface KindInfo {
     name: KindName;
     /** What the kind is, in its Chinese name and English. */
     summary: string;
-    /** The options of generate that the kind takes. */
+    /** The options of generate that only some kinds take, which this kind takes. */
     options: ('region' | 'sex' | 'category' | 'rule')[];
+    /** The reasons its numbers can be made to fail for. */
+    invalid: InvalidReason[];
 }
 
 /** How many records, and from which seed; unique gives no number twice. */
@@ -414,6 +425,16 @@ export interface RegionInfo {
 
 /** The 26 letters, A to Z, as nadrevo-cli regions lists them. */
 export function regions(): RegionInfo[];
+
+/**
+ * The option language, as every front end speaks it: for each call the options it takes, each
+ * with the values it takes as a list offers them (none for a number; 'true' and 'false' for a
+ * flag). A region also takes a list text such as '台中市(B)' and a list position 0 to 21.
+ */
+export function options(): Record<
+    'generate' | 'validate' | 'complete' | 'decode',
+    Record<string, string[]>
+>;
 
 /** The version of the package, that of the library inside with its patch level: '1.21.0'. */
 export const version: string;

@@ -88,6 +88,13 @@ let kindNames;
 let faultCodes;
 let tooLong;
 let takes;
+// The option language, as the library lists it: the options of each command, the values of each
+// option as each command takes them, and the reasons each kind's numbers can fail for.
+let optionNames;
+let optionValues;
+let flags;
+let commandOptions;
+let invalidReasons;
 
 // The library's tables and the room kept for one text, made at the first call rather than when
 // the package is loaded, which then costs next to nothing: the module is instantiated with them.
@@ -104,6 +111,25 @@ function prepare() {
     takes = kindNames.map((_, kind) =>
         drawOptions.filter((option) => wasm._nadrevo_kind_takes(kind, cNames(option)[0])),
     );
+    optionNames = table(wasm._nadrevo_option_name);
+    optionValues = new Map(
+        optionNames.map((name) => [
+            name,
+            table((index) => wasm._nadrevo_option_value(cNames(name)[0], index)),
+        ]),
+    );
+    flags = optionNames.filter((name) => wasm._nadrevo_option_flag(cNames(name)[0]));
+    commandOptions = new Map(
+        table(wasm._nadrevo_command_name).map((command) => [
+            command,
+            optionNames.filter((name) => wasm._nadrevo_command_takes(...cNames(command, name))),
+        ]),
+    );
+    invalidReasons = kindNames.map((_, kind) =>
+        optionValues
+            .get('invalid')
+            .filter((reason) => wasm._nadrevo_kind_takes_value(kind, ...cNames('invalid', reason))),
+    );
     prepared = true;
 }
 // The business check rules a validation can apply, in the order of their codes.
@@ -112,10 +138,65 @@ const rules = ['current', 'legacy', 'both'];
 const quoted = (value) => JSON.stringify(String(value));
 const list = (names) => names.join(', ');
 
+// The call of the option language that a call's options are read as: generateOne's and
+// generateIter's are generate's; none for person and company, which have options of their own.
+const commandOf = (what) =>
+    ({ generate: 'generate', generateOne: 'generate', generateIter: 'generate' })[what] ??
+    (commandOptions.has(what) ? what : null);
+
+// Use's result for a set of the library's options made of the texts.
+function withOptions(texts, use) {
+    const set = wasm._nadrevo_options_new();
+    if (!set) throw outOfMemory();
+    try {
+        for (const [name, value] of texts) wasm._nadrevo_options_set(set, ...cNames(name, value));
+        return use(set);
+    } finally {
+        wasm._nadrevo_options_free(set);
+    }
+}
+
+// The library's reading of the texts for the command: its request's kinds as a mask, rule as a
+// code and clean, or its refusal as a text.
+function readTexts(command, texts) {
+    return withOptions(texts, (set) => {
+        const out = resultArea.reserve(16);
+        const problem = messageArea.reserve(512);
+        if (wasm._nadrevo_options_read(set, cNames(command)[0], out, 16, problem, 512) < 0)
+            return cText(problem);
+        const [, kinds, rule, clean] = wasm.HEAP32.slice(out >> 2, (out >> 2) + 4);
+        return { kinds, rule, clean: clean === 1 };
+    });
+}
+
+// The library's refusal of the texts thrown, as the declarations say: an option the call or the
+// kind does not take as a TypeError, since it is of no type there, a value as a RangeError.
+function refuse(what, texts, message) {
+    const command = commandOf(what);
+    const kind = kindNames.indexOf(texts.findLast(([name]) => name === 'kind')?.[1] ?? 'national');
+    const misplaced = texts.some(
+        ([name]) =>
+            !commandOptions.get(command).includes(name) ||
+            (command === 'generate' &&
+                kind >= 0 &&
+                drawOptions.includes(name) &&
+                !takes[kind].includes(name)),
+    );
+    throw new (misplaced ? TypeError : RangeError)(`${what}: ${message}`);
+}
+
+// Throws the library's refusal of the texts, where it refuses them.
+function judged(what, texts) {
+    const read = readTexts(commandOf(what), texts);
+    if (typeof read === 'string') refuse(what, texts, read);
+    return read;
+}
+
 function findKind(name, what) {
     if (typeof name !== 'string')
-        throw new TypeError(`${what} must be a string, not ${typeof name}`);
+        throw new TypeError(`${what}: kind must be a string, not ${typeof name}`);
     const kind = kindNames.indexOf(name);
+    if (kind < 0 && commandOf(what)) judged(what, [['kind', name]]);
     if (kind < 0)
         throw new RangeError(`${what}: no kind ${quoted(name)}; the kinds are ${list(kindNames)}`);
     return kind;
@@ -126,12 +207,52 @@ function checkedOptions(value, what, known) {
     if (typeof value !== 'object' || value === null || Array.isArray(value))
         throw new TypeError(`${what}: options must be an object`);
     for (const name of Object.keys(value))
-        if (!known.includes(name))
+        if (!known.includes(name)) {
+            // The library's words, for a call of its option language.
+            if (commandOf(what) && !commandOptions.get(commandOf(what)).includes(name))
+                judged(what, [[name, '']]);
             throw new TypeError(
                 `${what}: no option ${quoted(name)}; the options are ${list(known)}`,
             );
+        }
     return value;
 }
+
+// A call's options as the library's option texts: the types JavaScript gives checked here, the
+// names and values by the library.
+function optionTexts(what, options) {
+    const texts = [];
+    const taken = commandOptions.get(commandOf(what));
+    for (const [name, value] of Object.entries(checkedOptions(options, what, optionNames))) {
+        if (value === undefined) continue;
+        const values = optionValues.get(name);
+        // One the call does not take is the library's to refuse, whatever its type.
+        if (!taken.includes(name)) texts.push([name, String(value)]);
+        else if (name === 'kinds') {
+            if (!Array.isArray(value))
+                throw new TypeError(`${what}: kinds must be an array of kind names`);
+            value.forEach((kind, i) => {
+                if (typeof kind !== 'string')
+                    throw new TypeError(
+                        `${what}: kinds[${i}] must be a string, not ${typeof kind}`,
+                    );
+                texts.push([name, kind]);
+            });
+        } else if (flags.includes(name))
+            texts.push([name, String(flag(value, `${what}: ${name}`))]);
+        else if (values.length === 0) {
+            if (typeof value !== 'number')
+                throw new TypeError(`${what}: ${name} must be a number, not ${typeof value}`);
+            texts.push([name, String(value)]);
+        } else if (typeof value === 'string') texts.push([name, value]);
+        else throw new TypeError(`${what}: ${name} must be a string, not ${typeof value}`);
+    }
+    return texts;
+}
+
+// The kinds as a mask, the rule as a code and whether to clean, as the library reads a call's
+// options; its refusal thrown.
+const readOptions = (what, options) => judged(what, optionTexts(what, options));
 
 function wholeNumber(value, name, lowest, highest, otherwise) {
     if (value === undefined) return otherwise();
@@ -279,28 +400,6 @@ function listValidation(number, kind, fault, message) {
 
 const everyKind = { kinds: 0, rule: 0, clean: false };
 
-// The kinds as a mask, the rule as a code, and whether to clean the texts first.
-function judgeOf(options) {
-    const given = checkedOptions(options, 'validate', ['kinds', 'rule', 'clean']);
-    let kinds = 0;
-    if (given.kinds !== undefined) {
-        if (!Array.isArray(given.kinds))
-            throw new TypeError('validate: kinds must be an array of kind names');
-        given.kinds.forEach((name, i) => (kinds |= 1 << findKind(name, `validate: kinds[${i}]`)));
-    }
-    let rule = 0;
-    if (given.rule !== undefined) {
-        if (typeof given.rule !== 'string')
-            throw new TypeError(`validate: rule must be a string, not ${typeof given.rule}`);
-        rule = rules.indexOf(given.rule);
-        if (rule < 0)
-            throw new RangeError(
-                `validate: rule must be current, legacy or both, not ${quoted(given.rule)}`,
-            );
-    }
-    return { kinds, rule, clean: flag(given.clean, 'validate: clean') };
-}
-
 function validateList(texts, judge) {
     const results = new Array(texts.length);
     for (let first = 0; first < texts.length; first += batch) {
@@ -374,7 +473,7 @@ function withInput({ number, ...verdict }, input) {
 
 function validate(texts, options) {
     // Without options, as nearly every call is, without a call to read them.
-    const judge = options === undefined ? everyKind : judgeOf(options);
+    const judge = options === undefined ? everyKind : readOptions('validate', options);
     if (!judge.clean)
         return Array.isArray(texts) ? validateList(texts, judge) : validateOne(texts, judge);
     if (!Array.isArray(texts)) return withInput(validateOne(cleaned(texts), judge), texts);
@@ -383,9 +482,11 @@ function validate(texts, options) {
 
 // --- Decoding ---
 
-function decode(text) {
+// It takes no options, and refuses any given.
+function decode(text, options) {
     if (typeof text !== 'string')
         throw new TypeError(`decode: a text must be a string, not ${typeof text}`);
+    if (options !== undefined) readOptions('decode', options);
     const at = roomFor(text.length);
     const bytes = writeText(text, at);
     const size = 4 * 13;
@@ -482,7 +583,10 @@ function seedOf(given, next, what) {
 // A run: the options as the library takes them, checked, and how many numbers to draw.
 function runOf(options, known, next, what) {
     const given = checkedOptions(options, what, known);
-    const kind = given.kind === undefined ? 0 : findKind(given.kind, `${what}: kind`);
+    const kind = given.kind === undefined ? 0 : findKind(given.kind, what);
+    // A count the library refuses in its words; one it takes that JavaScript cannot hold, here.
+    if (typeof given.count === 'number' && commandOf(what))
+        judged(what, [['count', String(given.count)]]);
     const count = wholeNumber(given.count, `${what}: count`, 1, Number.MAX_SAFE_INTEGER, () => 1);
     if (given.invalid !== undefined && typeof given.invalid !== 'string')
         throw new TypeError(`${what}: invalid must be a string, not ${typeof given.invalid}`);
@@ -826,12 +930,15 @@ function checkRecord(record) {
 // The check rule under which business numbers are completed: both, which every system accepts.
 const bothRules = rules.indexOf('both');
 
-function complete(text) {
+function complete(text, options) {
     if (typeof text !== 'string')
         throw new TypeError(`complete: a text must be a string, not ${typeof text}`);
+    // By default every kind with a check digit, and business numbers under both rules.
+    const judge =
+        options === undefined ? { kinds: 0, rule: bothRules } : readOptions('complete', options);
     const at = roomFor(text.length);
     const bytes = writeText(text, at);
-    const digits = wasm._nadrevo_complete(at, bytes, 0, bothRules);
+    const digits = wasm._nadrevo_complete(at, bytes, judge.kinds, judge.rule);
     // The partial number is the text without its blanks, as validation has it.
     wasm._nadrevo_validate(at, bytes, 0, 0, recordAt);
     const partial = trimmed(text, at, bytes, wasm.HEAPU32[record + 2], wasm.HEAPU32[record + 3]);
@@ -844,7 +951,14 @@ function complete(text) {
         wasm.HEAP32[record + 1] === tooLong
             ? messageOf(at, bytes, everyKind)
             : libraryText((messageAt, size) =>
-                  wasm._nadrevo_completion_message(at, bytes, 0, bothRules, messageAt, size),
+                  wasm._nadrevo_completion_message(
+                      at,
+                      bytes,
+                      judge.kinds,
+                      judge.rule,
+                      messageAt,
+                      size,
+                  ),
               );
     return { partial, numbers, message };
 }
@@ -856,7 +970,28 @@ function kinds() {
         name,
         summary: cText(wasm._nadrevo_kind_summary(kind)),
         options: [...takes[kind]],
+        invalid: [...invalidReasons[kind]],
     }));
+}
+
+// The option language: for each call the options it takes, each with the values it takes (none
+// for a number; true and false for a flag).
+function options() {
+    return Object.fromEntries(
+        [...commandOptions].map(([command, names]) => [
+            command,
+            Object.fromEntries(
+                names.map((name) => [
+                    name,
+                    optionValues
+                        .get(name)
+                        .filter((value) =>
+                            wasm._nadrevo_command_takes_value(...cNames(command, name, value)),
+                        ),
+                ]),
+            ),
+        ]),
+    );
 }
 
 function regions() {
@@ -895,6 +1030,7 @@ const safeComplete = guarded(complete);
 const safeCapacity = guarded(capacity);
 const safeNumberAt = guarded(numberAt);
 const safeKinds = guarded(kinds);
+const safeOptions = guarded(options);
 const safePerson = guarded(person);
 const safeCompany = guarded(company);
 const safeCheckRecord = guarded(checkRecord);
@@ -915,6 +1051,7 @@ export {
     safeCompany as company,
     safeCheckRecord as checkRecord,
     safeKinds as kinds,
+    safeOptions as options,
     safeRegions as regions,
     version,
 };

@@ -2,7 +2,7 @@
 
 import { copyText, download, element, fillSelect, numberItem } from './dom.js';
 import { drawOptions, kindOptions, maxCount, wholeNumber, writeQuery } from './options.js';
-import { optionsByKind } from './offers.js';
+import { optionsByKind, reasonsByKind } from './offers.js';
 import { csvOf, jsonLinesOf } from './records.js';
 
 const maxSeed = 4294967295;
@@ -17,6 +17,7 @@ export function makeGenerateView(page, nadrevo, initial) {
     const list = document.getElementById('numbers');
     const status = document.getElementById('generate-status');
     const takesOf = optionsByKind(nadrevo);
+    const reasonsOf = reasonsByKind(nadrevo);
     let drawn = null; // { options, takes, numbers, reasons }
 
     function fillChoices() {
@@ -34,13 +35,25 @@ export function makeGenerateView(page, nadrevo, initial) {
         fillSelect(fields.sex, Object.entries(t.sexes));
         fillSelect(fields.category, Object.entries(t.categories));
         fillSelect(fields.rule, Object.entries(t.generateRules));
-        fillSelect(fields.invalid, Object.entries(t.invalidReasons));
+        fillReasons();
+    }
+
+    // Only the reasons the chosen kind's numbers can fail for: no wrong check digit for a kind
+    // without one.
+    function fillReasons() {
+        const t = page.text;
+        fillSelect(fields.invalid, [
+            ['', t.invalidReasons['']],
+            ...reasonsOf.get(fields.kind.value).map((reason) => [reason, t.invalidReasons[reason]]),
+        ]);
+        if (fields.invalid.selectedIndex < 0) fields.invalid.selectedIndex = 0;
     }
 
     function showKindOptions() {
         const takes = takesOf.get(fields.kind.value);
         for (const option of kindOptions)
             form.querySelector(`[data-option="${option}"]`).hidden = !takes.includes(option);
+        fillReasons();
     }
 
     function readForm() {

@@ -1,8 +1,6 @@
 // What the library offers, asked of the library itself: it refuses an option it does not know, or
 // one a kind does not take, with a TypeError.
 
-import { defaults, kindOptions } from './options.js';
-
 function offers(call) {
     try {
         call();
@@ -12,18 +10,14 @@ function offers(call) {
     }
 }
 
-// The draw options each kind takes, by kind name.
+// The draw options each kind takes, and the reasons its numbers can be made to fail for, by kind
+// name: the library's own tables.
 export function optionsByKind(nadrevo) {
-    return new Map(
-        nadrevo
-            .kinds()
-            .map(({ name }) => [
-                name,
-                kindOptions.filter((option) =>
-                    offers(() => nadrevo.generate({ kind: name, [option]: defaults[option] })),
-                ),
-            ]),
-    );
+    return new Map(nadrevo.kinds().map(({ name, options }) => [name, options]));
+}
+
+export function reasonsByKind(nadrevo) {
+    return new Map(nadrevo.kinds().map(({ name, invalid }) => [name, invalid]));
 }
 
 // The parts of the page for features the library may not have yet.

@@ -85,6 +85,26 @@ for (const [at, name] of originNames.entries()) {
 describe('generate, its copies and downloads', () => {
     const where = () => shared.places[1];
 
+    it('offers a wrong check digit only for the kinds with one', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            const offered = async (kind) => {
+                await page.select('#kind', kind);
+                return page.$$eval('#invalid option', (options) => options.map((o) => o.value));
+            };
+            for (const kind of ['certificate', 'mobile-barcode', 'donation-code'])
+                assert.deepEqual(await offered(kind), ['', 'length', 'character', 'any'], kind);
+            await page.select('#invalid', 'length');
+            for (const kind of ['national', 'resident', 'resident-old', 'business'])
+                assert.deepEqual(
+                    await offered(kind),
+                    ['', 'check-digit', 'length', 'character', 'any'],
+                    kind,
+                );
+            // A reason both kinds take stays chosen.
+            assert.equal(await page.$eval('#invalid', (field) => field.value), 'length');
+        }));
+
     it('works on without the network once loaded', () =>
         shared.withPage(where(), {}, async (page) => {
             await open(page, where().address);

@@ -177,7 +177,7 @@ test("decode gives nadrevo-cli decode's JSON lines", () => {
     // An argument cannot hold a NUL byte.
     const given = texts.filter((text) => !text.includes('\x00'));
     assertAgrees(
-        given.map(decode),
+        given.map((text) => decode(text)),
         runCli(['decode', '--format', 'jsonl', ...given]),
         'decode',
         'argument',

@@ -38,7 +38,7 @@ const badCalls = [
     [
         () => generate({ kind: 'business', rule: 'strict' }),
         RangeError,
-        /rule must be current, legacy or both, not "strict"/,
+        /rule must be current, legacy, both or current-only, not "strict"/,
     ],
     [
         () => validate('04595252', { rule: 'strict' }),
@@ -49,7 +49,7 @@ const badCalls = [
     [() => generate({ count: 0 }), RangeError, /count must be a whole number from 1 to/],
     [() => generate({ count: 2.5 }), RangeError, /count must be a whole number/],
     [() => generate({ count: -5 }), RangeError, /count must be a whole number/],
-    [() => generate({ count: 2 ** 53 }), RangeError, /count must be a whole number/],
+    [() => generate({ count: 2 ** 64 }), RangeError, /count must be a whole number/],
     [() => generate({ count: '5' }), TypeError, /count must be a number/],
     [() => generate({ seed: 2.5 }), RangeError, /seed must be a whole number, not 2.5/],
     [() => generate({ seed: NaN }), RangeError, /seed must be a whole number/],
@@ -102,11 +102,23 @@ const badCalls = [
     [
         () => validate('A123456789', { kinds: ['national', 'passport'] }),
         RangeError,
-        /validate: kinds\[1\]: no kind "passport"/,
+        /^validate: no kind "passport"; the kinds are /,
     ],
     [() => validate('A', { kinds: [3] }), TypeError, /kinds\[0\] must be a string, not number/],
     [() => validate('A123456789', { colour: 'red' }), TypeError, /no option "colour"/],
     [() => decode(null), TypeError, /decode: a text must be a string/],
+    [
+        () => complete('0459525', { rule: 'current', colour: 'red' }),
+        TypeError,
+        /^complete: no option "colour"; complete takes kinds and rule$/,
+    ],
+    [() => complete('0459525', { rule: 'strict' }), RangeError, /complete: rule must be/],
+    [() => complete('0459525', { kinds: ['passport'] }), RangeError, /no kind "passport"/],
+    [
+        () => decode('A123456789', { rule: 'current' }),
+        TypeError,
+        /^decode: no option "rule"; decode takes none$/,
+    ],
 ];
 
 test('a bad option throws a TypeError or a RangeError that says what is wrong', () => {

@@ -5,7 +5,7 @@ from __future__ import annotations
 from collections.abc import Iterable
 
 from nadrevo._library import lib
-from nadrevo._validate import Text, _encoded, _mask, _rule, validate
+from nadrevo._validate import Text, _encoded, judging, validate
 
 
 def complete(
@@ -19,8 +19,9 @@ def complete(
     valid under both rules, which every system accepts, so one number, or two where the seventh
     digit is 7. A partial number that completes to none gives none.
     """
+    asked = judging("complete", kinds, rule)
     data = _encoded(partial)
-    digits = lib.nadrevo_complete(data, len(data), _mask(kinds), _rule(rule))
+    digits = lib.nadrevo_complete(data, len(data), asked.kinds, asked.rule)
     if digits <= 0:
         return []
     # The partial number as the library reads it: without the blanks around it.

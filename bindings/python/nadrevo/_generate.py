@@ -7,14 +7,15 @@ import secrets
 from collections.abc import Iterator
 
 from nadrevo._library import ERROR_EXHAUSTED, ERROR_OPTIONS, NUMBER_BUFFER, lib, text_of
+from nadrevo._options import Options, values
 from nadrevo._tables import kind_code
 
 # Numbers a call to the library writes at most: enough that the call's own cost vanishes, few
 # enough that the buffer stays small.
 _BATCH = 16384
 
-# The reasons a number can be made to fail for, as nadrevo-cli's --invalid takes them.
-_INVALID_REASONS = {"check-digit": 0, "length": 1, "character": 2, "any": 3}
+# The reasons a number can be made to fail for, in the order of their codes.
+_INVALID_REASONS = values("invalid")
 
 #: An option's value: a text as nadrevo-cli takes it, or a number for a region's list position
 #: and a category digit.
@@ -26,35 +27,25 @@ class Draw:
     library's."""
 
     def __init__(
-        self, kind: str, options: dict[str, Option], seed: int = 0, unique: bool = False
+        self,
+        kind: str,
+        options: dict[str, Option],
+        seed: int = 0,
+        unique: bool = False,
+        count: int | None = None,
     ) -> None:
-        if not isinstance(seed, int) or not 0 <= seed <= 0xFFFFFFFF:
-            raise ValueError(f"seed must be a whole number from 0 to 4294967295, not {seed!r}")
         self.kind = kind
         self._handle = ctypes.c_void_p()
-        settings = lib.nadrevo_options_new()
-        if not settings:
-            raise MemoryError
-        try:
-            named: dict[str, Option] = {"kind": kind, **options}
-            for option, value in named.items():
-                if lib.nadrevo_options_set(settings, option.encode(), str(value).encode()) < 0:
-                    raise TypeError(
-                        f"no option {option!r}: the options are region, sex, category, rule and invalid"
-                    )
-            message = ctypes.create_string_buffer(256)
-            status = lib.nadrevo_generator_new(
-                settings,
-                seed,
-                unique,
-                ctypes.byref(self._handle),
-                message,
-                len(message),
-            )
-        finally:
-            lib.nadrevo_options_free(settings)
+        given: dict[str, object] = {"kind": kind, **options, "seed": seed, "unique": unique}
+        if count is not None:
+            given["count"] = count
+        settings = Options("generate", given)
+        message = ctypes.create_string_buffer(512)
+        status = lib.nadrevo_generator_new(
+            settings.handle, 0, 0, ctypes.byref(self._handle), message, len(message)
+        )
         if status == ERROR_OPTIONS:
-            raise ValueError(message.value.decode())
+            raise settings.refusal(message.value)
         # The arguments are sound by now: memory is all that can run out.
         if status < 0:
             raise MemoryError
@@ -89,7 +80,7 @@ class Draw:
                 valid,
                 len(valid),
                 kind_code(self.kind),
-                _INVALID_REASONS[reason],
+                _INVALID_REASONS.index(reason),
                 seed,
                 buffer,
                 size,
@@ -124,15 +115,7 @@ def _run(
     unique: bool,
     options: dict[str, Option],
 ) -> Draw:
-    if count is not None and (not isinstance(count, int) or count < 0):
-        raise ValueError(f"count must be a whole number of at least 0, not {count!r}")
-    draw = Draw(kind, options, secrets.randbits(32) if seed is None else seed, unique)
-    if unique and count is not None and count > draw.capacity:
-        raise ValueError(
-            f"unique: the options allow {draw.capacity} distinct {kind} numbers, fewer than "
-            f"count {count}"
-        )
-    return draw
+    return Draw(kind, options, secrets.randbits(32) if seed is None else seed, unique, count)
 
 
 def generate(
@@ -146,9 +129,10 @@ def generate(
 
     The options are those of the kind: ``region``, ``sex``, ``category`` and ``rule``, with the
     values nadrevo-cli takes; ``invalid`` ("check-digit", "length", "character" or "any") gives
-    numbers that validation rejects for that reason instead. The same seed (0 to 4294967295) gives the same numbers everywhere;
-    without one every call differs. With ``unique`` no number comes twice. Options that allow no
-    numbers, or fewer than ``count`` unique ones, are a ValueError with the library's message.
+    numbers that validation rejects for that reason instead. The same seed (0 to 4294967295)
+    gives the same numbers everywhere; without one every call differs. With ``unique`` no number
+    comes twice. Options that allow no numbers, or fewer than ``count`` unique ones, are a
+    ValueError with the library's message; an option no kind takes is a TypeError.
     """
     numbers: list[str] = []
     for batch in _run(kind, count, seed, unique, options).batches(count):

@@ -55,6 +55,15 @@ class DecodingResult(ctypes.Structure):
     ]
 
 
+class RequestResult(ctypes.Structure):
+    _fields_ = [
+        ("kind", c_int32),
+        ("kinds", c_uint32),
+        ("rule", c_int32),
+        ("clean", c_int32),
+    ]
+
+
 def _load() -> ctypes.CDLL:
     beside = Path(__file__).with_name(SONAME)
     try:
@@ -108,6 +117,16 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
     "nadrevo_options_new": (c_void_p, []),
     "nadrevo_options_free": (None, [c_void_p]),
     "nadrevo_options_set": (c_int32, [c_void_p, c_char_p, c_char_p]),
+    "nadrevo_options_read": (
+        c_int32,
+        [c_void_p, c_char_p, POINTER(RequestResult), c_size_t, c_char_p, c_size_t],
+    ),
+    "nadrevo_command_name": (c_char_p, [c_int32]),
+    "nadrevo_option_name": (c_char_p, [c_int32]),
+    "nadrevo_command_takes": (c_int32, [c_char_p, c_char_p]),
+    "nadrevo_option_value": (c_char_p, [c_char_p, c_int32]),
+    "nadrevo_kind_takes": (c_int32, [c_int32, c_char_p]),
+    "nadrevo_kind_takes_value": (c_int32, [c_int32, c_char_p, c_char_p]),
     "nadrevo_generator_new": (
         c_int32,
         [c_void_p, c_uint32, c_int32, POINTER(c_void_p), c_char_p, c_size_t],
@@ -161,6 +180,14 @@ def text_of(write: Callable[[ctypes.Array[ctypes.c_char], int], Any]) -> bytes |
         if length < size:
             return buffer.raw[:length]
         size = length + 1
+
+
+def names(call: Callable[[int], bytes | None]) -> tuple[str, ...]:
+    """The constant strings a table call gives for 0, 1, ... until it gives none."""
+    texts: list[str] = []
+    while (text := call(len(texts))) is not None:
+        texts.append(text.decode())
+    return tuple(texts)
 
 
 def name(text: bytes | None) -> str:

@@ -8,7 +8,7 @@ from collections.abc import Iterable
 from typing import Any
 
 from nadrevo._library import lib, name
-from nadrevo._validate import _encoded, _mask
+from nadrevo._validate import _encoded, judging
 
 _KEEP = {"facts": 0, "kind": 1}
 _BATCH = 4096
@@ -46,7 +46,8 @@ def mask(
     comes out, so ``frame["id"] = nadrevo.mask(frame["id"], key)`` masks a column."""
     if keep not in _KEEP:
         raise ValueError(f"keep must be facts or kind, not {keep!r}")
-    mask_of_kinds = _mask(kinds)
+    # The kinds as the library reads them, validate's way: a mask, 0 for every kind.
+    mask_of_kinds = judging("validate", kinds, "current").kinds
     text = _key_text(key)
     masker = ctypes.c_void_p()
     made = lib.nadrevo_masker_new(text, len(text), _KEEP[keep], ctypes.byref(masker))

@@ -4,9 +4,7 @@ from __future__ import annotations
 
 from dataclasses import dataclass
 
-from collections.abc import Callable
-
-from nadrevo._library import lib, name
+from nadrevo._library import lib, name, names
 
 
 @dataclass(frozen=True, slots=True)
@@ -32,17 +30,7 @@ class RegionInfo:
     region: str
 
 
-def _rows(entry: Callable[[int], bytes | None]) -> int:
-    """How many rows one of the library's tables has: an entry past the last is NULL."""
-    count = 0
-    while entry(count) is not None:
-        count += 1
-    return count
-
-
-KIND_NAMES = tuple(
-    name(lib.nadrevo_kind_name(kind)) for kind in range(_rows(lib.nadrevo_kind_name))
-)
+KIND_NAMES = names(lib.nadrevo_kind_name)
 
 _KINDS = tuple(
     KindInfo(kind_name, name(lib.nadrevo_kind_summary(kind)))
@@ -61,7 +49,7 @@ def _region(index: int) -> RegionInfo:
     )
 
 
-_REGIONS = tuple(_region(index) for index in range(_rows(lib.nadrevo_place_name)))
+_REGIONS = tuple(_region(index) for index in range(len(names(lib.nadrevo_place_name))))
 
 
 def kinds() -> list[KindInfo]:

@@ -7,10 +7,10 @@ from collections.abc import Iterable
 from dataclasses import dataclass
 from typing import overload
 
-from nadrevo._library import ValidationResult, lib, name, text_of
-from nadrevo._tables import KIND_NAMES, kind_code
+from nadrevo._library import RequestResult, ValidationResult, lib, name, text_of
+from nadrevo._options import read
+from nadrevo._tables import KIND_NAMES
 
-_RULES = {"current": 0, "legacy": 1, "both": 2}
 _BATCH = 4096
 
 
@@ -37,24 +37,16 @@ def _encoded(text: Text) -> bytes:
     return text if isinstance(text, bytes) else text.encode("utf-8", "surrogateescape")
 
 
-def _mask(kinds: str | Iterable[str] | None) -> int:
-    if kinds is None:
-        return 0
-    if isinstance(kinds, str):
-        kinds = [kinds]
-    mask = 0
-    for kind in kinds:
-        mask |= 1 << kind_code(kind)
-    if not mask:
-        raise ValueError("kinds names none: give None for every kind")
-    return mask
-
-
-def _rule(rule: str) -> int:
-    try:
-        return _RULES[rule]
-    except KeyError:
-        raise ValueError(f"rule must be current, legacy or both, not {rule!r}") from None
+def judging(
+    command: str, kinds: str | Iterable[str] | None, rule: str, **more: object
+) -> RequestResult:
+    """The kinds, the rule and the rest of a call, as the library reads them for the command."""
+    given: dict[str, object] = {"rule": rule, **more}
+    if kinds is not None:
+        given["kinds"] = [kinds] if isinstance(kinds, str) else list(kinds)
+        if not given["kinds"]:
+            raise ValueError("kinds names none: give None for every kind")
+    return read(command, given)
 
 
 def _message(data: bytes, mask: int, rule: int) -> str:
@@ -78,9 +70,10 @@ class _Judge:
     """The kinds and the rule of one call, in the library's codes."""
 
     def __init__(self, kinds: str | Iterable[str] | None, rule: str, clean: bool) -> None:
-        self.mask = _mask(kinds)
-        self.rule = _rule(rule)
-        self.clean = clean
+        asked = judging("validate", kinds, rule, clean=clean)
+        self.mask = asked.kinds
+        self.rule = asked.rule
+        self.clean = bool(asked.clean)
         self._result = ValidationResult()
 
     def one(self, text: Text) -> Validation:

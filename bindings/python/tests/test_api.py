@@ -23,6 +23,7 @@ import nadrevo
         (lambda: nadrevo.generate(seed=4294967296), "4294967296"),
         (lambda: nadrevo.generate(seed=-1), "-1"),
         (lambda: nadrevo.generate(count=-5), "-5"),
+        (lambda: nadrevo.generate(count=0), "count must be a whole number from 1"),
         (lambda: nadrevo.generate(region="A", sex="male", count=10000001, unique=True), "10000000"),
         (lambda: nadrevo.iter_generate("donation-code", count=11111001, unique=True), "11111000"),
         (lambda: nadrevo.validate("A123456789", kinds=["passport"]), "passport"),
@@ -63,7 +64,6 @@ def test_a_list_is_judged_as_each_text_alone_line_ends_and_nul_bytes_included() 
 
 
 def test_counts_and_seeds() -> None:
-    assert nadrevo.generate(count=0) == []
     assert len(set(nadrevo.generate(count=3))) == 3
     assert nadrevo.generate(count=5, seed=1) == nadrevo.generate(count=5, seed=1)
     assert nadrevo.generate(count=5) != nadrevo.generate(count=5)
