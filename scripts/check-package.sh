@@ -25,6 +25,16 @@ for page in "$work"/files/usr/share/man/man1/*.1.gz; do
 done
 lintian --fail-on error,warning --display-info "${debs[@]}"
 
+# The library's symbols file lists exactly what the library exports, each symbol under its
+# version node: dpkg-gensymbols fails on one missing or one more.
+lib_deb=$(printf '%s\n' "${debs[@]}" | grep '/libnadrevo1_')
+dpkg-deb -x "$lib_deb" "$work/lib"
+dpkg-deb -e "$lib_deb" "$work/lib/DEBIAN"
+mkdir -p "$work/symbols/debian"
+printf 'Source: nadrevo\n\nPackage: libnadrevo1\nArchitecture: any\n' >"$work/symbols/debian/control"
+(cd "$work/symbols" && dpkg-gensymbols -plibnadrevo1 -v"$(dpkg-deb -f "$lib_deb" Version)" \
+    -e"$(ls "$work"/lib/usr/lib/*/libnadrevo.so.1.*)" -I"$work/lib/DEBIAN/symbols" -c4 -O/dev/null)
+
 # Only what the package depends on: no recommended packages.
 root=$work/root
 "${sudo[@]}" debootstrap --variant=minbase bookworm "$root" \

@@ -17,9 +17,9 @@ NADREVO_PACKAGES=(
 NADREVO_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # What CI needs besides: clang and its runtime for the fuzzer; the package checkers, and
-# debootstrap for a clean root to install the package into.
+# debootstrap for a clean root to install the package into; abidw and abidiff for the ABI gate.
 NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev lintian desktop-file-utils appstream man-db
-    debootstrap debian-archive-keyring)
+    debootstrap debian-archive-keyring abigail-tools)
 
 # What scripts/lint.sh needs: the formatters of C++ and Python, and clang-tidy; prettier comes
 # with the page's pinned npm tools.
