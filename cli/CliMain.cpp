@@ -45,9 +45,13 @@ TCommandRun AddGenerate(CLI::App &App)
                 "for resident-old)",
                 "REGION");
     AddOptional(*Command, "--sex", Arguments->Sex,
-                "national, resident, resident-old: male, female or any", "SEX");
+                "national, resident, resident-old: " +
+                    nadrevo::ValuesText(nadrevo::Command::Generate, nadrevo::Option::Sex),
+                "SEX");
     AddOptional(*Command, "--category", Arguments->Category,
-                "resident: a digit 0 to 9, " + CategoryList() + " or any", "CATEGORY");
+                "resident: " +
+                    nadrevo::ValuesText(nadrevo::Command::Generate, nadrevo::Option::Category),
+                "CATEGORY");
     AddOptional(*Command, "--rule", Arguments->Rule,
                 "business: both (the default: valid under the current and the legacy check "
                 "rule), legacy (the same numbers: every number valid under the legacy rule is "
@@ -165,9 +169,12 @@ void AddRunOptions(CLI::App &Command, TGenerateArguments &Arguments, bool Person
         AddOptional(Command, "--region", Arguments.Region,
                     "The number's letter, as generate takes it; the address is in its place",
                     "REGION");
-        AddOptional(Command, "--sex", Arguments.Sex, "male, female or any", "SEX");
+        AddOptional(Command, "--sex", Arguments.Sex,
+                    nadrevo::ValuesText(nadrevo::Command::Generate, nadrevo::Option::Sex), "SEX");
         AddOptional(Command, "--category", Arguments.Category,
-                    "resident: a digit 0 to 9, " + CategoryList() + " or any", "CATEGORY");
+                    "resident: " +
+                        nadrevo::ValuesText(nadrevo::Command::Generate, nadrevo::Option::Category),
+                    "CATEGORY");
         Hidden("--rule", Arguments.Rule);
     } else {
         Arguments.Kind = "business";

@@ -25,14 +25,3 @@ std::string KindList()
 {
     return JoinNames(nadrevo::KindNames);
 }
-
-std::string CategoryList()
-{
-    std::vector<std::string> Groups;
-    for (const nadrevo::ResidentCategory &Category : nadrevo::ResidentCategories()) {
-        const std::string_view Digits = Category.Digits;
-        Groups.push_back(std::string(Category.Name) + " (" + Digits.front() +
-                         (Digits.size() > 1 ? std::string("-") + Digits.back() : "") + ")");
-    }
-    return JoinNames(Groups, ", ");
-}

@@ -39,10 +39,9 @@ constexpr bool IsTable(TFormat Format)
 std::optional<TFormat> ParseFormat(std::string_view Text, bool AllowCsv);
 
 // The lists that help texts and messages give, from the tables: "text, csv or jsonl", "national,
-// resident, ... or donation-code", "foreign (0-6), ..., mainland-china (9)".
+// resident, ... or donation-code".
 std::string FormatList(bool AllowCsv);
 std::string KindList();
-std::string CategoryList();
 
 // "a, b or c": Names joined, the last after Last.
 template <class TNames> std::string JoinNames(const TNames &Names, std::string_view Last = " or ")

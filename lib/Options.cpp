@@ -120,8 +120,9 @@ constexpr struct
     {Command::Complete, Option::Rule, "current-only"},
 };
 
-// What the option takes in the command, as its refusal says it.
-std::string Expected(Command Of, Option Each)
+} // namespace
+
+std::string ValuesText(Command Of, Option Each)
 {
     switch (Each) {
     case Option::Category: {
@@ -147,6 +148,8 @@ std::string Expected(Command Of, Option Each)
     }
 }
 
+namespace {
+
 // "\x1B" or "\u202E": a byte or a code point as its escape says it, in Digits capital hex digits.
 std::string Escaped(char Kind, char32_t Value, int Digits)
 {
@@ -167,7 +170,7 @@ std::string BadValue(Command Of, Option Each, std::string_view Value)
                "; give a letter A to Z, a list text such as 台中市(B), a position 0 to 21, all, "
                "issued or any";
     default:
-        return std::string(Describe(Each).Name) + " must be " + Expected(Of, Each) + ", not " +
+        return std::string(Describe(Each).Name) + " must be " + ValuesText(Of, Each) + ", not " +
                Quoted(Value);
     }
 }

@@ -24,9 +24,11 @@ namespaces=$(nm -D -C --defined-only "$library" | grep -o -E 'nadrevo::v[0-9]+::
     cut -d: -f3 | sort -u)
 [ -n "$soname" ] && [ -n "$namespaces" ] || { echo "$library: no SONAME or no interface" >&2; exit 1; }
 
-abi_of() { # abi_of OUTPUT: the library's ABI as abidw records it, without paths or lines
+# The library's ABI as abidw records it: without paths or lines, and with ids that a type keeps,
+# so that a baseline recorded again changes where the ABI does.
+abi_of() { # abi_of OUTPUT
     abidw --headers-dir "$headers" --drop-private-types --no-show-locs --no-comp-dir-path \
-        --no-corpus-path --out-file "$1" "$library"
+        --no-corpus-path --type-id-style hash --out-file "$1" "$library"
 }
 
 if $update; then

@@ -72,6 +72,11 @@ struct OptionInfo
 // only for the kinds with a check digit.
 [[nodiscard]] bool Takes(Kind Each, Option What, std::string_view Value);
 
+// What the option takes in the command, as its refusal and a help text say it: "male, female or
+// any", "a digit 0 to 9, foreign (0-6), ..., mainland-china (9) or any", "a whole number from 1 to
+// ...".
+[[nodiscard]] std::string ValuesText(Command Of, Option Each);
+
 // One option as a front end was given it.
 struct OptionText
 {
