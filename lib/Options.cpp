@@ -8,7 +8,6 @@
 #include <nadrevo/invalid.h>
 #include <nadrevo/options.h>
 
-#include <random>
 #include <vector>
 
 NADREVO_BEGIN_NAMESPACE
@@ -395,16 +394,16 @@ Reading Read(Command Of, Table<OptionText> Given)
 
 Drawing Draw(const Request &Asked)
 {
-    const std::uint32_t Seed = Asked.Seed ? *Asked.Seed : std::random_device{}();
-    GeneratorResult Made = MakeGenerator(Asked.Kind, Asked.Draw, Seed, Asked.Unique);
+    GeneratorResult Made =
+        MakeGenerator(Asked.Kind, Asked.Draw, Asked.Seed.value_or(0), Asked.Unique);
     if (!Made.Numbers)
-        return {std::nullopt, Seed, Made.Message()};
+        return {std::nullopt, Made.Message()};
     if (Asked.Unique && Asked.Count > Made.Numbers->Capacity())
-        return {std::nullopt, Seed,
-                "unique: the options allow " + std::to_string(Made.Numbers->Capacity()) +
-                    " distinct " + std::string(KindName(Asked.Kind)) +
-                    " numbers, fewer than count " + std::to_string(Asked.Count)};
-    return {std::move(Made.Numbers), Seed, {}};
+        return {std::nullopt, "unique: the options allow " +
+                                  std::to_string(Made.Numbers->Capacity()) + " distinct " +
+                                  std::string(KindName(Asked.Kind)) +
+                                  " numbers, fewer than count " + std::to_string(Asked.Count)};
+    return {std::move(Made.Numbers), {}};
 }
 
 std::string Printable(std::string_view Text)

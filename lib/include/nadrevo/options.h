@@ -92,7 +92,7 @@ struct Request
     DrawOptions Draw{};
     bool Unique = false;
     std::uint64_t Count = 1;
-    // None for a fresh one.
+    // None where the options name none.
     std::optional<std::uint32_t> Seed{};
     // validate's and complete's: empty for every kind.
     KindSet Kinds{};
@@ -113,12 +113,12 @@ struct Reading
 // not take, and options that do not go together. Views into the library's constant tables only.
 [[nodiscard]] Reading Read(Command Of, Table<OptionText> Given);
 
-// A generator of a generate request's numbers, from its seed or, without one, a fresh seed from
-// the system, or why there is none: also a unique run that holds fewer numbers than Count.
+// A generator of a generate request's numbers, from its seed (0 where it names none: a front end
+// that wants a fresh one draws it), or why there is none: also a unique run that holds fewer
+// numbers than Count.
 struct Drawing
 {
     std::optional<Generator> Numbers;
-    std::uint32_t Seed = 0;
     std::string Problem;
 };
 [[nodiscard]] Drawing Draw(const Request &Asked);
