@@ -12,10 +12,8 @@ const numberBytes = 18;
 // The most the module's 32-bit memory can give in one block.
 const maxBytes = 2 ** 31;
 
-class OutOfMemory extends RangeError {}
-
 const outOfMemory = (bytes) =>
-    new OutOfMemory(
+    new RangeError(
         bytes === undefined
             ? 'out of memory'
             : `out of memory: ${bytes} bytes are more than the module can hold`,

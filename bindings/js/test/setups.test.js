@@ -1,0 +1,206 @@
+// The package where JavaScript test suites and pages run: node's require and import, Jest as it
+// comes and with jsdom, Vitest with the package's fixture, esbuild in a CommonJS project (as cjs
+// for node and as iife for Chromium), vite, and pages under a strict content security policy.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { accessSync, constants, copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { delimiter, dirname, extname, join, normalize } from 'node:path';
+import { after, before, test } from 'node:test';
+import { buildSync } from 'esbuild';
+import puppeteer from 'puppeteer-core';
+
+const resolve = createRequire(import.meta.url).resolve;
+// A bin of a package that exports none of its files.
+const bin = (name, path) => join(dirname(resolve(`${name}/package.json`)), path);
+const here = (path) => new URL(path, import.meta.url).pathname;
+const first = 'B131459231 valid';
+
+function run(args, { cwd = here('.'), env = {} } = {}) {
+    const done = spawnSync(process.execPath, args, {
+        cwd,
+        env: { ...process.env, NADREVO_SEED: '', ...env, NO_COLOR: '1', CI: 'true' },
+        encoding: 'utf8',
+    });
+    return { status: done.status, out: done.stdout + done.stderr };
+}
+
+const jest = (folder, env) =>
+    run([bin('jest', 'bin/jest.js'), '--rootDir', here(`setups/${folder}`)], { env });
+const vitest = (folder, env) =>
+    run([resolve('vitest/vitest.mjs'), 'run', '--root', here(`setups/${folder}`)], { env });
+// esbuild's bundle of the CommonJS project's script, with its warnings.
+function bundle(format, outfile) {
+    const { warnings } = buildSync({
+        entryPoints: [here('setups/commonjs/app.js')],
+        bundle: true,
+        format,
+        platform: format === 'cjs' ? 'node' : 'browser',
+        outfile,
+        logLevel: 'silent',
+    });
+    return warnings;
+}
+
+test('require and import give the first number in a CommonJS project', () => {
+    const call = `generateOne({ kind: 'national', region: 'B', sex: 'male', seed: 1000000000 })`;
+    const cwd = here('setups/commonjs');
+    const required = run(['-e', `console.log(require('nadrevo').${call})`], { cwd });
+    assert.deepEqual(required, { status: 0, out: 'B131459231\n' });
+    const imported = run(
+        [
+            '--input-type=module',
+            '-e',
+            `import { generateOne } from 'nadrevo'; console.log(${call})`,
+        ],
+        { cwd },
+    );
+    assert.deepEqual(imported, { status: 0, out: 'B131459231\n' });
+});
+
+test('Jest as it comes and with jsdom runs tests that use the package', () => {
+    const done = jest('commonjs');
+    assert.equal(done.status, 0, done.out);
+    assert.match(done.out, /Tests:\s+3 passed, 3 total/);
+});
+
+test('Vitest runs tests with the fixture and the arbitraries', () => {
+    const done = vitest('vitest');
+    assert.equal(done.status, 0, done.out);
+    assert.match(done.out, /Tests\s+2 passed/);
+});
+
+// The seed a failed run tells, and the number the test drew, which its message shows.
+function failure(done, drawn) {
+    assert.equal(done.status, 1, done.out);
+    const seed = /replay with NADREVO_SEED=(\d+)/.exec(done.out)?.[1];
+    const number = drawn.exec(done.out)?.[1];
+    assert.ok(seed && number, done.out);
+    return { seed, number };
+}
+
+test('a failing test tells its seed, and NADREVO_SEED replays it', () => {
+    for (const [runner, folder, drawn] of [
+        [jest, 'jest-replay', /Received: "(\d{8})"/],
+        [vitest, 'vitest-replay', /Received: "([A-Z]{2}\d{14})"/],
+    ]) {
+        const failed = failure(runner(folder), drawn);
+        const again = failure(runner(folder, { NADREVO_SEED: failed.seed }), drawn);
+        assert.deepEqual(again, failed, folder);
+        const other = failure(
+            runner(folder, { NADREVO_SEED: String(Number(failed.seed) + 1) }),
+            drawn,
+        );
+        assert.notEqual(other.number, failed.number, folder);
+    }
+});
+
+test('esbuild bundles it for node from a CommonJS project, as cjs', () => {
+    const out = join(mkdtempSync(join(tmpdir(), 'nadrevo-esbuild-')), 'app.cjs');
+    assert.deepEqual(bundle('cjs', out), []);
+    assert.deepEqual(run([out]), { status: 0, out: `${first}\n` });
+});
+
+function onPath(name) {
+    for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+        try {
+            accessSync(join(folder, name), constants.X_OK);
+            return join(folder, name);
+        } catch {
+            // not in this folder
+        }
+    }
+    throw new Error(`${name} is not on PATH`);
+}
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript' };
+
+// The folder on 127.0.0.1, every page under the policy.
+async function serve(folder, policy) {
+    const server = createServer((request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
+        const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
+        try {
+            const body = readFileSync(file);
+            response.writeHead(200, {
+                'content-type': types[extname(file)] ?? 'application/octet-stream',
+                'content-security-policy': policy,
+            });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+const strict = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'";
+let browser;
+
+before(async () => {
+    const args = [
+        '--headless',
+        '--disable-gpu',
+        '--no-first-run',
+        '--disable-background-networking',
+    ];
+    // Chromium's sandbox cannot start as root.
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    browser = await puppeteer.launch({ executablePath: onPath('chromium'), headless: true, args });
+});
+after(() => browser?.close());
+
+// What the page at url shows, and the errors it met.
+async function shown(url) {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    await page.goto(url, { waitUntil: 'load' });
+    const text = await page.evaluate(() => document.body.textContent.trim());
+    await page.close();
+    return { text, errors };
+}
+
+test("an esbuild iife bundle runs in Chromium under a strict policy with 'wasm-unsafe-eval'", async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'nadrevo-iife-'));
+    copyFileSync(here('setups/commonjs/index.html'), join(folder, 'index.html'));
+    assert.deepEqual(bundle('iife', join(folder, 'app.js')), []);
+    const site = await serve(folder, strict);
+    const withoutWasm = await serve(folder, "default-src 'none'; script-src 'self'");
+    try {
+        assert.deepEqual(await shown(site.url), { text: first, errors: [] });
+        // Without it, the policy refuses to compile the module, which the page then says.
+        const refused = await shown(withoutWasm.url);
+        assert.equal(refused.text, '');
+        assert.match(refused.errors.join('\n'), /WebAssembly|wasm-unsafe-eval/);
+    } finally {
+        site.close();
+        withoutWasm.close();
+    }
+});
+
+test('a vite build runs in Chromium under the same policy', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'nadrevo-vite-'));
+    const built = run([
+        bin('vite', 'bin/vite.js'),
+        'build',
+        here('setups/vite'),
+        '--base',
+        './',
+        '--outDir',
+        folder,
+        '--logLevel',
+        'warn',
+    ]);
+    assert.equal(built.status, 0, built.out);
+    const site = await serve(folder, strict);
+    try {
+        assert.deepEqual(await shown(site.url), { text: first, errors: [] });
+    } finally {
+        site.close();
+    }
+});
