@@ -239,14 +239,17 @@ export interface ValidNumber extends Judged {
     message: null;
 }
 
-/** A text that is not a valid number, and why. */
+/**
+ * A text that is not a valid number, and why. Its message is made when it is first read, and
+ * then kept; JSON.stringify and node's console.log show it.
+ */
 export interface InvalidNumber extends Judged {
     valid: false;
     /** The kind it was judged as; null when its first characters fit no kind. */
     kind: KindName | null;
     reason: Reason;
     /** Why, such as 'check digit 8 should be 9'. */
-    message: string;
+    readonly message: string;
 }
 
 /** A validation, as nadrevo-cli validate --format jsonl writes it: valid tells which. */

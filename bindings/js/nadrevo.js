@@ -396,6 +396,48 @@ function listValidation(number, kind, fault, message) {
     return { number, valid: fault < 0, kind: kindName(kind), reason: reasonOf(fault), message };
 }
 
+// An invalid number's record, whose message is made when it is first read: most are never read,
+// and making each took two thirds of the time a record of an invalid number took. JSON.stringify
+// and node's console.log show it as the plain record it stands for.
+class Invalid {
+    #text;
+    #judge;
+
+    constructor(number, input, kind, fault, text, judge) {
+        this.number = number;
+        if (input !== undefined) this.input = input;
+        this.valid = false;
+        this.kind = kindName(kind);
+        this.reason = faultCodes[fault];
+        this.#text = text;
+        this.#judge = judge;
+    }
+
+    // Made once, and kept as the record's own.
+    get message() {
+        const at = roomFor(this.#text.length);
+        const message = messageOf(at, writeText(this.#text, at), this.#judge);
+        Object.defineProperty(this, 'message', { value: message, enumerable: true });
+        return message;
+    }
+
+    toJSON() {
+        return { ...this, message: this.message };
+    }
+
+    [Symbol.for('nodejs.util.inspect.custom')](depth, options, inspect) {
+        return inspect(this.toJSON(), options);
+    }
+
+    // The same record, of a cleaned text, with the text as typed beside its number.
+    static withInput(record, input) {
+        const copy = new Invalid(record.number, input, -1, 0, record.#text, record.#judge);
+        copy.kind = record.kind;
+        copy.reason = record.reason;
+        return copy;
+    }
+}
+
 const everyKind = { kinds: 0, rule: 0, clean: false };
 
 function validateList(texts, judge) {
@@ -423,12 +465,11 @@ function validateList(texts, judge) {
                 results[first + i] = notString(part[i]);
                 continue;
             }
-            results[first + i] = listValidation(
-                trimmed(part[i], at, bytes, fields[field + 2], fields[field + 3]),
-                fields[field],
-                fault,
-                fault < 0 ? null : messageOf(at, bytes, judge),
-            );
+            const number = trimmed(part[i], at, bytes, fields[field + 2], fields[field + 3]);
+            results[first + i] =
+                fault < 0
+                    ? listValidation(number, fields[field], fault, null)
+                    : new Invalid(number, undefined, fields[field], fault, part[i], judge);
             at += bytes;
         }
     }
@@ -440,15 +481,13 @@ function validateOne(text, judge) {
     if (typeof text !== 'string') return notString(text);
     const at = roomFor(text.length);
     const bytes = writeText(text, at);
-    const told = judgeText(at, bytes, judge);
+    wasm._nadrevo_validate(at, bytes, judge.kinds, judge.rule, recordAt);
     const fields = wasm.HEAP32;
     const fault = fields[record + 1];
-    return validation(
-        trimmed(text, at, bytes, fields[record + 2], fields[record + 3]),
-        fields[record],
-        fault,
-        fault < 0 ? null : messageFrom(told, at, bytes, judge),
-    );
+    const number = trimmed(text, at, bytes, fields[record + 2], fields[record + 3]);
+    return fault < 0
+        ? validation(number, fields[record], fault, null)
+        : new Invalid(number, undefined, fields[record], fault, text, judge);
 }
 
 // The text as the library cleans what people paste; one too long to read, or not a string,
@@ -463,10 +502,11 @@ function cleaned(text) {
 }
 
 // The record of a cleaned text, with the text as typed beside its number.
-function withInput({ number, ...verdict }, input) {
-    return input === '' || typeof input !== 'string'
-        ? { number, ...verdict }
-        : { number, input, ...verdict };
+function withInput(result, input) {
+    if (input === '' || typeof input !== 'string') return result;
+    if (result instanceof Invalid) return Invalid.withInput(result, input);
+    const { number, ...verdict } = result;
+    return { number, input, ...verdict };
 }
 
 function validate(texts, options) {
@@ -1011,11 +1051,12 @@ const version = wasm.version;
 
 // Each call that the module fails for want of memory is a RangeError, and the module is as it was
 // before the call.
+// Every call takes two arguments at most, which are passed as they are, for speed.
 function guarded(call) {
-    return function (...args) {
+    return function (first, second) {
         if (!prepared) prepare();
         try {
-            return call(...args);
+            return call(first, second);
         } catch (error) {
             throw wasm.abandoned(error) ? outOfMemory() : error;
         }

@@ -1,6 +1,7 @@
 // The package beside taiwan-id-validator under node, on a million numbers, in one run: each
 // round runs every row once, so that a busy machine slows all alike, and each row's median of
 // the rounds is shown, with the package's size. Run by ./web.sh bench.
+import { execFileSync } from 'node:child_process';
 import { readdirSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
@@ -40,6 +41,10 @@ for (let i = 0; mixed.length < million; ++i)
 const national = generate({ count: million, seed: 1 });
 // The same with the check digit one off: each invalid, with its message.
 const wrong = national.map((number) => number.slice(0, 9) + ((Number(number[9]) + 1) % 10));
+// National numbers that fail for every reason, as a list of bad input has them, and the valid ones
+// taking turns with them.
+const faults = generate({ invalid: 'any', count: million, seed: 3 });
+const halfValid = national.map((number, i) => (i % 2 ? number : faults[i]));
 const outside = {
     national: judge.isIdCardNumber,
     resident: judge.isIdCardNumber,
@@ -82,6 +87,26 @@ const rows = [
         'taiwan-id-validator validateIdCardNumber, 1M invalid',
         () => yes(wrong, (n) => judge.validateIdCardNumber(n).valid),
     ],
+    [
+        'validate, 1M invalid national, message read',
+        () => yes(wrong, (n) => validate(n).message.length),
+    ],
+    [
+        'validate, 1M national of mixed faults, one call a number',
+        () => yes(faults, (n) => validate(n).valid),
+    ],
+    [
+        'taiwan-id-validator validateIdCardNumber, 1M mixed faults',
+        () => yes(faults, (n) => judge.validateIdCardNumber(n).valid),
+    ],
+    [
+        'validate, 1M national, half of them invalid',
+        () => yes(halfValid, (n) => validate(n).valid),
+    ],
+    [
+        'taiwan-id-validator validateIdCardNumber, half invalid',
+        () => yes(halfValid, (n) => judge.validateIdCardNumber(n).valid),
+    ],
     ['validate, 1M mixed kinds, one call a number', () => yes(mixed, (n) => validate(n).valid)],
     ['validate, 1M mixed kinds, one call for all', () => yes(validate(mixed), (r) => r.valid)],
     [
@@ -106,6 +131,32 @@ rows.forEach(([name], row) => {
     const median = times[row].sort((a, b) => a - b)[rounds >> 1];
     console.log(`${name.padEnd(56)} ${median.toFixed(3)} s`);
 });
+
+// Loading, in fresh processes, the median of 21 of each: by require, and by import after the
+// loader's own start, which every ES module pays; the package also with its first call, which
+// compiles the WebAssembly.
+function loadMilliseconds(esm, before, code) {
+    const timed = `${before}; const start = process.hrtime.bigint(); ${code};
+        process.stdout.write(String(Number(process.hrtime.bigint() - start) / 1e6));`;
+    const args = esm ? ['--input-type=module', '-e', timed] : ['-e', timed];
+    const times = Array.from({ length: 21 }, () => Number(execFileSync(process.execPath, args)));
+    return times.sort((a, b) => a - b)[10];
+}
+const loads = [
+    ['require', false, '', (name) => `require('${name}')`],
+    ['import', true, "await import('data:text/javascript,')", (name) => `await import('${name}')`],
+];
+for (const [how, esm, before, load] of loads) {
+    const packages = [
+        ['nadrevo', load('nadrevo')],
+        ['nadrevo and a first call', `(${load('nadrevo')}).validate('A123456789')`],
+        ['taiwan-id-validator', load('taiwan-id-validator')],
+    ];
+    for (const [name, code] of packages) {
+        const milliseconds = loadMilliseconds(esm, before, code);
+        console.log(`${`${how} ${name}, fresh node`.padEnd(56)} ${milliseconds.toFixed(2)} ms`);
+    }
+}
 
 const installed = dirname(createRequire(import.meta.url).resolve('nadrevo/package.json'));
 const tarball = readdirSync('..').find((name) => /^nadrevo-.*\.tgz$/.test(name));

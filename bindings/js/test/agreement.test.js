@@ -76,6 +76,10 @@ test("generate gives nadrevo-cli generate's numbers, as an array and iterated", 
     }
 });
 
+// A record as JSON has it: an invalid one makes its message when it is read, as JSON.stringify
+// reads it.
+const asJson = (records) => JSON.parse(JSON.stringify(records));
+
 // Each result equals nadrevo-cli's record, or, for a text it shows only by name, its line on the
 // error stream.
 function assertAgrees(results, cli, command, what) {
@@ -87,7 +91,7 @@ function assertAgrees(results, cli, command, what) {
             assert.equal(result.valid, false);
             assert.equal(hidden.shift(), named + result.message);
         } else {
-            assert.deepEqual(result, shown.shift());
+            assert.deepEqual(asJson(result), shown.shift());
         }
     }
     assert.deepEqual([shown, hidden], [[], []]);
@@ -95,18 +99,12 @@ function assertAgrees(results, cli, command, what) {
 
 test("validate gives nadrevo-cli validate's JSON lines, one text or a list", () => {
     const results = validate(texts);
-    assert.deepEqual(
-        texts.map((text) => validate(text)),
-        results,
-    );
+    assert.deepEqual(asJson(texts.map((text) => validate(text))), asJson(results));
     const input = texts.map((text) => `${text}\n`).join('');
     assertAgrees(results, runCli(['validate', '--format', 'jsonl'], input), 'validate', 'line');
     // More texts than cross into the module at a time.
     const many = Array.from({ length: 10000 }, (_, i) => texts[i % texts.length]);
-    assert.deepEqual(
-        validate(many),
-        many.map((_, i) => results[i % texts.length]),
-    );
+    assert.deepEqual(asJson(validate(many)), asJson(many.map((_, i) => results[i % texts.length])));
 });
 
 test('validate cleans as nadrevo-cli validate --clean does, with the text as typed beside', () => {
@@ -114,8 +112,8 @@ test('validate cleans as nadrevo-cli validate --clean does, with the text as typ
     const cli = runCli(['validate', '--clean', '--format', 'jsonl'], input);
     assertAgrees(validate(texts, { clean: true }), cli, 'validate', 'line');
     assert.deepEqual(
-        texts.map((text) => validate(text, { clean: true })),
-        validate(texts, { clean: true }),
+        asJson(texts.map((text) => validate(text, { clean: true }))),
+        asJson(validate(texts, { clean: true })),
     );
 });
 
@@ -164,12 +162,10 @@ test('validate accepts only the kinds asked for, as nadrevo-cli validate --kind 
             '04595252',
             '12',
         ]);
-        assert.deepEqual(
-            validate(['A800000014', 'AA00000009', 'A123456789', '04595252', '12'], {
-                kinds: accepted,
-            }),
-            jsonLines(cli.out),
-        );
+        const records = validate(['A800000014', 'AA00000009', 'A123456789', '04595252', '12'], {
+            kinds: accepted,
+        });
+        assert.deepEqual(asJson(records), jsonLines(cli.out));
     }
 });
 

@@ -1,6 +1,7 @@
 // Bad options throw, with the reason; bad numbers are results.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { inspect } from 'node:util';
 import { complete, decode, generate, generateIter, generateOne, kinds, validate } from 'nadrevo';
 
 const badCalls = [
@@ -149,6 +150,16 @@ test('bad numbers are results, not exceptions', () => {
             assert.ok(result.message.length > 0);
         }
     }
+});
+
+test("an invalid record's message, made when read, shows in console.log and JSON", () => {
+    const [record] = validate(['A123456788']);
+    const line = '"message":"check digit 8 should be 9"';
+    assert.match(inspect(record), /message: 'check digit 8 should be 9'/);
+    assert.ok(JSON.stringify(record).endsWith(`"reason":"check-digit",${line}}`));
+    assert.equal(record.message, 'check digit 8 should be 9');
+    assert.deepEqual(Object.keys(record), ['number', 'valid', 'kind', 'reason', 'message']);
+    assert.ok(JSON.stringify(validate(' a123456788', { clean: true })).includes(line));
 });
 
 test('a value that is not a string is an invalid result of its own, alone or in a list', () => {
