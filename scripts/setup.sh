@@ -36,12 +36,13 @@ NADREVO_WINDOWS_PACKAGES=(g++-mingw-w64-i686 cmake ninja-build libgtest-dev libc
 # fonts (the caption buttons' symbols).
 NADREVO_WINE_PACKAGES=(wine wine32:i386 fonts-wine)
 
-# What ./web.sh needs to build the npm package: Debian's emscripten, and acorn for its optimizer.
-# node and npm come from Debian's nodejs and npm where none are installed.
-NADREVO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build)
+# What ./web.sh needs to build the npm package, as TOOL=PACKAGE: each tool is used where it is
+# found, and only a missing one installed from its Debian package. Debian's emscripten also needs
+# node-acorn for its optimizer, which web.sh installs with it.
+NADREVO_WEB_TOOLS=(emcc=emscripten cmake=cmake ninja=ninja-build node=nodejs npm=npm)
 
-# What the web page's tests and benchmark need besides: Debian's chromium, which puppeteer-core
-# drives (it downloads no browser of its own).
+# What the package's and the web page's tests and benchmark need besides: Debian's chromium,
+# which puppeteer-core drives (it downloads no browser of its own).
 NADREVO_PAGE_TEST_PACKAGES=(chromium)
 
 # nadrevo_install_packages [PACKAGE...]: the project's packages unless others are named.

@@ -44,11 +44,14 @@ function instantiate() {
     // them.
     for (const [name, value] of Object.entries(calls))
         wasm[typeof value === 'function' ? `_${name}` : name] = value;
+    // Later emscriptens name the stack's calls for themselves.
+    wasm._stackSave ??= calls.emscripten_stack_get_current;
+    wasm._stackRestore ??= calls._emscripten_stack_restore;
     viewMemory();
     calls._initialize();
     // Every call starts on an empty stack, since the module never calls back into the package;
     // after a call that ended through proc_exit, the stack is set back to it.
-    stackTop = calls.stackSave();
+    stackTop = wasm._stackSave();
 }
 
 // The module is compiled at its first call, not when the package is loaded, which a test file
