@@ -52,10 +52,11 @@ export async function launch() {
     return browser;
 }
 
-const types = { '.html': 'text/html; charset=utf-8' };
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript' };
 
-// The site's own files on 127.0.0.1, on a port of the system's choosing.
-export async function serve(folder = site) {
+// The site's own files on 127.0.0.1, on a port of the system's choosing, each response with the
+// headers given besides its type.
+export async function serve(folder = site, headers = {}) {
     const server = createServer((request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
         const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
@@ -63,6 +64,7 @@ export async function serve(folder = site) {
             const body = readFileSync(file);
             response.writeHead(200, {
                 'content-type': types[extname(file)] ?? 'application/octet-stream',
+                ...headers,
             });
             response.end(body);
         } catch {

@@ -99,10 +99,7 @@ const rows = [
         'taiwan-id-validator validateIdCardNumber, 1M mixed faults',
         () => yes(faults, (n) => judge.validateIdCardNumber(n).valid),
     ],
-    [
-        'validate, 1M national, half of them invalid',
-        () => yes(halfValid, (n) => validate(n).valid),
-    ],
+    ['validate, 1M national, half of them invalid', () => yes(halfValid, (n) => validate(n).valid)],
     [
         'taiwan-id-validator validateIdCardNumber, half invalid',
         () => yes(halfValid, (n) => judge.validateIdCardNumber(n).valid),

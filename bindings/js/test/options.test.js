@@ -195,6 +195,14 @@ test('a partial number that completes to none says why', () => {
 
 test('the iterator of a unique run ends when asked, and each run is its own', () => {
     const numbers = generateIter({ kind: 'business', seed: 1, count: 100000, unique: true });
+    // On Iterator.prototype, with its helpers where the runtime has them.
+    const iteratorPrototype = Object.getPrototypeOf(Object.getPrototypeOf([].values()));
+    assert.ok(iteratorPrototype.isPrototypeOf(numbers));
+    if (typeof iteratorPrototype.take === 'function')
+        assert.deepEqual(
+            generateIter({ count: 5, seed: 1 }).take(2).toArray(),
+            generate({ count: 2, seed: 1 }),
+        );
     const first = numbers.next().value;
     assert.deepEqual(numbers.return(), { done: true, value: undefined });
     assert.deepEqual(numbers.next(), { done: true, value: undefined });

@@ -3,14 +3,14 @@
 // for node and as iife for Chromium), vite, and pages under a strict content security policy.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { copyFileSync, mkdtempSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { delimiter, dirname, extname, join, normalize } from 'node:path';
+import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { buildSync } from 'esbuild';
-import puppeteer from 'puppeteer-core';
+// The page's own browser helpers, with its puppeteer-core, installed by ./web.sh before these run.
+import { launch, newPage, serve } from '../../web/test/browser.mjs';
 
 const resolve = createRequire(import.meta.url).resolve;
 // A bin of a package that exports none of its files.
@@ -103,74 +103,31 @@ test('esbuild bundles it for node from a CommonJS project, as cjs', () => {
     assert.deepEqual(run([out]), { status: 0, out: `${first}\n` });
 });
 
-function onPath(name) {
-    for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-        try {
-            accessSync(join(folder, name), constants.X_OK);
-            return join(folder, name);
-        } catch {
-            // not in this folder
-        }
-    }
-    throw new Error(`${name} is not on PATH`);
-}
-
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript' };
-
-// The folder on 127.0.0.1, every page under the policy.
-async function serve(folder, policy) {
-    const server = createServer((request, response) => {
-        const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
-        const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
-        try {
-            const body = readFileSync(file);
-            response.writeHead(200, {
-                'content-type': types[extname(file)] ?? 'application/octet-stream',
-                'content-security-policy': policy,
-            });
-            response.end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-    await new Promise((done) => server.listen(0, '127.0.0.1', done));
-    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
-}
-
+// Each page under the policy.
+const served = (folder, policy) => serve(folder, { 'content-security-policy': policy });
 const strict = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'";
 let browser;
 
 before(async () => {
-    const args = [
-        '--headless',
-        '--disable-gpu',
-        '--no-first-run',
-        '--disable-background-networking',
-    ];
-    // Chromium's sandbox cannot start as root.
-    if (process.getuid?.() === 0) args.push('--no-sandbox');
-    browser = await puppeteer.launch({ executablePath: onPath('chromium'), headless: true, args });
+    browser = await launch();
 });
 after(() => browser?.close());
 
 // What the page at url shows, and the errors it met.
 async function shown(url) {
-    const page = await browser.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    const page = await newPage(browser);
     await page.goto(url, { waitUntil: 'load' });
     const text = await page.evaluate(() => document.body.textContent.trim());
     await page.close();
-    return { text, errors };
+    return { text, errors: page.messages.filter((line) => /^(error|pageerror)/.test(line)) };
 }
 
 test("an esbuild iife bundle runs in Chromium under a strict policy with 'wasm-unsafe-eval'", async () => {
     const folder = mkdtempSync(join(tmpdir(), 'nadrevo-iife-'));
     copyFileSync(here('setups/commonjs/index.html'), join(folder, 'index.html'));
     assert.deepEqual(bundle('iife', join(folder, 'app.js')), []);
-    const site = await serve(folder, strict);
-    const withoutWasm = await serve(folder, "default-src 'none'; script-src 'self'");
+    const site = await served(folder, strict);
+    const withoutWasm = await served(folder, "default-src 'none'; script-src 'self'");
     try {
         assert.deepEqual(await shown(site.url), { text: first, errors: [] });
         // Without it, the policy refuses to compile the module, which the page then says.
@@ -197,7 +154,7 @@ test('a vite build runs in Chromium under the same policy', async () => {
         'warn',
     ]);
     assert.equal(built.status, 0, built.out);
-    const site = await serve(folder, strict);
+    const site = await served(folder, strict);
     try {
         assert.deepEqual(await shown(site.url), { text: first, errors: [] });
     } finally {
