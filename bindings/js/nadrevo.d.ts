@@ -241,7 +241,7 @@ export interface ValidNumber extends Judged {
 
 /**
  * A text that is not a valid number, and why. Its message is made when it is first read, and
- * then kept; JSON.stringify and node's console.log show it.
+ * then kept, not as an own property; JSON.stringify and node's console.log show it.
  */
 export interface InvalidNumber extends Judged {
     valid: false;

@@ -398,10 +398,11 @@ function listValidation(number, kind, fault, message) {
 
 // An invalid number's record, whose message is made when it is first read: most are never read,
 // and making each took two thirds of the time a record of an invalid number took. JSON.stringify
-// and node's console.log show it as the plain record it stands for.
+// and node's console.log show it as the plain record it stands for; toJSON() gives that record.
 class Invalid {
     #text;
     #judge;
+    #message = null;
 
     constructor(number, input, kind, fault, text, judge) {
         this.number = number;
@@ -413,12 +414,13 @@ class Invalid {
         this.#judge = judge;
     }
 
-    // Made once, and kept as the record's own.
+    // Made once: an own property would be defined in several times the time.
     get message() {
-        const at = roomFor(this.#text.length);
-        const message = messageOf(at, writeText(this.#text, at), this.#judge);
-        Object.defineProperty(this, 'message', { value: message, enumerable: true });
-        return message;
+        if (this.#message === null) {
+            const at = roomFor(this.#text.length);
+            this.#message = messageOf(at, writeText(this.#text, at), this.#judge);
+        }
+        return this.#message;
     }
 
     toJSON() {

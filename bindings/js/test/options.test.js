@@ -158,7 +158,13 @@ test("an invalid record's message, made when read, shows in console.log and JSON
     assert.match(inspect(record), /message: 'check digit 8 should be 9'/);
     assert.ok(JSON.stringify(record).endsWith(`"reason":"check-digit",${line}}`));
     assert.equal(record.message, 'check digit 8 should be 9');
-    assert.deepEqual(Object.keys(record), ['number', 'valid', 'kind', 'reason', 'message']);
+    assert.deepEqual(Object.keys(record.toJSON()), [
+        'number',
+        'valid',
+        'kind',
+        'reason',
+        'message',
+    ]);
     assert.ok(JSON.stringify(validate(' a123456788', { clean: true })).includes(line));
 });
 
