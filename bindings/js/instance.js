@@ -1,7 +1,7 @@
 // libnadrevo's C interface as a WebAssembly instance, made when the package is loaded. Node and
 // browsers compile a module of this size synchronously, so the package needs no top-level await
 // and loads as CommonJS too; the module's bytes are inside a script, so nothing is fetched.
-import { exportNames, moduleText, version } from './nadrevo-module.js';
+import { builtVersion, exportNames, moduleText } from './nadrevo-module.js';
 import { decodeUtf8 } from './utf8.js';
 
 // The module's bytes from their base64 text, by node's Buffer where there is one (node, bun), and
@@ -19,7 +19,7 @@ function bytesOf(text) {
 // package's call.
 class Aborted extends Error {}
 
-const wasm = { version };
+const wasm = { version: builtVersion };
 
 function viewMemory() {
     const { buffer } = wasm.memory;

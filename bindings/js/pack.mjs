@@ -1,8 +1,9 @@
 // Writes the package's scripts into OUT:
-// node pack.mjs OUT MODULE.wasm VERSION SOURCE... [--esm SOURCE...].
-// Each source, an ES module, is copied as it is and, unless it follows --esm, also written as
-// CommonJS (name.cjs); the WebAssembly module becomes nadrevo-module.js and .cjs, scripts that
-// give its bytes in base64, so that it loads as the scripts load, with nothing to fetch.
+// node pack.mjs OUT MODULE.wasm VERSION SOURCE... [--inline SOURCE...] [--esm SOURCE...].
+// Each source, an ES module, is copied and, unless it follows --esm, also written as CommonJS
+// (name.cjs), with the sources after --inline written into it where it imports them; so is the
+// WebAssembly module, as a script that gives its bytes in base64 (./nadrevo-module.js), so that
+// it loads as the scripts load, with nothing to fetch.
 //
 // The sources keep to a form that is turned into CommonJS line by line: imports alone on their
 // line, and one export list at the end. Anything else is refused, so that no source is turned
@@ -45,20 +46,39 @@ const moduleScript = [
     '// version it was built as.',
     `const moduleText = '${wasm.toString('base64')}';`,
     `const exportNames = ${JSON.stringify(functions)};`,
-    `const version = '${version}';`,
-    'export { exportNames, moduleText, version };',
+    `const builtVersion = '${version}';`,
+    'export { builtVersion, exportNames, moduleText };',
     '',
 ].join('\n');
-writeFileSync(join(out, 'nadrevo-module.js'), moduleScript);
-writeFileSync(join(out, 'nadrevo-module.cjs'), commonJs(moduleScript, module));
 
-let esmOnly = false;
+// The sources after --inline are written into the scripts that import them, each once, for
+// every file a script loads costs a fresh process about a third of a millisecond.
+const inlined = new Map([['./nadrevo-module.js', moduleScript]]);
+const written = [];
+let kind = 'both';
 for (const file of sources) {
-    if (file === '--esm') {
-        esmOnly = true;
-        continue;
-    }
-    const text = readFileSync(file, 'utf8');
+    if (file === '--inline' || file === '--esm') kind = file.slice(2);
+    else if (kind === 'inline') inlined.set(`./${basename(file)}`, readFileSync(file, 'utf8'));
+    else written.push([file, kind === 'esm']);
+}
+
+function withInlined(text, file, done = new Set()) {
+    return text.replace(/^import \{([^}]*)\} from '([^']+)';\n/gm, (line, names, from) => {
+        if (!inlined.has(from)) return line;
+        if (done.has(from)) return '';
+        done.add(from);
+        const source = inlined.get(from);
+        const exported = /^export \{([^}]*)\};\n/m.exec(source);
+        if (!exported || / as /.test(exported[1]))
+            throw new Error(
+                `${from}, inlined into ${file}: one export list of plain names, please`,
+            );
+        return withInlined(source.replace(exported[0], ''), file, done);
+    });
+}
+
+for (const [file, esmOnly] of written) {
+    const text = withInlined(readFileSync(file, 'utf8'), file);
     const name = basename(file, '.js');
     writeFileSync(join(out, `${name}.js`), text);
     if (!esmOnly) writeFileSync(join(out, `${name}.cjs`), commonJs(text, file));
