@@ -1,7 +1,7 @@
 // libnadrevo's C interface as a WebAssembly instance, made when the package is loaded. Node and
 // browsers compile a module of this size synchronously, so the package needs no top-level await
 // and loads as CommonJS too; the module's bytes are inside a script, so nothing is fetched.
-import { builtVersion, exportNames, moduleText } from './nadrevo-module.js';
+import { instanceSlots, moduleText } from './nadrevo-module.js';
 import { decodeUtf8 } from './utf8.js';
 
 // The module's bytes from their base64 text, by node's Buffer where there is one (node, bun), and
@@ -19,7 +19,8 @@ function bytesOf(text) {
 // package's call.
 class Aborted extends Error {}
 
-const wasm = { version: builtVersion };
+// Its functions, the views of its memory, the helpers below, and the version it was built as.
+const wasm = instanceSlots;
 
 function viewMemory() {
     const { buffer } = wasm.memory;
@@ -42,8 +43,10 @@ function instantiate() {
     }).exports;
     // The C interface's functions under their C names with the leading underscore, as C links
     // them.
-    for (const [name, value] of Object.entries(calls))
-        wasm[typeof value === 'function' ? `_${name}` : name] = value;
+    for (const [name, value] of Object.entries(calls)) {
+        const slot = typeof value === 'function' ? `_${name}` : name;
+        if (slot in wasm) wasm[slot] = value;
+    }
     // Later emscriptens name the stack's calls for themselves.
     wasm._stackSave ??= calls.emscripten_stack_get_current;
     wasm._stackRestore ??= calls._emscripten_stack_restore;
@@ -56,10 +59,10 @@ function instantiate() {
 
 // The module is compiled at its first call, not when the package is loaded, which a test file
 // does whether or not its tests use the package.
-for (const name of exportNames)
-    wasm[`_${name}`] = (...args) => {
+for (const slot of Object.keys(wasm).filter((name) => name.startsWith('_')))
+    wasm[slot] = (...args) => {
         if (stackTop === undefined) instantiate();
-        return wasm[`_${name}`](...args);
+        return wasm[slot](...args);
     };
 
 wasm.UTF8ToString = (at) => {

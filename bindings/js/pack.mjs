@@ -41,13 +41,19 @@ const wasm = readFileSync(module);
 const functions = WebAssembly.Module.exports(new WebAssembly.Module(wasm))
     .filter(({ kind }) => kind === 'function')
     .map(({ name }) => name);
+// The instance's object, its functions under their C names with an underscore beside its memory's
+// views and helpers (instance.js), written whole: an object that gains its properties one by one
+// turns to a slow kind, and every call reads it.
+const slots = ['memory', 'HEAPU8', 'HEAP32', 'HEAPU32', 'UTF8ToString', 'abandoned'];
+const instance = [
+    ...[...slots, ...functions.map((name) => `_${name}`)].map((slot) => `    ${slot}: null,`),
+    `    version: '${version}',`,
+];
 const moduleScript = [
-    '// libnadrevo as WebAssembly: its bytes in base64, the names of its functions and the',
-    '// version it was built as.',
+    '// libnadrevo as WebAssembly: its bytes in base64, and the object of its instance.',
     `const moduleText = '${wasm.toString('base64')}';`,
-    `const exportNames = ${JSON.stringify(functions)};`,
-    `const builtVersion = '${version}';`,
-    'export { builtVersion, exportNames, moduleText };',
+    `const instanceSlots = {\n${instance.join('\n')}\n};`,
+    'export { instanceSlots, moduleText };',
     '',
 ].join('\n');
 
