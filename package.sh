@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages build-package/{nadrevo,libnadrevo1,libnadrevo-dev}_<version>_<arch>.deb
-# with Debian's hardening flags, and python3-nadrevo_<version>_all.deb, and prints their paths, a
-# line each.
+# with Debian's hardening flags, and python3-nadrevo_<version>_all.deb; and for pip, the Python
+# module's source distribution build-package/python/packages/nadrevo-<version>.tar.gz and the
+# wheel built from it, nadrevo-<version>-py3-none-manylinux_2_<N>_x86_64.whl, with the library
+# inside. Prints their paths, a line each.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -26,3 +28,5 @@ rm build-package/libnadrevo1.tree/DEBIAN/{postinst,postrm}
 dpkg-deb --root-owner-group -b build-package/libnadrevo1.tree "$lib" >/dev/null
 rm -r build-package/libnadrevo1.tree
 ls "$PWD"/build-package/{nadrevo,libnadrevo1,libnadrevo-dev,python3-nadrevo}_*.deb
+cmake --build build-package --target python_dist >/dev/null
+cat build-package/bindings/python/packages.txt

@@ -176,8 +176,8 @@ void Record(const nadrevo_validation &Judged, std::size_t I, std::int8_t *KindsO
         FaultsOut[I] = static_cast<std::int8_t>(Judged.fault);
 }
 
-// Judges count texts packed one after another, giving Use each one's index and record; returns
-// count, or NADREVO_ERROR_ARGUMENT.
+// Judges count texts packed one after another, giving Use each one's index, record and, for an
+// invalid text, its validation; returns count, or NADREVO_ERROR_ARGUMENT.
 template <class TUse>
 std::int32_t JudgedPacked(const char *Texts, const std::size_t *Lengths, std::size_t Count,
                           std::uint32_t Kinds, std::int32_t Rule, TUse Use)
@@ -188,8 +188,8 @@ std::int32_t JudgedPacked(const char *Texts, const std::size_t *Lengths, std::si
     const char *Text = Texts;
     nadrevo_validation Judged;
     for (std::size_t I = 0; I < Count; Text += Lengths[I++]) {
-        Recorded(std::string_view(Text, Lengths[I]), Call->Accepted, Call->Rule, Judged);
-        Use(I, Judged);
+        Use(I, Judged,
+            Recorded(std::string_view(Text, Lengths[I]), Call->Accepted, Call->Rule, Judged));
     }
     return static_cast<std::int32_t>(Count);
 }
@@ -490,7 +490,7 @@ std::int32_t nadrevo_validate_packed(const char *Texts, const std::size_t *Lengt
                                      std::int8_t *KindsOut, std::int8_t *FaultsOut)
 {
     return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
-                        [&](std::size_t I, const nadrevo_validation &Judged) {
+                        [&](std::size_t I, const nadrevo_validation &Judged, const auto &) {
                             Record(Judged, I, KindsOut, FaultsOut);
                         });
 }
@@ -501,9 +501,36 @@ std::int32_t nadrevo_validate_many(const char *Texts, const std::size_t *Lengths
 {
     if (Count > 0 && !Results)
         return NADREVO_ERROR_ARGUMENT;
-    return JudgedPacked(
-        Texts, Lengths, Count, Kinds, Rule,
-        [&](std::size_t I, const nadrevo_validation &Judged) { Results[I] = Judged; });
+    return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
+                        [&](std::size_t I, const nadrevo_validation &Judged, const auto &) {
+                            Results[I] = Judged;
+                        });
+}
+
+std::int64_t nadrevo_validate_many_explained(const char *Texts, const std::size_t *Lengths,
+                                             std::size_t Count, std::uint32_t Kinds,
+                                             std::int32_t Rule, nadrevo_validation *Results,
+                                             char *Messages, std::size_t Size,
+                                             std::size_t *MessageLengths)
+{
+    if (Count > 0 && (!Results || !MessageLengths))
+        return NADREVO_ERROR_ARGUMENT;
+    if (!Messages && Size > 0)
+        return NADREVO_ERROR_ARGUMENT;
+    std::size_t Total = 0;
+    const std::int32_t Judged =
+        JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
+                     [&](std::size_t I, const nadrevo_validation &Record, const auto &Check) {
+                         Results[I] = Record;
+                         const std::string Message = Check ? Check->Message() : std::string();
+                         // What does not fit is left out, and the whole is counted, to be asked for
+                         // again.
+                         if (!Message.empty() && Total + Message.size() <= Size)
+                             std::copy_n(Message.data(), Message.size(), Messages + Total);
+                         MessageLengths[I] = Message.size();
+                         Total += Message.size();
+                     });
+    return Judged < 0 ? Judged : static_cast<std::int64_t>(Total);
 }
 
 std::int32_t nadrevo_decode(const char *Text, std::size_t Length, nadrevo_decoding *Result,

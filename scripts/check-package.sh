@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Checks the Debian packages ./package.sh built: the programs' files with Debian's validators,
-# every package with lintian, then an install into a clean Debian root, where both programs must
-# start, the Python module must work, and the library's example must build, through its CMake
-# package and through pkg-config.
-#   scripts/check-package.sh DEB...
+# Checks the packages ./package.sh built: the Python wheel in a clean Debian root without the
+# library, where it must work with the library it carries, and where a project's pytest run must
+# pass once that library is gone; then the programs' files with Debian's validators, every Debian
+# package with lintian, and an install into that root, where both programs must start, the Python
+# module must work, and the library's example must build, through its CMake package and through
+# pkg-config.
+#   scripts/check-package.sh DEB... SDIST WHEEL
 # Needs root (or sudo) for debootstrap and chroot.
 set -euo pipefail
 debs=()
-for each in "$@"; do debs+=("$(realpath "$each")"); done
+for each in "$@"; do
+    case $each in
+    *.deb) debs+=("$(realpath "$each")") ;;
+    *.whl) wheel=$(realpath "$each") ;;
+    esac
+done
 deb=$(printf '%s\n' "${debs[@]}" | grep '/nadrevo_')
 work=$(dirname "$deb")/check
 sudo=()
@@ -39,8 +46,23 @@ printf 'Source: nadrevo\n\nPackage: libnadrevo1\nArchitecture: any\n' >"$work/sy
 root=$work/root
 "${sudo[@]}" debootstrap --variant=minbase bookworm "$root" \
     "${NADREVO_DEBIAN_MIRROR:-http://deb.debian.org/debian}" >/dev/null
-"${sudo[@]}" cp "${debs[@]}" "$root/tmp/"
+"${sudo[@]}" cp "${debs[@]}" "$wheel" "$root/tmp/"
 in_root() { "${sudo[@]}" chroot "$root" "$@"; }
+
+# The wheel first, while the system has no libnadrevo: pip installs it into a fresh virtual
+# environment (with the system's pytest), where it works with the library it carries.
+in_root apt-get install -y -q --no-install-recommends python3-venv python3-pytest >/dev/null
+in_root python3 -m venv --system-site-packages /tmp/venv
+in_root /tmp/venv/bin/pip install -q --no-index "/tmp/$(basename "$wheel")"
+[ "$(in_root /tmp/venv/bin/python -c 'import nadrevo; print(nadrevo.generate(region="B", sex="male", seed=1000000000))')" = \
+    "['B131459231']" ]
+# Its pytest plugin loads in every pytest run of the environment: without the library, a project
+# that does not use it still passes, warnings made errors or not.
+in_root sh -c 'rm /tmp/venv/lib/python3*/site-packages/nadrevo/libnadrevo.so.1 &&
+    mkdir /tmp/unrelated && printf "def test_sum():\n    assert 1 + 1 == 2\n" >/tmp/unrelated/test_sum.py &&
+    cd /tmp/unrelated && /tmp/venv/bin/python -m pytest -q -p no:cacheprovider &&
+    /tmp/venv/bin/python -m pytest -q -p no:cacheprovider -W error'
+in_root rm -r /tmp/venv /tmp/unrelated
 # The programs alone first: they must bring the library with them.
 in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" \
     "/tmp/$(basename "$(printf '%s\n' "${debs[@]}" | grep '/libnadrevo1_')")" >/dev/null

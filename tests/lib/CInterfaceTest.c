@@ -208,6 +208,25 @@ static void validating_many(void)
     expect(nadrevo_validate_many(blanks, blank_lengths, 2, 0, 0, NULL) == NADREVO_ERROR_ARGUMENT &&
                nadrevo_validate_many(NULL, NULL, 0, 0, 0, NULL) == 0,
            "no records for texts, and none needed for none");
+
+    static const char explained[] = "A123456788"
+                                    "A123456789"
+                                    "A12";
+    static const size_t explained_lengths[] = {10, 10, 3};
+    nadrevo_validation explained_records[3];
+    size_t message_lengths[3];
+    char messages[64];
+    expect(nadrevo_validate_many_explained(explained, explained_lengths, 3, 0, 0, explained_records,
+                                           messages, sizeof messages, message_lengths) == 25 + 25 &&
+               explained_records[0].fault == NADREVO_FAULT_CHECK_DIGIT &&
+               explained_records[1].fault == NADREVO_VALID && message_lengths[0] == 25 &&
+               message_lengths[1] == 0 && message_lengths[2] == 25 &&
+               memcmp(messages, "check digit 8 should be 93 characters long, not 10", 50) == 0,
+           "records and the invalid texts' messages, one after another");
+    expect(nadrevo_validate_many_explained(explained, explained_lengths, 3, 0, 0, explained_records,
+                                           messages, 30, message_lengths) == 50 &&
+               message_lengths[2] == 25,
+           "the whole length when the messages do not all fit");
 }
 
 static void decoding(void)

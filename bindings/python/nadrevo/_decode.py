@@ -3,14 +3,23 @@
 from __future__ import annotations
 
 import ctypes
-from dataclasses import dataclass
 
 from nadrevo._library import DecodingResult, lib, name
-from nadrevo._validate import Text, _encoded, validate
+from nadrevo._validate import Text, _encoded, _iterable, _line, validate
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from collections.abc import Iterable
+
+    # The records are typing's named tuples to the type checker, which they behave as.
+    from typing import NamedTuple as Record, overload
+
+    from nadrevo._validate import Texts
+else:
+    from nadrevo._record import Record, overload
 
 
-@dataclass(frozen=True, slots=True)
-class Decoding:
+class Decoding(Record):
     """What a text tells, as ``nadrevo-cli decode --format jsonl`` writes it; a fact its kind
     does not tell, or that a broken text does not show, is None."""
 
@@ -39,9 +48,32 @@ def _phrase(text: bytes | None) -> str | None:
     return name(text) or None
 
 
+@overload
 def decode(text: Text) -> Decoding:
-    """Validates the text as any kind, and tells what it can of it."""
-    data = _encoded(text)
+    ...
+
+
+@overload
+def decode(text: Texts) -> list[Decoding]:
+    ...
+
+
+@overload
+def decode(text: Text | Iterable[Text]) -> Decoding | list[Decoding]:
+    ...
+
+
+def decode(text: Text | Iterable[Text]) -> Decoding | list[Decoding]:
+    """Validates the text, or each of the texts of an iterable, as any kind, and tells what it
+    can of it; texts are read as :func:`nadrevo.validate` reads them."""
+    if isinstance(text, (str, bytes)):
+        return _decoded(text)
+    _iterable(text, "decode")
+    return [_decoded(each) for each in text]
+
+
+def _decoded(text: Text) -> Decoding:
+    data = _encoded(_line(text))
     result = DecodingResult()
     lib.nadrevo_decode(data, len(data), ctypes.byref(result), ctypes.sizeof(result))
     # Decoding judges as validate does by default.

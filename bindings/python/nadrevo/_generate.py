@@ -2,13 +2,20 @@
 
 from __future__ import annotations
 
+import _thread
 import ctypes
-import secrets
-from collections.abc import Iterator
+import os
 
-from nadrevo._library import ERROR_EXHAUSTED, ERROR_OPTIONS, NUMBER_BUFFER, lib, text_of
+from nadrevo._library import ERROR_EXHAUSTED, ERROR_OPTIONS, NUMBER_BUFFER, batch, lib, text_of
 from nadrevo._options import Options, values
 from nadrevo._tables import kind_code
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from collections.abc import Iterator
+    from typing import Unpack
+
+    from nadrevo.types import DrawOptions, InvalidReason, Kind
 
 # Numbers a call to the library writes at most: enough that the call's own cost vanishes, few
 # enough that the buffer stays small.
@@ -24,18 +31,20 @@ Option = str | int
 
 class Draw:
     """The numbers one kind and its options allow, drawn from a seed: a generator of the
-    library's."""
+    library's, which one thread at a time may use."""
 
     def __init__(
         self,
-        kind: str,
-        options: dict[str, Option],
+        kind: Kind,
+        options: DrawOptions,
         seed: int = 0,
         unique: bool = False,
         count: int | None = None,
     ) -> None:
         self.kind = kind
         self._handle = ctypes.c_void_p()
+        # Strategies share theirs among threads; a lock taken by one thread alone costs little.
+        self._lock = _thread.allocate_lock()
         given: dict[str, object] = {"kind": kind, **options, "seed": seed, "unique": unique}
         if count is not None:
             given["count"] = count
@@ -63,12 +72,13 @@ class Draw:
         """The number at an index below the capacity: small indexes give the kind's first
         numbers, whatever the seed."""
         buffer = ctypes.create_string_buffer(NUMBER_BUFFER)
-        length = lib.nadrevo_generator_at(self._handle, index, buffer, len(buffer))
+        with self._lock:
+            length = lib.nadrevo_generator_at(self._handle, index, buffer, len(buffer))
         if length < 0:
             raise IndexError(f"index {index} is not below the capacity {self.capacity}")
         return buffer.raw[:length].decode()
 
-    def failing(self, index: int, reason: str, seed: int) -> str:
+    def failing(self, index: int, reason: InvalidReason, seed: int) -> str:
         """The number at the index changed so that validation rejects it for the reason, and no
         kind accepts it; the seed chooses the change. A reason the kind cannot fail for, such as
         a check digit it does not have, is a ValueError."""
@@ -98,7 +108,7 @@ class Draw:
         left = count
         while left is None or left > 0:
             wanted = size if left is None else min(size, left)
-            wrote = lib.nadrevo_generator_next(
+            wrote = batch.nadrevo_generator_next(
                 self._handle, wanted, buffer, len(buffer), ctypes.byref(used)
             )
             if wrote == ERROR_EXHAUSTED:
@@ -109,21 +119,23 @@ class Draw:
 
 
 def _run(
-    kind: str,
+    kind: Kind,
     count: int | None,
     seed: int | None,
     unique: bool,
-    options: dict[str, Option],
+    options: DrawOptions,
 ) -> Draw:
-    return Draw(kind, options, secrets.randbits(32) if seed is None else seed, unique, count)
+    if seed is None:
+        seed = int.from_bytes(os.urandom(4), "little")
+    return Draw(kind, options, seed, unique, count)
 
 
 def generate(
-    kind: str = "national",
+    kind: Kind = "national",
     count: int = 1,
     seed: int | None = None,
     unique: bool = False,
-    **options: Option,
+    **options: Unpack[DrawOptions],
 ) -> list[str]:
     """``count`` numbers of the kind, as ``nadrevo-cli generate`` prints them.
 
@@ -132,8 +144,14 @@ def generate(
     numbers that validation rejects for that reason instead. The same seed (0 to 4294967295)
     gives the same numbers everywhere; without one every call differs. With ``unique`` no number
     comes twice. Options that allow no numbers, or fewer than ``count`` unique ones, are a
-    ValueError with the library's message; an option no kind takes is a TypeError.
+    ValueError with the library's message; so is a ``count`` of None, which only
+    :func:`iter_generate` takes; an option no kind takes is a TypeError.
     """
+    if count is None:
+        raise ValueError(
+            "generate makes a list, which count None would make without end: iter_generate "
+            "gives numbers one at a time, endlessly with count None"
+        )
     numbers: list[str] = []
     for batch in _run(kind, count, seed, unique, options).batches(count):
         numbers += batch
@@ -141,11 +159,11 @@ def generate(
 
 
 def iter_generate(
-    kind: str = "national",
+    kind: Kind = "national",
     count: int | None = 1,
     seed: int | None = None,
     unique: bool = False,
-    **options: Option,
+    **options: Unpack[DrawOptions],
 ) -> Iterator[str]:
     """The numbers :func:`generate` gives, one at a time, without a list of them all; with
     ``count`` None, endless, or until a unique run has given every number."""

@@ -1,25 +1,28 @@
 """libnadrevo's C interface, declared for ctypes: the one place that knows its functions' types.
 
-The library is looked for beside this module first, as a wheel would carry it, then through the
+The library is looked for beside this module first, as a wheel carries it, then through the
 system's loader, where the libnadrevo1 package puts it.
 """
 
 from __future__ import annotations
 
 import ctypes
+import os
 from ctypes import (
     POINTER,
     c_char_p,
-    c_int8,
     c_int32,
+    c_int64,
     c_size_t,
     c_uint32,
     c_uint64,
     c_void_p,
 )
-from collections.abc import Callable
-from pathlib import Path
-from typing import Any
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from collections.abc import Callable
+    from typing import Any
 
 SONAME = "libnadrevo.so.1"
 
@@ -64,24 +67,31 @@ class RequestResult(ctypes.Structure):
     ]
 
 
-def _load() -> ctypes.CDLL:
-    beside = Path(__file__).with_name(SONAME)
+def _load() -> tuple[ctypes.PyDLL, ctypes.CDLL]:
+    beside = os.path.join(os.path.dirname(__file__), SONAME)
+    path = beside if os.path.exists(beside) else SONAME
     try:
-        return ctypes.CDLL(str(beside) if beside.exists() else SONAME)
+        # One library, loaded once, seen two ways: see lib and batch below.
+        return ctypes.PyDLL(path), ctypes.CDLL(path)
     except OSError as error:
         raise ImportError(
             f"nadrevo needs the library {SONAME}: install the libnadrevo1 package, or put the "
-            f"library beside {Path(__file__).parent} ({error})"
+            f"library beside {os.path.dirname(__file__)} ({error})"
         ) from error
 
 
-lib = _load()
+#: The calls that take a microsecond or so, made holding the GIL: letting it go and taking it
+#: back costs more than such a call, and threads that each make many of them then queue for the
+#: GIL far longer than the calls take. Holding it also keeps one thread at a time in a handle.
+#: ``batch``: the calls over thousands of texts or numbers, which let the GIL go while they run.
+lib, batch = _load()
 
 _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
     "nadrevo_version": (c_char_p, []),
     "nadrevo_kind_name": (c_char_p, [c_int32]),
     "nadrevo_kind_summary": (c_char_p, [c_int32]),
     "nadrevo_kind_find": (c_int32, [c_char_p]),
+    "nadrevo_kind_takes": (c_int32, [c_int32, c_char_p]),
     "nadrevo_fault_code": (c_char_p, [c_int32]),
     "nadrevo_sex_name": (c_char_p, [c_int32]),
     "nadrevo_format_text": (c_char_p, [c_int32]),
@@ -95,19 +105,22 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
         c_int32,
         [c_char_p, c_size_t, c_uint32, c_int32, POINTER(ValidationResult)],
     ),
-    "nadrevo_validation_message": (
+    "nadrevo_validate_explained": (
         c_int32,
-        [c_char_p, c_size_t, c_uint32, c_int32, c_char_p, c_size_t],
+        [c_char_p, c_size_t, c_uint32, c_int32, POINTER(ValidationResult), c_void_p, c_size_t],
     ),
-    "nadrevo_validate_many": (
-        c_int32,
+    "nadrevo_validate_many_explained": (
+        c_int64,
         [
             c_char_p,
-            POINTER(c_size_t),
+            c_void_p,
             c_size_t,
             c_uint32,
             c_int32,
-            POINTER(ValidationResult),
+            c_void_p,
+            c_char_p,
+            c_size_t,
+            c_void_p,
         ],
     ),
     "nadrevo_decode": (
@@ -162,10 +175,21 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
         [c_char_p, c_size_t, c_int32, c_int32, c_uint32, c_char_p, c_size_t],
     ),
 }
+_BATCH_CALLS = {"nadrevo_validate_many_explained", "nadrevo_generator_next"}
 for _name, (_result, _arguments) in _PROTOTYPES.items():
-    _function = getattr(lib, _name)
+    _function = getattr(batch if _name in _BATCH_CALLS else lib, _name)
     _function.restype = _result
     _function.argtypes = _arguments
+
+
+def name(text: bytes | None) -> str:
+    """A constant string of the library's, as Python text."""
+    assert text is not None, "a code out of the library's range"
+    return text.decode()
+
+
+#: The version of the library, which is the package's.
+__version__ = name(lib.nadrevo_version())
 
 
 def text_of(write: Callable[[ctypes.Array[ctypes.c_char], int], Any]) -> bytes | None:
@@ -188,9 +212,3 @@ def names(call: Callable[[int], bytes | None]) -> tuple[str, ...]:
     while (text := call(len(texts))) is not None:
         texts.append(text.decode())
     return tuple(texts)
-
-
-def name(text: bytes | None) -> str:
-    """A constant string of the library's, as Python text."""
-    assert text is not None, "a code out of the library's range"
-    return text.decode()

@@ -10,6 +10,10 @@ from typing import Any
 from nadrevo._library import lib, name
 from nadrevo._validate import _encoded, judging
 
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from nadrevo.types import Kind
+
 _KEEP = {"facts": 0, "kind": 1}
 _BATCH = 4096
 _NUMBER_BUFFER = 17
@@ -33,7 +37,7 @@ def mask(
     numbers: Iterable[Any],
     key: str | bytes | os.PathLike[str] | None = None,
     *,
-    kinds: str | Iterable[str] | None = None,
+    kinds: Kind | Iterable[Kind] | None = None,
     keep: str = "facts",
     reverse: bool = False,
 ) -> list[Any]:

@@ -28,10 +28,14 @@ def values(option: str) -> tuple[str, ...]:
     return names(value)
 
 
-def _text(value: object) -> bytes:
+def _text(option: str, value: object) -> bytes:
+    """A value as the library reads option texts: a str, an int or a bool, as Python spells it;
+    another type is a TypeError that names it, before the library is asked."""
     if isinstance(value, bool):
         return b"true" if value else b"false"
-    return str(value).encode()
+    if not isinstance(value, (str, int)):
+        raise TypeError(f"{option} is a str or an int, not {type(value).__name__}")
+    return str(value).encode("utf-8", "surrogatepass")
 
 
 class Options:
@@ -46,7 +50,9 @@ class Options:
         for option, value in given.items():
             each: Iterable[object] = value if option == "kinds" else [value]  # type: ignore[assignment]
             for text in each:
-                lib.nadrevo_options_set(self.handle, option.encode(), _text(text))
+                if option == "kinds" and not isinstance(text, str):
+                    raise TypeError(f"a kind is a str, not {type(text).__name__}")
+                lib.nadrevo_options_set(self.handle, option.encode(), _text(option, text))
 
     def __del__(self) -> None:
         if getattr(self, "handle", None):

@@ -2,21 +2,28 @@
 
 from __future__ import annotations
 
-from dataclasses import dataclass
-
 from nadrevo._library import lib, name, names
 
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from collections.abc import Callable
 
-@dataclass(frozen=True, slots=True)
-class KindInfo:
+    # The records are typing's named tuples to the type checker, which they behave as.
+    from typing import NamedTuple as Record
+
+    from nadrevo.types import Kind
+else:
+    from nadrevo._record import Record
+
+
+class KindInfo(Record):
     """A kind of number: its name, as every option and result spells it, and what it is."""
 
-    name: str
+    name: Kind
     summary: str
 
 
-@dataclass(frozen=True, slots=True)
-class RegionInfo:
+class RegionInfo(Record):
     """A place letter that opens national and resident numbers."""
 
     #: Its place in the window's region list of 22, A to V; None for W to Z.
@@ -30,7 +37,19 @@ class RegionInfo:
     region: str
 
 
-KIND_NAMES = names(lib.nadrevo_kind_name)
+def _rows(entry: Callable[[int], bytes | None]) -> int:
+    """How many rows one of the library's tables has: an entry past the last is NULL."""
+    count = 0
+    while entry(count) is not None:
+        count += 1
+    return count
+
+
+# The Kind type's names, as a test holds them.
+KIND_NAMES: tuple[Kind, ...] = tuple(
+    name(lib.nadrevo_kind_name(kind))  # type: ignore[misc]
+    for kind in range(_rows(lib.nadrevo_kind_name))
+)
 
 _KINDS = tuple(
     KindInfo(kind_name, name(lib.nadrevo_kind_summary(kind)))
@@ -64,7 +83,9 @@ def regions() -> list[RegionInfo]:
 
 def kind_code(kind: str) -> int:
     """The library's code of the kind of that name; a ValueError for a name no kind has."""
-    code: int = lib.nadrevo_kind_find(kind.encode())
+    if not isinstance(kind, str):
+        raise TypeError(f"a kind is named by a str, not {type(kind).__name__}")
+    code: int = lib.nadrevo_kind_find(kind.encode("utf-8", "surrogatepass"))
     if code < 0:
         raise ValueError(f"no kind {kind!r}; the kinds are {', '.join(KIND_NAMES)}")
     return code

@@ -3,42 +3,85 @@
 from __future__ import annotations
 
 import ctypes
-from collections.abc import Iterable
-from dataclasses import dataclass
-from typing import overload
+import gc
+from itertools import accumulate, islice
 
-from nadrevo._library import RequestResult, ValidationResult, lib, name, text_of
+from nadrevo._library import RequestResult, ValidationResult, batch, lib, name, text_of
+from nadrevo._tables import KIND_NAMES, _rows
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from collections.abc import Iterable, Iterator
+
+    # The records are typing's named tuples to the type checker, which they behave as.
+    from typing import NamedTuple as Record, overload
+
+    from nadrevo.types import Kind, Reason, Rule
+
+    Texts = (
+        list[str]
+        | list[bytes]
+        | list[str | bytes]
+        | tuple[str | bytes, ...]
+        | Iterator[str | bytes]
+    )
+else:
+    from nadrevo._record import Record, overload
+
 from nadrevo._options import read
-from nadrevo._tables import KIND_NAMES
 
 _BATCH = 4096
+# Room for the messages of a batch of invalid texts, most of which are shorter; more is asked
+# for when they are not.
+_MESSAGES = _BATCH * 40
 
 
-@dataclass(frozen=True, slots=True)
-class Validation:
-    """A text judged, as ``nadrevo-cli validate --format jsonl`` writes it."""
+class Validation(Record):
+    """A text judged, as ``nadrevo-cli validate --format jsonl`` writes it; true when the number
+    is valid, so that ``assert validate(text)`` holds for a valid one alone."""
 
-    #: The text without the blanks around it.
+    #: The text without the blanks around it and its line end.
     number: str
     valid: bool
     #: The kind it was judged as; None when its first characters fit no kind.
-    kind: str | None
+    kind: Kind | None
     #: A stable code of why it is invalid, such as "check-digit"; None for a valid number.
-    reason: str | None
+    reason: Reason | None
     #: Why, such as "check digit 8 should be 9"; None for a valid number.
     message: str | None
+
+    def __bool__(self) -> bool:
+        return self.valid
 
 
 Text = str | bytes
 
 
+def _line(text: Text) -> Text:
+    """The text without the line end a file's lines keep, as nadrevo-cli reads lines; the
+    library drops the carriage return of a CRLF end, and the blanks."""
+    if not isinstance(text, (str, bytes)):
+        raise TypeError(f"a number is a str or bytes, not {type(text).__name__}")
+    return text[:-1] if text[-1:] in ("\n", b"\n") else text
+
+
 def _encoded(text: Text) -> bytes:
-    # A text read with surrogateescape gets back the bytes it was read from.
-    return text if isinstance(text, bytes) else text.encode("utf-8", "surrogateescape")
+    """The bytes of a text, as the library judges them."""
+    if isinstance(text, bytes):
+        return text
+    if not isinstance(text, str):
+        raise TypeError(f"a number is a str or bytes, not {type(text).__name__}")
+    try:
+        # A text read with surrogateescape gets back the bytes it was read from.
+        return text.encode("utf-8", "surrogateescape")
+    except UnicodeEncodeError:
+        # Any other lone surrogate, such as json.loads gives for "\ud800", becomes bytes that are
+        # not UTF-8, and is judged so.
+        return text.encode("utf-8", "surrogatepass")
 
 
 def judging(
-    command: str, kinds: str | Iterable[str] | None, rule: str, **more: object
+    command: str, kinds: Kind | Iterable[Kind] | None, rule: str, **more: object
 ) -> RequestResult:
     """The kinds, the rule and the rest of a call, as the library reads them for the command."""
     given: dict[str, object] = {"rule": rule, **more}
@@ -49,90 +92,131 @@ def judging(
     return read(command, given)
 
 
-def _message(data: bytes, mask: int, rule: int) -> str:
-    message = text_of(
-        lambda buffer, size: lib.nadrevo_validation_message(
-            data, len(data), mask, rule, buffer, size
-        )
-    )
-    assert message is not None, "the arguments are judged before"
-    return message.decode()
-
-
 def _cleaned(text: Text) -> str:
-    data = _encoded(text)
+    data = _encoded(_line(text))
     cleaned = text_of(lambda buffer, size: lib.nadrevo_clean(data, len(data), buffer, size))
     assert cleaned is not None, "any text can be cleaned"
     return cleaned.decode("utf-8", "surrogateescape")
 
 
-class _Judge:
-    """The kinds and the rule of one call, in the library's codes."""
+# A record made without the keyword handling of its class's constructor.
+_new = tuple.__new__
+# The kinds and the reason codes by the library's codes, and None for its -1: no kind, valid.
+_KINDS: tuple[Kind | None, ...] = (*KIND_NAMES, None)
+_CODES = map(lib.nadrevo_fault_code, range(_rows(lib.nadrevo_fault_code)))
+_REASONS: tuple[Reason | None, ...] = (*map(name, _CODES), None)  # type: ignore[arg-type]
 
-    def __init__(self, kinds: str | Iterable[str] | None, rule: str, clean: bool) -> None:
+
+class _Judge:
+    """The kinds and the rule of one call, in the library's codes, and the room its batches are
+    judged in."""
+
+    def __init__(self, kinds: Kind | Iterable[Kind] | None, rule: str, clean: bool) -> None:
         asked = judging("validate", kinds, rule, clean=clean)
         self.mask = asked.kinds
         self.rule = asked.rule
         self.clean = bool(asked.clean)
-        self._result = ValidationResult()
+        self._messages: ctypes.Array[ctypes.c_char] | None = None
 
     def one(self, text: Text) -> Validation:
-        if self.clean:
-            text = _cleaned(text)
+        text = _cleaned(text) if self.clean else _line(text)
         data = _encoded(text)
-        result = self._result
-        lib.nadrevo_validate(data, len(data), self.mask, self.rule, result)
-        return self._record(
-            text, data, result.kind, result.fault, result.number_offset, result.number_length
+        result = ValidationResult()
+        # A valid number has no message, and needs no room for one.
+        length = lib.nadrevo_validate_explained(
+            data, len(data), self.mask, self.rule, result, None, 0
         )
+        message = None
+        if length > 0:
+            room = ctypes.create_string_buffer(length + 1)
+            lib.nadrevo_validate_explained(
+                data, len(data), self.mask, self.rule, result, room, len(room)
+            )
+            message = room.value.decode()
+        kind, fault, offset = result.kind, result.fault, result.number_offset
+        if offset == 0 and result.number_length == len(data) and type(text) is str:
+            return _new(Validation, (text, fault < 0, _KINDS[kind], _REASONS[fault], message))
+        return _record(data, kind, fault, offset, result.number_length, message)
 
-    def many(self, texts: Iterable[Text]) -> list[Validation]:
-        given: list[Text] = [_cleaned(text) for text in texts] if self.clean else list(texts)
-        records: list[Validation] = []
-        # The texts cross into the library this many at a time, each batch in one call.
-        for first in range(0, len(given), _BATCH):
-            batch = given[first : first + _BATCH]
-            data = [_encoded(text) for text in batch]
-            results = (ValidationResult * len(data))()
-            lib.nadrevo_validate_many(
-                b"".join(data),
-                (ctypes.c_size_t * len(data))(*map(len, data)),
-                len(data),
+    def many(self, texts: Iterable[Text]) -> Iterator[list[Validation]]:
+        """The records of the texts, a batch at a time, reading no further ahead."""
+        given = iter(texts)
+        while chunk := list(islice(given, _BATCH)):
+            yield self.batch(chunk)
+
+    def batch(self, texts: list[Text]) -> list[Validation]:
+        if self.clean:
+            texts = [_cleaned(text) for text in texts]
+        try:
+            # Most texts are plain str without a line end: those are encoded at once.
+            data = [text.encode() if type(text) is str else b"\n" for text in texts]
+            joined = b"".join(data)
+        except UnicodeEncodeError:
+            joined = b"\n"
+        if b"\n" in joined:
+            texts = [_line(text) for text in texts]
+            data = [_encoded(text) for text in texts]
+            joined = b"".join(data)
+        number_of_texts = len(data)
+        lengths = (ctypes.c_size_t * number_of_texts)(*map(len, data))
+        results = (ValidationResult * number_of_texts)()
+        message_lengths = (ctypes.c_size_t * number_of_texts)()
+        if self._messages is None:
+            self._messages = ctypes.create_string_buffer(_MESSAGES)
+        while True:
+            total = batch.nadrevo_validate_many_explained(
+                joined,
+                lengths,
+                number_of_texts,
                 self.mask,
                 self.rule,
                 results,
+                self._messages,
+                len(self._messages),
+                message_lengths,
             )
-            # The records' four fields, one after another, read as plain ints.
-            fields = iter(memoryview(results).cast("B").cast("i").tolist())
-            records.extend(
-                self._record(*judged) for judged in zip(batch, data, fields, fields, fields, fields)
-            )
-        return records
-
-    def _record(
-        self, text: Text, data: bytes, kind: int, fault: int, offset: int, length: int
-    ) -> Validation:
-        if offset == 0 and length == len(data) and isinstance(text, str):
-            number = text
+            if total <= len(self._messages):
+                break
+            self._messages = ctypes.create_string_buffer(total)
+        messages = ctypes.string_at(self._messages, total)
+        ends = list(accumulate(message_lengths))
+        spans = zip([0, *ends], ends)
+        # Messages are ASCII but where they quote a text.
+        if messages.isascii():
+            told = messages.decode()
+            said = [told[start:end] or None for start, end in spans]
         else:
-            number = data[offset : offset + length].decode("utf-8", "surrogateescape")
-        if fault < 0:
-            return Validation(number, True, KIND_NAMES[kind], None, None)
-        return Validation(
-            number,
-            False,
-            None if kind < 0 else KIND_NAMES[kind],
-            name(lib.nadrevo_fault_code(fault)),
-            _message(data, self.mask, self.rule),
-        )
+            said = [messages[start:end].decode() or None for start, end in spans]
+        # The records' four fields, one after another, read as plain ints.
+        fields = iter(memoryview(results).cast("B").cast("i").tolist())
+        kinds, reasons = _KINDS, _REASONS
+        return [
+            # A text given as it stands: its record is made here, where a call would take a
+            # third of its time.
+            _new(Validation, (text, fault < 0, kinds[kind], reasons[fault], message))
+            if offset == 0 and length == len(text_bytes) and type(text) is str
+            else _record(text_bytes, kind, fault, offset, length, message)
+            for text, text_bytes, kind, fault, offset, length, message in zip(
+                texts, data, fields, fields, fields, fields, said
+            )
+        ]
 
 
-# A text is also an iterable of texts; the first signature that fits it is the one that holds.
+def _record(
+    data: bytes, kind: int, fault: int, offset: int, length: int, message: str | None
+) -> Validation:
+    number = data[offset : offset + length].decode("utf-8", "surrogateescape")
+    return _new(Validation, (number, fault < 0, _KINDS[kind], _REASONS[fault], message))
+
+
+# A text is also an iterable of texts, so a signature for every iterable would take a text too:
+# lists, tuples and iterators (open files, generators) are typed as lists of records, and any
+# other iterable, or a text or list, as what either gives.
 @overload
-def validate(  # type: ignore[misc]
+def validate(
     text: Text,
-    kinds: str | Iterable[str] | None = None,
-    rule: str = "current",
+    kinds: Kind | Iterable[Kind] | None = None,
+    rule: Rule = "current",
     clean: bool = False,
 ) -> Validation:
     ...
@@ -140,31 +224,69 @@ def validate(  # type: ignore[misc]
 
 @overload
 def validate(
-    text: Iterable[Text],
-    kinds: str | Iterable[str] | None = None,
-    rule: str = "current",
+    text: Texts,
+    kinds: Kind | Iterable[Kind] | None = None,
+    rule: Rule = "current",
     clean: bool = False,
 ) -> list[Validation]:
     ...
 
 
+@overload
 def validate(
     text: Text | Iterable[Text],
-    kinds: str | Iterable[str] | None = None,
-    rule: str = "current",
+    kinds: Kind | Iterable[Kind] | None = None,
+    rule: Rule = "current",
     clean: bool = False,
 ) -> Validation | list[Validation]:
-    """Judges a text, or each of a list of texts, as a number of one of the kinds.
+    ...
 
-    With one kind a text is judged as that kind; with more, or None for every kind, its kind is
-    recognised from its shape. The blanks around it are ignored, as nadrevo-cli ignores them.
-    ``rule`` is the check rule of business numbers: "current" (since 2023-04-01), "legacy" or
-    "both". With ``clean``, a text is first made a number as people paste them: lower-case letters
-    made capital, full-width forms made ASCII, inner spaces, hyphens and dots dropped; the number
-    is then the cleaned one. A bad number is a result, never an exception; a kind or a rule that
-    does not exist is a ValueError.
+
+def validate(
+    text: Text | Iterable[Text],
+    kinds: Kind | Iterable[Kind] | None = None,
+    rule: Rule = "current",
+    clean: bool = False,
+) -> Validation | list[Validation]:
+    """Judges a text, or each of the texts of an iterable, as a number of one of the kinds.
+
+    Texts are read as nadrevo-cli reads lines: the blanks around a number and its line end
+    (``\\n``, ``\\r\\n``) are ignored, so that ``validate(open(path))`` judges a file's lines, a
+    few thousand at a time. With one kind a text is judged as that kind; with more, or None for
+    every kind, its kind is recognised from its shape. ``rule`` is the check rule of business
+    numbers: "current" (since 2023-04-01), "legacy" or "both". With ``clean``, a text is first
+    made a number as people paste them: lower-case letters made capital, full-width forms made
+    ASCII, inner spaces, hyphens and dots dropped; the number is then the cleaned one.
+
+    A bad number is a result, never an exception, whatever its characters (lone surrogates
+    included); a record is false when its number is invalid. A text that is neither str nor bytes
+    is a TypeError; a kind or a rule that does not exist is a ValueError.
     """
     judge = _Judge(kinds, rule, clean)
     if isinstance(text, (str, bytes)):
         return judge.one(text)
-    return judge.many(text)
+    _iterable(text, "validate")
+    # Records hold only texts, so they make no cycles for the collector to find; the
+    # collections their making would start take as long as making them.
+    collecting = gc.isenabled()
+    gc.disable()
+    try:
+        return [record for records in judge.many(text) for record in records]
+    finally:
+        if collecting:
+            gc.enable()
+
+
+def _iterable(texts: object, call: str) -> None:
+    if not hasattr(texts, "__iter__"):
+        raise TypeError(
+            f"{call} takes a str or bytes, or an iterable of them, not {type(texts).__name__}"
+        )
+
+
+def is_valid(
+    text: Text, kinds: Kind | Iterable[Kind] | None = None, rule: Rule = "current"
+) -> bool:
+    """Whether the text is a valid number of one of the kinds, judged as :func:`validate`
+    judges it."""
+    return validate(text, kinds, rule).valid

@@ -3,17 +3,19 @@ and messages, the same decodings, kinds and regions."""
 
 from __future__ import annotations
 
-import dataclasses
 import itertools
 import re
+
+from typing import Any
 
 import pytest
 from conftest import Cli, cli_options, json_lines, lines
 
 import nadrevo
+from nadrevo.types import Kind
 
 # Every kind, with the options each takes.
-DRAWS: list[tuple[str, dict[str, nadrevo.Option]]] = [
+DRAWS: list[tuple[Kind, dict[str, Any]]] = [
     ("national", {}),
     ("national", {"region": "B", "sex": "male"}),
     ("national", {"region": 21, "sex": "female"}),
@@ -35,7 +37,7 @@ DRAWS: list[tuple[str, dict[str, nadrevo.Option]]] = [
 @pytest.mark.parametrize(("kind", "options"), DRAWS)
 @pytest.mark.parametrize("unique", [False, True])
 def test_generate_gives_the_clis_numbers_for_a_seed(
-    cli: Cli, kind: str, options: dict[str, nadrevo.Option], unique: bool
+    cli: Cli, kind: Kind, options: dict[str, Any], unique: bool
 ) -> None:
     for seed in (0, 7, 4294967295):
         arguments = ["generate", "--kind", kind, "--count", "500", "--seed", str(seed)]
@@ -54,7 +56,7 @@ def test_generate_gives_the_clis_numbers_for_a_seed(
     ],
 )
 def test_generate_gives_the_clis_invalid_numbers(
-    cli: Cli, kind: str, options: dict[str, nadrevo.Option]
+    cli: Cli, kind: Kind, options: dict[str, Any]
 ) -> None:
     arguments = ["generate", "--kind", kind, "--count", "500", "--seed", "11"]
     expected = lines(cli(*arguments, *cli_options(options)).stdout)
@@ -145,12 +147,13 @@ def test_validate_agrees_with_the_clis_json_lines(cli: Cli) -> None:
 
 
 def test_validate_takes_the_kinds_asked_for_as_the_cli_does(cli: Cli) -> None:
-    for kinds in (
+    sets: list[list[Kind]] = [
         ["resident"],
         ["resident", "resident-old"],
         ["business"],
         ["donation-code"],
-    ):
+    ]
+    for kinds in sets:
         arguments = list(itertools.chain.from_iterable(("--kind", kind) for kind in kinds))
         run = cli("validate", "--format", "jsonl", *arguments, *SHOWN)
         for record, result in zip(json_lines(run.stdout), nadrevo.validate(SHOWN, kinds)):
@@ -192,7 +195,7 @@ def test_validate_cleans_as_the_cli_does(cli: Cli) -> None:
         json_lines(run.stdout), nadrevo.validate(PASTED, clean=True), strict=True
     ):
         del record["input"]
-        assert record == dataclasses.asdict(result)
+        assert record == result._asdict()
 
 
 # Partial numbers of each kind with a check digit, a business number's seventh digit 7, and some
@@ -233,9 +236,9 @@ def test_decode_agrees_with_the_clis_json_lines(cli: Cli) -> None:
     run = cli("decode", "--format", "jsonl", *SHOWN)
     for record, text in zip(json_lines(run.stdout), SHOWN, strict=True):
         decoded = nadrevo.decode(text)
-        assert {
-            key: value for key, value in dataclasses.asdict(decoded).items() if value is not None
-        } == {key: value for key, value in record.items() if value is not None}, text
+        assert {key: value for key, value in decoded._asdict().items() if value is not None} == {
+            key: value for key, value in record.items() if value is not None
+        }, text
 
 
 def test_kinds_and_regions_are_the_clis(cli: Cli) -> None:

@@ -51,7 +51,7 @@ def test_a_pandas_column_with_gaps_and_invalid_numbers() -> None:
     [
         (lambda: nadrevo.mask([], "00"), ValueError, "64 hexadecimal"),
         (lambda: nadrevo.mask([], KEY, keep="sex"), ValueError, "sex"),
-        (lambda: nadrevo.mask([], KEY, kinds="passport"), ValueError, "passport"),
+        (lambda: nadrevo.mask([], KEY, kinds="passport"), ValueError, "passport"),  # type: ignore[arg-type]
     ],
 )
 def test_refuses_a_bad_key_and_options(call: object, error: type, mentions: str) -> None:

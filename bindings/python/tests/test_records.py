@@ -8,7 +8,7 @@ import json
 import pytest
 from conftest import Cli, cli_options, json_lines
 from hypothesis import given, settings
-from stdnum.tw import ubn  # type: ignore[import]
+from stdnum.tw import ubn
 
 import nadrevo
 from nadrevo.strategies import people

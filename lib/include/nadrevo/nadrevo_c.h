@@ -246,6 +246,14 @@ int32_t nadrevo_validate_packed(const char *texts, const size_t *lengths, size_t
  * number_offset counted from the start of text i. Returns count, or NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_validate_many(const char *texts, const size_t *lengths, size_t count,
                               uint32_t kinds, int32_t rule, nadrevo_validation *results);
+/* The same, with each text's message as nadrevo_validation_message gives it: message_lengths[i]
+ * gets its length (0 for a valid number), and the messages go into messages one after another,
+ * with no separator and no NUL, as far as they fit in its size bytes. Returns the length of all
+ * the messages together: when that is more than size, those past it were left out, and the call
+ * can be repeated with a buffer that long. Or NADREVO_ERROR_ARGUMENT. */
+int64_t nadrevo_validate_many_explained(const char *texts, const size_t *lengths, size_t count,
+                                        uint32_t kinds, int32_t rule, nadrevo_validation *results,
+                                        char *messages, size_t size, size_t *message_lengths);
 
 /* --- Decoding --- */
 
