@@ -38,7 +38,7 @@ int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
 
 namespace {
 
-// A text that cannot be shown back is named on the error stream instead, in its place among the
+// A text that cannot be shown back is named on the error stream too, in its place among the
 // results.
 void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, const char *Kind,
                   std::size_t Index, const nadrevo::Validation &Check)
@@ -46,6 +46,12 @@ void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, const ch
     Output.Flush();
     ReportError(Err, std::string(Command) + ": " + Kind + " " + std::to_string(Index) + " " +
                          Check.Message());
+}
+
+// The input line a number was read from, for its JSON record; 0 for an argument.
+std::uint64_t InputLine(const char *Place, std::size_t Index)
+{
+    return std::string_view(Place) == "line" ? Index : 0;
 }
 
 // The kinds --kind names, or Default where it names none; nothing, with the name reported, for a
@@ -75,22 +81,25 @@ int BadFormat(std::FILE *Err, const char *Command, const std::string &Format)
 }
 
 // Passes Judge each number given, with its place ("argument", 1), or, with none, each line of
-// In ("line", 1), and stops at the first failed write. Reports a failed read or no input at all,
-// and returns the status for it.
+// In ("line", 1), and stops at the first failed write or after the record of the number that a
+// signal came during. What is written goes out whenever In has no more ready, so that a program
+// that writes a line and waits gets its answer. Reports a failed read or no input at all, and
+// returns the status for it.
 template <class TJudge>
 std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::FILE *In,
                                  TOutput &Output, std::FILE *Err, const char *Command, TJudge Judge)
 {
+    StopOnInterrupt();
     std::size_t Index = 0;
     for (const std::string &Number : Numbers) {
-        if (Output.Failed())
+        if (Output.Failed() || Interruption() != 0)
             return std::nullopt;
         Judge(TInputLine{Number, Number.size()}, "argument", ++Index);
     }
     if (!Numbers.empty())
         return std::nullopt;
-    TLineReader Lines(In, nadrevo::MaxTextBytes);
-    while (!Output.Failed()) {
+    TLineReader Lines(In, nadrevo::MaxTextBytes, [&Output] { Output.Flush(); });
+    while (!Output.Failed() && Interruption() == 0) {
         const auto Line = Lines.Next();
         if (const auto Problem = Index == 0 ? Lines.TakeEncodingProblem() : std::nullopt) {
             Output.Flush();
@@ -107,7 +116,7 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
                     std::string(Command) + ": cannot read standard input: " + std::strerror(Error));
         return ExitInvalid;
     }
-    if (Index == 0 && !Output.Failed())
+    if (Index == 0 && !Output.Failed() && Interruption() == 0)
         return UsageError(Err, std::string(Command) + ": no numbers: give them as arguments, or "
                                                       "one a line on standard input");
     return std::nullopt;
@@ -338,9 +347,9 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
                  : nadrevo::Validate(Asked.Clean ? std::string_view(Cleaned) : Text.Text, Accepted,
                                      Asked.Rule);
         AllValid &= Check.Valid();
-        if (Check.Showable())
-            WriteValidated(Output, *Format, Check, Asked.Clean ? Text.Text : std::string_view{});
-        else
+        WriteValidated(Output, *Format, Check, Asked.Clean ? Text.Text : std::string_view{},
+                       InputLine(Place, Index));
+        if (!Check.Showable())
             ReportHidden(Output, Err, "validate", Place, Index, Check);
     };
     if (const auto Status = ForEachNumber(Arguments.Numbers, In, Output, Err, "validate", Judge))
@@ -361,9 +370,8 @@ int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, 
                 ? nadrevo::Decoding{.Check = nadrevo::TooLongText(Text.Length), .Facts = {}}
                 : nadrevo::Decode(Text.Text);
         AllValid &= Decoded.Check.Valid();
-        if (Decoded.Check.Showable())
-            WriteDecoded(Output, *Format, Decoded);
-        else
+        WriteDecoded(Output, *Format, Decoded, InputLine(Place, Index));
+        if (!Decoded.Check.Showable())
             ReportHidden(Output, Err, "decode", Place, Index, Decoded.Check);
     };
     if (const auto Status = ForEachNumber(Arguments.Numbers, In, Output, Err, "decode", Judge))
@@ -389,7 +397,7 @@ int RunComplete(const TCompleteArguments &Arguments, std::FILE *In, std::FILE *O
             AllComplete = false;
             Output.Flush();
             ReportError(Err, std::string("complete: ") + Place + " " + std::to_string(Index) +
-                                 (Done.Showable && Text.Length <= nadrevo::MaxTextBytes
+                                 (!Done.Partial.empty() && Text.Length <= nadrevo::MaxTextBytes
                                       ? " " + Quoted(std::string(Text.Text)) + ": "
                                       : " ") +
                                  Done.Problem);

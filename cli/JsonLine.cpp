@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdio>
 #include <string>
 
 using nadrevo::detail::Utf8BrokenLength;
+using nadrevo::detail::Utf8CodePoint;
 using nadrevo::detail::Utf8SequenceLength;
 
 namespace {
@@ -109,6 +112,39 @@ void TJsonLine::String(std::string_view Key, std::string_view Value)
     WriteJsonString(Out, Value);
 }
 
+void TJsonLine::Ascii(std::string_view Key, std::string_view Value)
+{
+    this->Key(Key);
+    Out.Write('"');
+    for (std::size_t At = 0; At < Value.size();) {
+        char *const Start = Out.Reserve(16);
+        char *To = Start;
+        if (const auto Byte = static_cast<unsigned char>(Value[At]); Plain[Byte]) {
+            *To++ = static_cast<char>(Byte);
+            ++At;
+        } else if (Byte < 0x80) {
+            At += WriteEscaped(Value.substr(At), To);
+        } else {
+            const std::size_t Length = Utf8SequenceLength(Value.substr(At));
+            char32_t Code = Length ? Utf8CodePoint(Value.substr(At, Length)) : U'\uFFFD';
+            At += Length ? Length : Utf8BrokenLength(Value.substr(At));
+            // Past the first plane, as a pair of surrogates.
+            const auto Unit = [&To](unsigned Value) {
+                To += std::snprintf(To, 7, "\\u%04x", Value);
+            };
+            if (Code > 0xFFFF) {
+                Code -= 0x10000;
+                Unit(0xD800 + (Code >> 10));
+                Unit(0xDC00 + (Code & 0x3FF));
+            } else {
+                Unit(Code);
+            }
+        }
+        Out.Commit(static_cast<std::size_t>(To - Start));
+    }
+    Out.Write('"');
+}
+
 void TJsonLine::StringOrNull(std::string_view Key, std::string_view Value)
 {
     if (Value.empty())
@@ -145,10 +181,11 @@ void TJsonLine::Bool(std::string_view Key, bool Value)
     Out.Write(Value ? std::string_view("true") : std::string_view("false"));
 }
 
-void TJsonLine::Int(std::string_view Key, int Value)
+void TJsonLine::Int(std::string_view Key, long long Value)
 {
     this->Key(Key);
-    Out.Write(std::to_string(Value));
+    char *const Start = Out.Reserve(20);
+    Out.Commit(static_cast<std::size_t>(std::to_chars(Start, Start + 20, Value).ptr - Start));
 }
 
 void TJsonLine::Null(std::string_view Key)

@@ -16,6 +16,9 @@ class TJsonLine
 
     // Any text, escaped.
     void String(std::string_view Key, std::string_view Value);
+    // Any text, every character past ASCII escaped too, so that a text that cannot be shown
+    // back shows in any viewer for what it is.
+    void Ascii(std::string_view Key, std::string_view Value);
     // null for an empty value.
     void StringOrNull(std::string_view Key, std::string_view Value);
     // A text that needs no escape, copied as it is: the library's own names and phrases, and the
@@ -23,7 +26,7 @@ class TJsonLine
     void Text(std::string_view Key, std::string_view Value);
     void TextOrNull(std::string_view Key, std::string_view Value);
     void Bool(std::string_view Key, bool Value);
-    void Int(std::string_view Key, int Value);
+    void Int(std::string_view Key, long long Value);
     void Null(std::string_view Key);
     // Closes the object and its line.
     void End();

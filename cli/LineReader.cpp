@@ -1,11 +1,63 @@
 #include "cli/LineReader.h"
 
+#include "cli/Interrupt.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
-TLineReader::TLineReader(std::FILE *Stream, std::size_t MaxKept)
-    : Stream(Stream), MaxKept(MaxKept), Buffer(std::max<std::size_t>(1 << 16, 2 * MaxKept))
+#ifndef _WIN32
+#include <csignal>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The descriptor of a stream that is a pipe, a socket or a terminal, whose writer may wait for
+// an answer before it writes more; -1 for a file, which is read in whole blocks.
+int LiveDescriptor([[maybe_unused]] std::FILE *Stream)
+{
+#ifndef _WIN32
+    const int Descriptor = fileno(Stream);
+    struct stat Status;
+    if (Descriptor >= 0 && fstat(Descriptor, &Status) == 0 && !S_ISREG(Status.st_mode) &&
+        !S_ISBLK(Status.st_mode) && !S_ISDIR(Status.st_mode))
+        return Descriptor;
+#endif
+    return -1;
+}
+
+#ifndef _WIN32
+// Waits until Ready's descriptor has input, as poll does, or a signal comes. The signals that ask
+// to stop are held back from the look at whether one came to the wait, which lets them in:
+// one that came between the two would otherwise be waited through.
+int WaitForInput(pollfd &Ready)
+{
+    sigset_t Stops, Was;
+    sigemptyset(&Stops);
+    sigaddset(&Stops, SIGINT);
+    sigaddset(&Stops, SIGTERM);
+    sigprocmask(SIG_BLOCK, &Stops, &Was);
+    int Polled = -1;
+    if (Interruption() == 0)
+        Polled = ppoll(&Ready, 1, nullptr, &Was);
+    else
+        errno = EINTR;
+    const int Error = errno;
+    sigprocmask(SIG_SETMASK, &Was, nullptr);
+    errno = Error;
+    return Polled;
+}
+#endif
+
+} // namespace
+
+TLineReader::TLineReader(std::FILE *Stream, std::size_t MaxKept, std::function<void()> BeforeWait)
+    : Stream(Stream), MaxKept(MaxKept), BeforeWait(std::move(BeforeWait)),
+      Live(LiveDescriptor(Stream)), Buffer(std::max<std::size_t>(1 << 16, 2 * MaxKept))
 {}
 
 namespace {
@@ -32,11 +84,14 @@ std::optional<TLineReader::TLineEnd> TLineReader::FindLineEnd()
     const char *Start = Buffer.data() + Begin;
     const std::size_t Available = End - Begin;
     if (!LoneCrs) {
-        // A CR before the LF stays, for validation to pass over as it does in an argument.
+        // A CR before the LF is the line end's too, which cleaning would otherwise keep.
         const void *Lf = std::memchr(Start, '\n', Available);
         if (!Lf)
             return std::nullopt;
-        return TLineEnd{static_cast<std::size_t>(static_cast<const char *>(Lf) - Start), 1};
+        const auto Length = static_cast<std::size_t>(static_cast<const char *>(Lf) - Start);
+        if (Length > 0 && Start[Length - 1] == '\r')
+            return TLineEnd{Length - 1, 2};
+        return TLineEnd{Length, 1};
     }
     if (!NextLf || *NextLf < Begin) {
         const void *Lf = std::memchr(Start, '\n', Available);
@@ -60,6 +115,8 @@ std::optional<TInputLine> TLineReader::Next()
 {
     if (!Started)
         Start();
+    if (Stopped)
+        return std::nullopt;
     std::size_t Skipped = 0; // bytes of an overlong line already passed over
     for (;;) {
         const char *Start = Buffer.data() + Begin;
@@ -74,9 +131,12 @@ std::optional<TInputLine> TLineReader::Next()
             if (Available == 0 && Skipped == 0)
                 return std::nullopt;
             Begin = End;
-            if (Skipped > 0 || Available > MaxKept)
-                return TInputLine{{}, Skipped + Available};
-            return TInputLine{{Start, Available}, Available};
+            // A last line's CR is its end, as one before an LF is.
+            const std::size_t Length =
+                Available - (Available > 0 && Start[Available - 1] == '\r' ? 1 : 0);
+            if (Skipped > 0 || Length > MaxKept)
+                return TInputLine{{}, Skipped + Length};
+            return TInputLine{{Start, Length}, Length};
         }
         // A CR at the end stays, to meet the LF that may follow it.
         const std::size_t Kept = Available > 0 && Start[Available - 1] == '\r' ? 1 : 0;
@@ -91,6 +151,9 @@ std::optional<TInputLine> TLineReader::Next()
         }
         NextLf.reset();
         AtEnd = !Fill();
+        // A line cut short by the signal is not judged.
+        if (Stopped)
+            return std::nullopt;
     }
 }
 
@@ -116,11 +179,52 @@ bool TLineReader::Fill()
 {
     if (Encoding != TInputEncoding::Utf8)
         return ReadUtf16() > 0;
-    const std::size_t Read = std::fread(Buffer.data() + End, 1, Buffer.size() - End, Stream);
-    End += Read;
-    if (Read == 0 && std::ferror(Stream))
-        ReadFailed = true;
-    return Read > 0;
+    const std::size_t Got = Read(Buffer.data() + End, Buffer.size() - End);
+    End += Got;
+    return Got > 0;
+}
+
+// Up to Size bytes into Into; 0 at the end, on a failure and on a signal, each noted. A file
+// fills the room; a live stream gives what its writer has written, waiting only when it has
+// nothing, after BeforeWait.
+std::size_t TLineReader::Read(char *Into, std::size_t Size)
+{
+    if (Ended || Stopped || ReadFailed)
+        return 0;
+#ifndef _WIN32
+    if (Live >= 0) {
+        for (;;) {
+            pollfd Ready{Live, POLLIN, 0};
+            int Polled = poll(&Ready, 1, 0);
+            if (Polled == 0) {
+                if (BeforeWait)
+                    BeforeWait();
+                Polled = WaitForInput(Ready);
+            }
+            if (Polled < 0) {
+                if (errno != EINTR) {
+                    ReadFailed = true;
+                    return 0;
+                }
+                Stopped = Interruption() != 0;
+                if (Stopped)
+                    return 0;
+                continue;
+            }
+            const ssize_t Got = read(Live, Into, Size);
+            if (Got > 0)
+                return static_cast<std::size_t>(Got);
+            if (Got < 0 && errno == EINTR)
+                continue;
+            (Got == 0 ? Ended : ReadFailed) = true;
+            return 0;
+        }
+    }
+#endif
+    const std::size_t Got = std::fread(Into, 1, Size, Stream);
+    if (Got == 0)
+        (std::ferror(Stream) ? ReadFailed : Ended) = true;
+    return Got;
 }
 
 // Reads UTF-16 into Raw and puts its UTF-8 in the buffer; returns the bytes put there.
@@ -131,12 +235,9 @@ std::size_t TLineReader::ReadUtf16()
     const std::size_t Carried = Raw.size();
     if (Carried < Room) {
         Raw.resize(Room);
-        const std::size_t Read = std::fread(Raw.data() + Carried, 1, Room - Carried, Stream);
-        Raw.resize(Carried + Read);
-        if (Read == 0 && std::ferror(Stream))
-            ReadFailed = true;
+        Raw.resize(Carried + Read(Raw.data() + Carried, Room - Carried));
     }
-    const bool Last = (std::feof(Stream) || ReadFailed) && Raw.size() <= Room;
+    const bool Last = (Ended || ReadFailed || Stopped) && Raw.size() <= Room;
     Converted.clear();
     const std::size_t Used = AppendUtf16(std::string_view(Raw).substr(0, Room),
                                          Encoding == TInputEncoding::Utf16Be, Last, Converted);

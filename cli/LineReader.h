@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +23,16 @@ struct TInputLine
 // passed over and reported by their length alone, so that a line of megabytes costs no memory.
 // Input as Windows programs save it reads as it was meant: a UTF-8 byte-order mark is skipped,
 // UTF-16 with one is read as UTF-16, and lines may end in LF, CR LF or, where the start of the
-// input has one, a lone CR.
+// input has one, a lone CR. A pipe or a terminal is read as its writer writes: BeforeWait is
+// called whenever no more input is ready, before waiting for it, and a signal that asks the run
+// to stop (see Interrupt.h) ends the waiting.
 class TLineReader
 {
   public:
-    TLineReader(std::FILE *Stream, std::size_t MaxKept);
+    TLineReader(std::FILE *Stream, std::size_t MaxKept, std::function<void()> BeforeWait = {});
 
-    // The next line, or none at the end of the input. A last line without a line end counts.
+    // The next line, or none at the end of the input or once a signal has asked to stop. A last
+    // line without a line end counts.
     std::optional<TInputLine> Next();
 
     // Whether reading stopped on an error rather than at the end.
@@ -47,11 +51,16 @@ class TLineReader
     };
     std::optional<TLineEnd> FindLineEnd();
     bool Fill();
+    std::size_t Read(char *Into, std::size_t Size);
     std::size_t ReadUtf16();
     void Start();
 
     std::FILE *Stream;
     std::size_t MaxKept;
+    std::function<void()> BeforeWait;
+    // The stream's descriptor where it is a pipe or a terminal, read as it is written; else -1.
+    int Live = -1;
+    bool Ended = false, Stopped = false;
     std::vector<char> Buffer;
     std::size_t Begin = 0, End = 0;
     // Where the next LF at or after Begin is, End for none in the buffer; kept between lines so

@@ -1,9 +1,12 @@
 #include "cli/Records.h"
 
 #include "cli/JsonLine.h"
+#include <nadrevo/options.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdio>
 
 #include <string>
 
@@ -71,19 +74,54 @@ std::string_view KindOf(const nadrevo::Validation &Check)
     return Check.Kind ? nadrevo::KindName(*Check.Kind) : std::string_view{};
 }
 
-// The reason code and the message of a validation, both null for a valid number; the record's
-// end.
-void EndWithReason(TJsonLine &Record, const nadrevo::Validation &Check)
+// Whether a text can be written to a terminal as it stands: Printable would leave it alone. A
+// validation tells it of its number; a typed text is looked at. In JSON, which a program reads,
+// the typed text is escaped with its number, as the page's records have it.
+bool Plain(std::string_view Text)
+{
+    // Printable ASCII, as nearly every typed text is, needs no closer look.
+    if (std::all_of(Text.begin(), Text.end(),
+                    [](char Byte) { return Byte >= 0x20 && Byte < 0x7F; }))
+        return true;
+    return nadrevo::Printable(Text, Text.size()) == Text;
+}
+
+// A text in a text record, escaped where it cannot be shown back; "" for an empty one, so that
+// the record still starts with it.
+void WriteShown(TOutput &Out, std::string_view Text, bool Showable)
+{
+    if (Text.empty())
+        Out.Write("\"\"");
+    else if (Showable)
+        Out.Write(Text);
+    else
+        Out.Write(nadrevo::Printable(Text, Text.size()));
+}
+
+// The same in a JSON record.
+void WriteShown(TJsonLine &Record, std::string_view Key, std::string_view Text, bool Showable)
+{
+    if (Showable)
+        Record.String(Key, Text);
+    else
+        Record.Ascii(Key, Text);
+}
+
+// The reason code and the message of a validation, both null for a valid number, and the input
+// line; the record's end.
+void EndWithReason(TJsonLine &Record, const nadrevo::Validation &Check, std::uint64_t Line)
 {
     Record.TextOrNull("reason", Check.Fault ? nadrevo::FaultCode(*Check.Fault) : "");
     Record.StringOrNull("message", Check.Message());
+    if (Line > 0)
+        Record.Int("line", static_cast<long long>(Line));
     Record.End();
 }
 
 void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
 {
     const nadrevo::Validation &Check = Decoded.Check;
-    Out.Write(Check.Number);
+    WriteShown(Out, Check.Number, Check.Showable());
     Out.Write('\n');
     if (!Decoded.Facts) {
         Out.Write("  invalid: " + Check.Message() + "\n");
@@ -108,11 +146,11 @@ void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
     Field("valid", Check.Valid() ? "yes" : "no: " + Check.Message());
 }
 
-void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded)
+void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded, std::uint64_t Line)
 {
     const nadrevo::Validation &Check = Decoded.Check;
     TJsonLine Record(Out);
-    Record.String("number", Check.Number);
+    WriteShown(Record, "number", Check.Number, Check.Showable());
     Record.TextOrNull("kind", KindOf(Check));
     if (Decoded.Facts) {
         ForEachFact(*Decoded.Facts, false,
@@ -121,7 +159,7 @@ void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded)
             Record.Int("check_digit", Decoded.Facts->CheckDigit);
     }
     Record.Bool("valid", Check.Valid());
-    EndWithReason(Record, Check);
+    EndWithReason(Record, Check, Line);
 }
 
 } // namespace
@@ -240,15 +278,16 @@ void TGeneratedRecords::Finish(TOutput &Out)
 
 namespace {
 
-void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check, std::string_view Typed = {})
+void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check, std::string_view Typed = {},
+                        std::uint64_t Line = 0)
 {
     TJsonLine Record(Out);
-    Record.String("number", Check.Number);
+    WriteShown(Record, "number", Check.Number, Check.Showable());
     if (!Typed.empty())
-        Record.String("input", Typed);
+        WriteShown(Record, "input", Typed, Check.Showable());
     Record.Bool("valid", Check.Valid());
     Record.TextOrNull("kind", KindOf(Check));
-    EndWithReason(Record, Check);
+    EndWithReason(Record, Check, Line);
 }
 
 // What follows the number in the record of a valid number, the same for every number of its
@@ -271,19 +310,33 @@ std::string_view ValidTail(nadrevo::Kind Kind)
 } // namespace
 
 void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check,
-                    std::string_view Typed)
+                    std::string_view Typed, std::uint64_t Line)
 {
     if (Format == TFormat::Jsonl) {
         if (!Check.Valid() || !Typed.empty()) {
-            WriteValidatedJson(Out, Check, Typed);
+            WriteValidatedJson(Out, Check, Typed, Line);
             return;
         }
         Out.Write("{\"number\":");
         WriteJsonString(Out, Check.Number);
-        Out.Write(ValidTail(*Check.Kind));
+        const std::string_view Tail = ValidTail(*Check.Kind);
+        if (Line == 0) {
+            Out.Write(Tail);
+            return;
+        }
+        // The line's number before the tail's "}\n", written in place: a record a line.
+        constexpr std::string_view Key = ",\"line\":";
+        const std::string_view Fields = Tail.substr(0, Tail.size() - 2);
+        char *const Start = Out.Reserve(Fields.size() + Key.size() + 24);
+        char *To =
+            std::copy(Key.begin(), Key.end(), std::copy(Fields.begin(), Fields.end(), Start));
+        To = std::to_chars(To, To + 20, Line).ptr;
+        *To++ = '}';
+        *To++ = '\n';
+        Out.Commit(static_cast<std::size_t>(To - Start));
         return;
     }
-    Out.Write(Check.Number);
+    WriteShown(Out, Check.Number, Check.Showable());
     Out.Write(Check.Fault ? std::string_view(" invalid") : std::string_view(" valid"));
     if (Check.Kind && Check.Fault != nadrevo::Fault::KindNotAccepted) {
         Out.Write(' ');
@@ -295,7 +348,7 @@ void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Che
     }
     if (!Typed.empty()) {
         Out.Write(" (typed \"");
-        Out.Write(Typed);
+        WriteShown(Out, Typed, Plain(Typed));
         Out.Write("\")");
     }
     Out.Write('\n');
@@ -328,10 +381,11 @@ void WriteCompletions(TOutput &Out, std::string_view Partial, std::uint16_t Chec
         }
 }
 
-void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded)
+void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded,
+                  std::uint64_t Line)
 {
     if (Format == TFormat::Jsonl)
-        WriteDecodedJson(Out, Decoded);
+        WriteDecodedJson(Out, Decoded, Line);
     else
         WriteDecodedText(Out, Decoded);
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 #include <utility>
@@ -72,6 +73,22 @@ struct nadrevo_generator
 
 namespace {
 
+// The largest count and length a result of the interface's int32_t and uint32_t holds.
+constexpr std::size_t MaxCount = std::numeric_limits<std::int32_t>::max();
+constexpr std::size_t MaxOffset = std::numeric_limits<std::uint32_t>::max();
+
+// Runs an entry point's Body so that nothing it throws reaches C, which gets
+// NADREVO_ERROR_MEMORY instead. All the library throws is a failed allocation, std::bad_alloc,
+// or std::length_error for a string longer than memory could hold.
+template <class TBody> std::int32_t Guarded(TBody Body) noexcept
+{
+    try {
+        return Body();
+    } catch (...) {
+        return NADREVO_ERROR_MEMORY;
+    }
+}
+
 template <class T> std::optional<T> Code(std::int32_t Value, T Last)
 {
     if (Value < 0 || Value > static_cast<std::int32_t>(Last))
@@ -105,11 +122,12 @@ struct TJudging
 };
 
 // The text, the kinds (every kind for none) and the rule of a call, or none for a bad argument.
+// Texts are at most Longest bytes, so that an offset into one fits its result.
 std::optional<TJudging> Judging(const char *Text, std::size_t Length, std::uint32_t Kinds,
-                                std::int32_t Rule)
+                                std::int32_t Rule, std::size_t Longest = MaxOffset)
 {
     const auto Chosen = Code(Rule, nadrevo::BusinessRule::Both);
-    if ((!Text && Length > 0) || !Chosen)
+    if ((!Text && Length > 0) || Length > Longest || !Chosen)
         return std::nullopt;
     return TJudging{std::string_view(Text ? Text : "", Length),
                     Kinds == 0 ? nadrevo::KindSet::All() : nadrevo::KindSet::FromMask(Kinds),
@@ -183,11 +201,13 @@ std::int32_t JudgedPacked(const char *Texts, const std::size_t *Lengths, std::si
                           std::uint32_t Kinds, std::int32_t Rule, TUse Use)
 {
     const auto Call = Judging(nullptr, 0, Kinds, Rule);
-    if (!Call || (Count > 0 && (!Texts || !Lengths)))
+    if (!Call || (Count > 0 && (!Texts || !Lengths)) || Count > MaxCount)
         return NADREVO_ERROR_ARGUMENT;
     const char *Text = Texts;
     nadrevo_validation Judged;
     for (std::size_t I = 0; I < Count; Text += Lengths[I++]) {
+        if (Lengths[I] > MaxOffset)
+            return NADREVO_ERROR_ARGUMENT;
         Use(I, Judged,
             Recorded(std::string_view(Text, Lengths[I]), Call->Accepted, Call->Rule, Judged));
     }
@@ -246,6 +266,27 @@ void RecordLine(std::string &Line, const std::array<std::string_view, N> &Keys,
 std::optional<nadrevo::Option> FindOption(const char *Name)
 {
     return Name ? nadrevo::FindOption(Name) : std::nullopt;
+}
+
+// People's options stand apart; every other one is the option language's.
+constexpr std::pair<std::string_view, std::optional<std::string> nadrevo_options::*>
+    PeopleOptions[] = {{"born", &nadrevo_options::Born},
+                       {"age", &nadrevo_options::Age},
+                       {"as-of", &nadrevo_options::AsOf},
+                       {"address", &nadrevo_options::Address}};
+
+// The name of an option given a text with a NUL byte in it, or none: a value cut at the NUL
+// would name another, and a message quoting it would be cut there too.
+std::optional<std::string> HoldingNul(const nadrevo_options &Options)
+{
+    const auto HasNul = [](std::string_view Text) { return Text.find('\0') != Text.npos; };
+    for (const auto &[Name, Value] : Options.Given)
+        if (HasNul(Value))
+            return Name;
+    for (const auto &[Name, Field] : PeopleOptions)
+        if (const auto &Text = Options.*Field; Text && HasNul(*Text))
+            return std::string(Name);
+    return std::nullopt;
 }
 
 std::int32_t OptionsError(const std::string &Message, char *Buffer, std::size_t Size)
@@ -438,73 +479,87 @@ const char *nadrevo_category_group_meaning(std::int32_t Index)
 std::int32_t nadrevo_validate(const char *Text, std::size_t Length, std::uint32_t Kinds,
                               std::int32_t Rule, nadrevo_validation *Result)
 {
-    const auto Call = Judging(Text, Length, Kinds, Rule);
-    if (!Call || !Result)
-        return NADREVO_ERROR_ARGUMENT;
-    Recorded(Call->Text, Call->Accepted, Call->Rule, *Result);
-    return 0;
+    return Guarded([&]() -> std::int32_t {
+        const auto Call = Judging(Text, Length, Kinds, Rule);
+        if (!Call || !Result)
+            return NADREVO_ERROR_ARGUMENT;
+        Recorded(Call->Text, Call->Accepted, Call->Rule, *Result);
+        return 0;
+    });
 }
 
 std::int32_t nadrevo_validation_message(const char *Text, std::size_t Length, std::uint32_t Kinds,
                                         std::int32_t Rule, char *Buffer, std::size_t Size)
 {
-    const auto Check = Judged(Text, Length, Kinds, Rule);
-    if (!Check || (!Buffer && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    return WriteText(Check->Message(), Buffer, Size);
+    return Guarded([&]() -> std::int32_t {
+        const auto Check = Judged(Text, Length, Kinds, Rule);
+        if (!Check || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        return WriteText(Check->Message(), Buffer, Size);
+    });
 }
 
 std::int32_t nadrevo_validate_explained(const char *Text, std::size_t Length, std::uint32_t Kinds,
                                         std::int32_t Rule, nadrevo_validation *Result, char *Buffer,
                                         std::size_t Size)
 {
-    const auto Call = Judging(Text, Length, Kinds, Rule);
-    if (!Call || !Result || (!Buffer && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    const auto Check = Recorded(Call->Text, Call->Accepted, Call->Rule, *Result);
-    // A valid number's message, "", needs no string made for it.
-    return Check ? WriteText(Check->Message(), Buffer, Size) : WriteText({}, Buffer, Size);
+    return Guarded([&]() -> std::int32_t {
+        const auto Call = Judging(Text, Length, Kinds, Rule);
+        if (!Call || !Result || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        const auto Check = Recorded(Call->Text, Call->Accepted, Call->Rule, *Result);
+        // A valid number's message, "", needs no string made for it.
+        return Check ? WriteText(Check->Message(), Buffer, Size) : WriteText({}, Buffer, Size);
+    });
 }
 
 std::int32_t nadrevo_validate_lines(const char *Texts, std::size_t Length, std::uint32_t Kinds,
                                     std::int32_t Rule, std::int8_t *KindsOut,
                                     std::int8_t *FaultsOut, std::size_t MaxCount)
 {
-    const auto Call = Judging(Texts, Length, Kinds, Rule);
-    if (!Call)
-        return NADREVO_ERROR_ARGUMENT;
-    const std::string_view All = Call->Text;
-    std::size_t Count = 0;
-    nadrevo_validation Judged;
-    for (std::size_t At = 0; At < All.size() && Count < MaxCount; ++Count) {
-        const std::size_t End = std::min(All.find('\n', At), All.size());
-        Recorded(All.substr(At, End - At), Call->Accepted, Call->Rule, Judged);
-        Record(Judged, Count, KindsOut, FaultsOut);
-        At = End + 1;
-    }
-    return static_cast<std::int32_t>(Count);
+    return Guarded([&]() -> std::int32_t {
+        const auto Call = Judging(Texts, Length, Kinds, Rule, SIZE_MAX);
+        // A text has at most one line a byte, so only a long one may hold more than a count
+        // holds.
+        if (!Call || std::min(Length, MaxCount) > ::MaxCount)
+            return NADREVO_ERROR_ARGUMENT;
+        const std::string_view All = Call->Text;
+        std::size_t Count = 0;
+        nadrevo_validation Judged;
+        for (std::size_t At = 0; At < All.size() && Count < MaxCount; ++Count) {
+            const std::size_t End = std::min(All.find('\n', At), All.size());
+            Recorded(All.substr(At, End - At), Call->Accepted, Call->Rule, Judged);
+            Record(Judged, Count, KindsOut, FaultsOut);
+            At = End + 1;
+        }
+        return static_cast<std::int32_t>(Count);
+    });
 }
 
 std::int32_t nadrevo_validate_packed(const char *Texts, const std::size_t *Lengths,
                                      std::size_t Count, std::uint32_t Kinds, std::int32_t Rule,
                                      std::int8_t *KindsOut, std::int8_t *FaultsOut)
 {
-    return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
-                        [&](std::size_t I, const nadrevo_validation &Judged, const auto &) {
-                            Record(Judged, I, KindsOut, FaultsOut);
-                        });
+    return Guarded([&]() -> std::int32_t {
+        return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
+                            [&](std::size_t I, const nadrevo_validation &Judged, const auto &) {
+                                Record(Judged, I, KindsOut, FaultsOut);
+                            });
+    });
 }
 
 std::int32_t nadrevo_validate_many(const char *Texts, const std::size_t *Lengths, std::size_t Count,
                                    std::uint32_t Kinds, std::int32_t Rule,
                                    nadrevo_validation *Results)
 {
-    if (Count > 0 && !Results)
-        return NADREVO_ERROR_ARGUMENT;
-    return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
-                        [&](std::size_t I, const nadrevo_validation &Judged, const auto &) {
-                            Results[I] = Judged;
-                        });
+    return Guarded([&]() -> std::int32_t {
+        if (Count > 0 && !Results)
+            return NADREVO_ERROR_ARGUMENT;
+        return JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
+                            [&](std::size_t I, const nadrevo_validation &Judged, const auto &) {
+                                Results[I] = Judged;
+                            });
+    });
 }
 
 std::int64_t nadrevo_validate_many_explained(const char *Texts, const std::size_t *Lengths,
@@ -513,49 +568,53 @@ std::int64_t nadrevo_validate_many_explained(const char *Texts, const std::size_
                                              char *Messages, std::size_t Size,
                                              std::size_t *MessageLengths)
 {
-    if (Count > 0 && (!Results || !MessageLengths))
-        return NADREVO_ERROR_ARGUMENT;
-    if (!Messages && Size > 0)
-        return NADREVO_ERROR_ARGUMENT;
-    std::size_t Total = 0;
-    const std::int32_t Judged =
-        JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
-                     [&](std::size_t I, const nadrevo_validation &Record, const auto &Check) {
-                         Results[I] = Record;
-                         const std::string Message = Check ? Check->Message() : std::string();
-                         // What does not fit is left out, and the whole is counted, to be asked for
-                         // again.
-                         if (!Message.empty() && Total + Message.size() <= Size)
-                             std::copy_n(Message.data(), Message.size(), Messages + Total);
-                         MessageLengths[I] = Message.size();
-                         Total += Message.size();
-                     });
-    return Judged < 0 ? Judged : static_cast<std::int64_t>(Total);
+    return Guarded([&]() -> std::int64_t {
+        if (Count > 0 && (!Results || !MessageLengths))
+            return NADREVO_ERROR_ARGUMENT;
+        if (!Messages && Size > 0)
+            return NADREVO_ERROR_ARGUMENT;
+        std::size_t Total = 0;
+        const std::int32_t Judged =
+            JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
+                         [&](std::size_t I, const nadrevo_validation &Record, const auto &Check) {
+                             Results[I] = Record;
+                             const std::string Message = Check ? Check->Message() : std::string();
+                             // What does not fit is left out, and the whole is counted, to be asked
+                             // for again.
+                             if (!Message.empty() && Total + Message.size() <= Size)
+                                 std::copy_n(Message.data(), Message.size(), Messages + Total);
+                             MessageLengths[I] = Message.size();
+                             Total += Message.size();
+                         });
+        return Judged < 0 ? Judged : static_cast<std::int64_t>(Total);
+    });
 }
 
 std::int32_t nadrevo_decode(const char *Text, std::size_t Length, nadrevo_decoding *Result,
                             std::size_t ResultSize)
 {
-    if ((!Text && Length > 0) || !Result)
-        return NADREVO_ERROR_ARGUMENT;
-    const std::string_view Number(Text ? Text : "", Length);
-    const nadrevo::Decoding Decoded = nadrevo::Decode(Number);
-    nadrevo_decoding Plain{::Plain(Decoded.Check, Text), 0, 0, 0, 0, 0, 0, 0, 0, -1};
-    if (const auto &Facts = Decoded.Facts) {
-        Plain.told = 1;
-        Plain.format = static_cast<std::int32_t>(Facts->Format);
-        Plain.letter = static_cast<unsigned char>(Facts->Letter);
-        Plain.sex = static_cast<std::int32_t>(Facts->Sex);
-        Plain.category = static_cast<std::int32_t>(Facts->Category);
-        Plain.rules = static_cast<std::int32_t>(Facts->Rules);
-        if (!Facts->Serial.empty()) {
-            Plain.serial_offset = static_cast<std::uint32_t>(Facts->Serial.data() - Text);
-            Plain.serial_length = static_cast<std::uint32_t>(Facts->Serial.size());
+    return Guarded([&]() -> std::int32_t {
+        if ((!Text && Length > 0) || Length > MaxOffset || !Result)
+            return NADREVO_ERROR_ARGUMENT;
+        const std::string_view Number(Text ? Text : "", Length);
+        const nadrevo::Decoding Decoded = nadrevo::Decode(Number);
+        nadrevo_decoding Plain{::Plain(Decoded.Check, Text), 0, 0, 0, 0, 0, 0, 0, 0, -1};
+        if (const auto &Facts = Decoded.Facts) {
+            Plain.told = 1;
+            Plain.format = static_cast<std::int32_t>(Facts->Format);
+            Plain.letter = static_cast<unsigned char>(Facts->Letter);
+            Plain.sex = static_cast<std::int32_t>(Facts->Sex);
+            Plain.category = static_cast<std::int32_t>(Facts->Category);
+            Plain.rules = static_cast<std::int32_t>(Facts->Rules);
+            if (!Facts->Serial.empty()) {
+                Plain.serial_offset = static_cast<std::uint32_t>(Facts->Serial.data() - Text);
+                Plain.serial_length = static_cast<std::uint32_t>(Facts->Serial.size());
+            }
+            Plain.check_digit = Facts->CheckDigit;
         }
-        Plain.check_digit = Facts->CheckDigit;
-    }
-    std::memcpy(Result, &Plain, std::min(ResultSize, sizeof Plain));
-    return 0;
+        std::memcpy(Result, &Plain, std::min(ResultSize, sizeof Plain));
+        return 0;
+    });
 }
 
 nadrevo_options *nadrevo_options_new(void)
@@ -570,35 +629,39 @@ void nadrevo_options_free(nadrevo_options *Options)
 
 std::int32_t nadrevo_options_set(nadrevo_options *Options, const char *Name, const char *Value)
 {
-    if (!Options || !Name || !Value)
-        return NADREVO_ERROR_ARGUMENT;
-    try {
-        // People's options stand apart; every other one is the option language's.
-        const std::pair<std::string_view, std::optional<std::string> nadrevo_options::*> People[] =
-            {{"born", &nadrevo_options::Born},
-             {"age", &nadrevo_options::Age},
-             {"as-of", &nadrevo_options::AsOf},
-             {"address", &nadrevo_options::Address}};
-        for (const auto &[Of, Field] : People)
+    return nadrevo_options_set_text(Options, Name, Value, Value ? std::strlen(Value) : 0);
+}
+
+std::int32_t nadrevo_options_set_text(nadrevo_options *Options, const char *Name, const char *Value,
+                                      std::size_t Length)
+{
+    return Guarded([&]() -> std::int32_t {
+        if (!Options || !Name || !Value)
+            return NADREVO_ERROR_ARGUMENT;
+        const std::string Text(Value, Length);
+        for (const auto &[Of, Field] : PeopleOptions)
             if (Of == Name) {
-                Options->*Field = Value;
+                Options->*Field = Text;
                 return 0;
             }
-        Options->Given.emplace_back(Name, Value);
-    } catch (const std::bad_alloc &) {
-        return NADREVO_ERROR_MEMORY;
-    }
-    return FindOption(Name) ? 0 : NADREVO_ERROR_ARGUMENT;
+        // An option set again takes its new value; only kinds gather.
+        if (std::string_view(Name) != "kinds")
+            std::erase_if(Options->Given, [&](const auto &Pair) { return Pair.first == Name; });
+        Options->Given.emplace_back(Name, Text);
+        return FindOption(Name) ? 0 : NADREVO_ERROR_ARGUMENT;
+    });
 }
 
 std::int32_t nadrevo_options_read(const nadrevo_options *Options, const char *Command,
                                   nadrevo_request *Result, std::size_t ResultSize, char *Message,
                                   std::size_t Size)
 {
-    const auto Of = FindCommand(Command);
-    if (!Options || !Of || !Result || (!Message && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    try {
+    return Guarded([&]() -> std::int32_t {
+        const auto Of = FindCommand(Command);
+        if (!Options || !Of || !Result || (!Message && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        if (const auto Name = HoldingNul(*Options))
+            return OptionsError(*Name + " contains a NUL byte", Message, Size);
         const nadrevo::Reading Reading = Read(*Options, *Of);
         if (!Reading.Request)
             return OptionsError(Reading.Problem, Message, Size);
@@ -608,18 +671,18 @@ std::int32_t nadrevo_options_read(const nadrevo_options *Options, const char *Co
         std::memcpy(Result, &Plain, std::min(ResultSize, sizeof Plain));
         WriteText({}, Message, Size);
         return 0;
-    } catch (const std::bad_alloc &) {
-        return NADREVO_ERROR_MEMORY;
-    }
+    });
 }
 
 std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t Seed,
                                    std::int32_t Unique, nadrevo_generator **Generator,
                                    char *Message, std::size_t Size)
 {
-    if (!Options || !Generator || (!Message && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    try {
+    return Guarded([&]() -> std::int32_t {
+        if (!Options || !Generator || (!Message && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        if (const auto Name = HoldingNul(*Options))
+            return OptionsError(*Name + " contains a NUL byte", Message, Size);
         // The options' own seed and unique, when set, come after the arguments and so win.
         const std::string SeedText = std::to_string(Seed);
         const nadrevo::Reading Reading =
@@ -637,9 +700,7 @@ std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t
         *Generator = new nadrevo_generator{std::move(*Made.Numbers), Longest};
         WriteText({}, Message, Size);
         return 0;
-    } catch (const std::bad_alloc &) {
-        return NADREVO_ERROR_MEMORY;
-    }
+    });
 }
 
 void nadrevo_generator_free(nadrevo_generator *Generator)
@@ -650,24 +711,26 @@ void nadrevo_generator_free(nadrevo_generator *Generator)
 std::int32_t nadrevo_generator_next(nadrevo_generator *Generator, std::size_t Count, char *Buffer,
                                     std::size_t Size, std::size_t *Used)
 {
-    if (!Generator || (!Buffer && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    if (Count > 0 && Generator->Numbers.Exhausted())
-        return NADREVO_ERROR_EXHAUSTED;
-    std::size_t Written = 0, At = 0;
-    // The longest number fits in what is left, or the loop stops before drawing one that might
-    // not, so that no number drawn is lost.
-    for (; Written < Count && Size - At >= Generator->Longest; ++Written) {
-        const std::string_view Number = Generator->Numbers.Next();
-        if (Number.empty())
-            break;
-        std::memcpy(Buffer + At, Number.data(), Number.size());
-        At += Number.size();
-        Buffer[At++] = '\n';
-    }
-    if (Used)
-        *Used = At;
-    return static_cast<std::int32_t>(Written);
+    return Guarded([&]() -> std::int32_t {
+        if (!Generator || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        if (Count > 0 && Generator->Numbers.Exhausted())
+            return NADREVO_ERROR_EXHAUSTED;
+        std::size_t Written = 0, At = 0;
+        // The longest number fits in what is left, or the loop stops before drawing one that
+        // might not, so that no number drawn is lost.
+        for (; Written < std::min(Count, MaxCount) && Size - At >= Generator->Longest; ++Written) {
+            const std::string_view Number = Generator->Numbers.Next();
+            if (Number.empty())
+                break;
+            std::memcpy(Buffer + At, Number.data(), Number.size());
+            At += Number.size();
+            Buffer[At++] = '\n';
+        }
+        if (Used)
+            *Used = At;
+        return static_cast<std::int32_t>(Written);
+    });
 }
 
 std::int32_t nadrevo_generator_capacity(const nadrevo_generator *Generator, std::uint64_t *Capacity)
@@ -681,22 +744,26 @@ std::int32_t nadrevo_generator_capacity(const nadrevo_generator *Generator, std:
 std::int32_t nadrevo_generator_at(nadrevo_generator *Generator, std::uint64_t Index, char *Buffer,
                                   std::size_t Size)
 {
-    if (!Generator || (!Buffer && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    const std::string_view Number = Generator->Numbers.At(Index);
-    if (Number.empty())
-        return NADREVO_ERROR_INDEX;
-    return WriteText(Number, Buffer, Size);
+    return Guarded([&]() -> std::int32_t {
+        if (!Generator || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        const std::string_view Number = Generator->Numbers.At(Index);
+        if (Number.empty())
+            return NADREVO_ERROR_INDEX;
+        return WriteText(Number, Buffer, Size);
+    });
 }
 
 std::int32_t nadrevo_records_new(const nadrevo_options *Options, std::int32_t What,
                                  std::uint32_t Seed, std::int32_t Unique, nadrevo_records **Records,
                                  char *Message, std::size_t Size)
 {
-    if (!Options || !Records || (!Message && Size > 0) ||
-        (What != NADREVO_RECORDS_PEOPLE && What != NADREVO_RECORDS_COMPANIES))
-        return NADREVO_ERROR_ARGUMENT;
-    try {
+    return Guarded([&]() -> std::int32_t {
+        if (!Options || !Records || (!Message && Size > 0) ||
+            (What != NADREVO_RECORDS_PEOPLE && What != NADREVO_RECORDS_COMPANIES))
+            return NADREVO_ERROR_ARGUMENT;
+        if (const auto Name = HoldingNul(*Options))
+            return OptionsError(std::string(*Name) + " contains a NUL byte", Message, Size);
         const bool People = What == NADREVO_RECORDS_PEOPLE;
         // Companies' numbers are business numbers, whatever kind the options name.
         const nadrevo::Reading Reading =
@@ -733,9 +800,7 @@ std::int32_t nadrevo_records_new(const nadrevo_options *Options, std::int32_t Wh
         }
         WriteText({}, Message, Size);
         return 0;
-    } catch (const std::bad_alloc &) {
-        return NADREVO_ERROR_MEMORY;
-    }
+    });
 }
 
 void nadrevo_records_free(nadrevo_records *Records)
@@ -745,32 +810,34 @@ void nadrevo_records_free(nadrevo_records *Records)
 
 std::int32_t nadrevo_records_next(nadrevo_records *Records, char *Buffer, std::size_t Size)
 {
-    if (!Records || (!Buffer && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    if (!Records->Pending) {
-        const bool Drawn = std::visit(
-            [&](auto &Made) {
-                const auto *Record = Made.Next();
-                if (Record)
-                    RecordLine(Records->Line, nadrevo::RecordKeys(Record),
-                               nadrevo::RecordValues(*Record));
-                return Record != nullptr;
-            },
-            Records->Made);
-        if (!Drawn)
-            return NADREVO_ERROR_EXHAUSTED;
-    }
-    const std::int32_t Length = WriteText(Records->Line, Buffer, Size);
-    Records->Pending = static_cast<std::size_t>(Length) >= Size;
-    return Length;
+    return Guarded([&]() -> std::int32_t {
+        if (!Records || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        if (!Records->Pending) {
+            const bool Drawn = std::visit(
+                [&](auto &Made) {
+                    const auto *Record = Made.Next();
+                    if (Record)
+                        RecordLine(Records->Line, nadrevo::RecordKeys(Record),
+                                   nadrevo::RecordValues(*Record));
+                    return Record != nullptr;
+                },
+                Records->Made);
+            if (!Drawn)
+                return NADREVO_ERROR_EXHAUSTED;
+        }
+        const std::int32_t Length = WriteText(Records->Line, Buffer, Size);
+        Records->Pending = static_cast<std::size_t>(Length) >= Size;
+        return Length;
+    });
 }
 
 std::int32_t nadrevo_check_record(const char *const *Keys, const char *const *Values,
                                   std::size_t Count, char *Buffer, std::size_t Size)
 {
-    if ((Count > 0 && (!Keys || !Values)) || (!Buffer && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    try {
+    return Guarded([&]() -> std::int32_t {
+        if ((Count > 0 && (!Keys || !Values)) || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
         std::vector<nadrevo::RecordField> Fields;
         for (std::size_t I = 0; I < Count; ++I) {
             if (!Keys[I] || !Values[I])
@@ -786,81 +853,87 @@ std::int32_t nadrevo_check_record(const char *const *Keys, const char *const *Va
                 .append(Found.Message)
                 .push_back('\n');
         return WriteText(Text, Buffer, Size);
-    } catch (const std::bad_alloc &) {
-        return NADREVO_ERROR_MEMORY;
-    }
+    });
 }
-
-} // extern "C"
 
 std::int32_t nadrevo_clean(const char *Text, std::size_t Length, char *Buffer, std::size_t Size)
 {
-    if ((!Text && Length > 0) || (!Buffer && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    return WriteText(nadrevo::CleanNumber(std::string_view(Text ? Text : "", Length)), Buffer,
-                     Size);
+    return Guarded([&]() -> std::int32_t {
+        if ((!Text && Length > 0) || Length > MaxCount || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        return WriteText(nadrevo::CleanNumber(std::string_view(Text ? Text : "", Length)), Buffer,
+                         Size);
+    });
 }
 
 std::int32_t nadrevo_complete(const char *Text, std::size_t Length, std::uint32_t Kinds,
                               std::int32_t Rule)
 {
-    const auto Done = Completed(Text, Length, Kinds, Rule);
-    if (!Done)
-        return NADREVO_ERROR_ARGUMENT;
-    return Done->CheckDigits;
+    return Guarded([&]() -> std::int32_t {
+        const auto Call = Judging(Text, Length, Kinds, Rule);
+        if (!Call || nadrevo::CompletedKinds(Call->Accepted).Empty())
+            return NADREVO_ERROR_ARGUMENT;
+        return nadrevo::Complete(Call->Text, Call->Accepted, Call->Rule).CheckDigits;
+    });
 }
 
 std::int32_t nadrevo_completion_message(const char *Text, std::size_t Length, std::uint32_t Kinds,
                                         std::int32_t Rule, char *Buffer, std::size_t Size)
 {
-    const auto Done = Completed(Text, Length, Kinds, Rule);
-    if (!Done || (!Buffer && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    return WriteText(Done->Problem, Buffer, Size);
+    return Guarded([&]() -> std::int32_t {
+        const auto Done = Completed(Text, Length, Kinds, Rule);
+        if (!Done || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        return WriteText(Done->Problem, Buffer, Size);
+    });
 }
 
 std::int32_t nadrevo_make_invalid(const char *Valid, std::size_t Length, std::int32_t Kind,
                                   std::int32_t Reason, std::uint32_t Seed, char *Buffer,
                                   std::size_t Size)
 {
-    const auto Of = Code(Kind, nadrevo::AllKinds.back());
-    const auto Why = Code(Reason, nadrevo::InvalidReason::Any);
-    if ((!Valid && Length > 0) || (!Buffer && Size > 0) || !Of || !Why ||
-        !nadrevo::CanFailFor(*Of, *Why))
-        return NADREVO_ERROR_ARGUMENT;
-    const std::string Made =
-        nadrevo::MakeInvalid(std::string_view(Valid ? Valid : "", Length), *Of, *Why, Seed);
-    return Made.empty() ? NADREVO_ERROR_ARGUMENT : WriteText(Made, Buffer, Size);
+    return Guarded([&]() -> std::int32_t {
+        const auto Of = Code(Kind, nadrevo::AllKinds.back());
+        const auto Why = Code(Reason, nadrevo::InvalidReason::Any);
+        if ((!Valid && Length > 0) || (!Buffer && Size > 0) || !Of || !Why ||
+            !nadrevo::CanFailFor(*Of, *Why))
+            return NADREVO_ERROR_ARGUMENT;
+        const std::string Made =
+            nadrevo::MakeInvalid(std::string_view(Valid ? Valid : "", Length), *Of, *Why, Seed);
+        return Made.empty() ? NADREVO_ERROR_ARGUMENT : WriteText(Made, Buffer, Size);
+    });
 }
+
+} // extern "C"
 
 std::int32_t nadrevo_mask_new_key(char *Buffer, std::size_t Size)
 {
-    if (!Buffer && Size > 0)
-        return NADREVO_ERROR_ARGUMENT;
-    const std::string Key = nadrevo::NewMaskKeyText();
-    return Key.empty() ? NADREVO_ERROR_UNAVAILABLE : WriteText(Key, Buffer, Size);
+    return Guarded([&]() -> std::int32_t {
+        if (!Buffer && Size > 0)
+            return NADREVO_ERROR_ARGUMENT;
+        const std::string Key = nadrevo::NewMaskKeyText();
+        return Key.empty() ? NADREVO_ERROR_UNAVAILABLE : WriteText(Key, Buffer, Size);
+    });
 }
 
 std::int32_t nadrevo_masker_new(const char *Key, std::size_t Length, std::int32_t Keep,
                                 nadrevo_masker **Masker)
 {
-    const auto Kept = Code(Keep, nadrevo::MaskKeep::Kind);
-    if ((!Key && Length > 0) || !Masker || !Kept)
-        return NADREVO_ERROR_ARGUMENT;
-    if (!nadrevo::MaskingAvailable())
-        return NADREVO_ERROR_UNAVAILABLE;
-    const auto Parsed = nadrevo::ParseMaskKey(std::string_view(Key ? Key : "", Length));
-    if (!Parsed)
-        return NADREVO_ERROR_KEY;
-    try {
+    return Guarded([&]() -> std::int32_t {
+        const auto Kept = Code(Keep, nadrevo::MaskKeep::Kind);
+        if ((!Key && Length > 0) || !Masker || !Kept)
+            return NADREVO_ERROR_ARGUMENT;
+        if (!nadrevo::MaskingAvailable())
+            return NADREVO_ERROR_UNAVAILABLE;
+        const auto Parsed = nadrevo::ParseMaskKey(std::string_view(Key ? Key : "", Length));
+        if (!Parsed)
+            return NADREVO_ERROR_KEY;
         auto Made = nadrevo::MakeMasker(*Parsed, *Kept);
         if (!Made)
             return NADREVO_ERROR_MEMORY;
         *Masker = new nadrevo_masker{std::move(*Made)};
         return 0;
-    } catch (const std::bad_alloc &) {
-        return NADREVO_ERROR_MEMORY;
-    }
+    });
 }
 
 void nadrevo_masker_free(nadrevo_masker *Masker)
@@ -883,22 +956,27 @@ std::string_view StandIn(nadrevo_masker &Masker, std::string_view Text, std::uin
 std::int32_t nadrevo_mask(nadrevo_masker *Masker, const char *Text, std::size_t Length,
                           std::uint32_t Kinds, std::int32_t Reverse, char *Buffer, std::size_t Size)
 {
-    if (!Masker || (!Text && Length > 0) || (!Buffer && Size > 0))
-        return NADREVO_ERROR_ARGUMENT;
-    return WriteText(StandIn(*Masker, std::string_view(Text ? Text : "", Length), Kinds, Reverse),
-                     Buffer, Size);
+    return Guarded([&]() -> std::int32_t {
+        if (!Masker || (!Text && Length > 0) || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        return WriteText(
+            StandIn(*Masker, std::string_view(Text ? Text : "", Length), Kinds, Reverse), Buffer,
+            Size);
+    });
 }
 
 std::int32_t nadrevo_mask_many(nadrevo_masker *Masker, const char *Texts,
                                const std::size_t *Lengths, std::size_t Count, std::uint32_t Kinds,
                                std::int32_t Reverse, char *Buffer)
 {
-    if (!Masker || (Count > 0 && (!Texts || !Lengths || !Buffer)) || Count > INT32_MAX)
-        return NADREVO_ERROR_ARGUMENT;
-    for (std::size_t I = 0, At = 0; I < Count; At += Lengths[I++])
-        WriteText(StandIn(*Masker, std::string_view(Texts + At, Lengths[I]), Kinds, Reverse),
-                  Buffer + I * NADREVO_NUMBER_BUFFER, NADREVO_NUMBER_BUFFER);
-    return static_cast<std::int32_t>(Count);
+    return Guarded([&]() -> std::int32_t {
+        if (!Masker || (Count > 0 && (!Texts || !Lengths || !Buffer)) || Count > MaxCount)
+            return NADREVO_ERROR_ARGUMENT;
+        for (std::size_t I = 0, At = 0; I < Count; At += Lengths[I++])
+            WriteText(StandIn(*Masker, std::string_view(Texts + At, Lengths[I]), Kinds, Reverse),
+                      Buffer + I * NADREVO_NUMBER_BUFFER, NADREVO_NUMBER_BUFFER);
+        return static_cast<std::int32_t>(Count);
+    });
 }
 
 const char *nadrevo_mask_message(std::int32_t Error)

@@ -10,6 +10,16 @@ Completion Complete(std::string_view Partial, KindSet Accepted, BusinessRule Rul
 {
     const std::string_view Trimmed = TrimBlanks(Partial);
     Completion Result{.Partial = Trimmed};
+    const KindSet Completed = CompletedKinds(Accepted);
+    if (Completed.Empty()) {
+        std::string Names;
+        for (const Kind Each : AllKinds)
+            if (Accepted.Contains(Each))
+                Names += (Names.empty() ? "" : " and ") + std::string(KindName(Each));
+        Result.Problem =
+            Names.empty() ? "no kind to complete as" : Names + " numbers have no check digit";
+        return Result;
+    }
     if (Trimmed.empty()) {
         Result.Problem = "is blank";
         return Result;
@@ -17,12 +27,7 @@ Completion Complete(std::string_view Partial, KindSet Accepted, BusinessRule Rul
     // The partial number with a check digit in place: its kind, and the digits its rule allows.
     std::string Padded(Trimmed);
     Padded.push_back('0');
-    KindSet WithCheckDigit;
-    for (const Kind Each : AllKinds)
-        if (Accepted.Contains(Each) && CheckDigitKinds.Contains(Each))
-            WithCheckDigit.Add(Each);
-    const Validation Check =
-        Validate(Padded, WithCheckDigit.Empty() ? CheckDigitKinds : WithCheckDigit, Rule);
+    const Validation Check = Validate(Padded, Completed, Rule);
     Result.Showable = Check.Showable();
     if (!Check.Fault || *Check.Fault == Fault::CheckDigit) {
         Result.Kind = Check.Kind;

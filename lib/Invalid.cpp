@@ -123,7 +123,9 @@ std::string MakeInvalid(std::string_view Valid, Kind Of, InvalidReason Reason, s
         const bool HasCheckDigit = CanFailFor(Of, InvalidReason::CheckDigit);
         Reason = Reasons[HasCheckDigit ? Choices.Below(3) : 1 + Choices.Below(2)];
     }
-    if (!CanFailFor(Of, Reason))
+    // The changes below are made in the shape of a valid number of the kind, and of nothing else.
+    const Validation Given = Validate(Valid, {Of});
+    if (!CanFailFor(Of, Reason) || !Given.Valid() || Given.Number.size() != Valid.size())
         return {};
     for (std::string &Candidate : Candidates(Valid, KindRow(Of), Reason, Choices))
         if (FailsFor(Candidate, Of, FaultOf(Reason)))

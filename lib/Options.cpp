@@ -408,7 +408,11 @@ Drawing Draw(const Request &Asked)
 
 std::string Printable(std::string_view Text)
 {
-    constexpr std::size_t MaxCharacters = 64;
+    return Printable(Text, 64);
+}
+
+std::string Printable(std::string_view Text, std::size_t MaxCharacters)
+{
     std::string Shown;
     std::size_t Characters = 0;
     for (std::size_t At = 0; At < Text.size(); ++Characters) {

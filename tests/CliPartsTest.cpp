@@ -65,7 +65,7 @@ TEST(LineReader, ReadsLineEndsAndEncodingsAsWindowsWritesThem)
          {"A1", "B2"}},
         {"\xFF\xFE"
          "A\0\r\0\n\0\x30\x75\x3D\xD8\x00\xDE"s,
-         {"A\r", "\xE7\x94\xB0\xF0\x9F\x98\x80"}}, // validation passes over the CR
+         {"A", "\xE7\x94\xB0\xF0\x9F\x98\x80"}},
         {"\xFE\xFF\0A\0\r\0B"s, {"A", "B"}},
         // A lone surrogate and an odd last byte each become U+FFFD.
         {"\xFF\xFE\x00\xDC\x41"s, {"\xEF\xBF\xBD\xEF\xBF\xBD"}},

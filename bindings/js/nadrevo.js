@@ -81,6 +81,15 @@ function cNames(...names) {
 
 // The C interface's code for a call that ran out of memory.
 const memoryError = -5;
+
+// Sets an option to a value given with its length, so that a NUL in it is refused, not cut at.
+function setOption(options, name, value) {
+    const text = String(value);
+    const nameAt = nameArea.reserve(3 * (name.length + text.length) + 1);
+    let at = nameAt + encodeUtf8(name, wasm.HEAPU8, nameAt);
+    wasm.HEAPU8[at++] = 0;
+    wasm._nadrevo_options_set_text(options, nameAt, at, encodeUtf8(text, wasm.HEAPU8, at));
+}
 const drawOptions = ['region', 'sex', 'category', 'rule'];
 let kindNames;
 let faultCodes;
@@ -656,12 +665,10 @@ function newGenerator(run) {
     const set = wasm._nadrevo_options_new();
     if (!set) throw outOfMemory();
     try {
-        wasm._nadrevo_options_set(set, ...cNames('kind', kindNames[kind]));
-        if (given.invalid !== undefined)
-            wasm._nadrevo_options_set(set, ...cNames('invalid', given.invalid));
+        setOption(set, 'kind', kindNames[kind]);
+        if (given.invalid !== undefined) setOption(set, 'invalid', given.invalid);
         for (const name of drawOptions)
-            if (given[name] !== undefined)
-                wasm._nadrevo_options_set(set, ...cNames(name, given[name]));
+            if (given[name] !== undefined) setOption(set, name, given[name]);
         const made = generatorArea.reserve(4);
         const problem = messageArea.reserve(512);
         const status = wasm._nadrevo_generator_new(set, run.seed, run.unique, made, problem, 512);
@@ -895,7 +902,7 @@ function records(what, named, options, call) {
             if (value === undefined) continue;
             if (typeof value !== 'string' && !(name === 'region' && typeof value === 'number'))
                 throw new TypeError(`${call}: ${name} must be a string, not ${typeof value}`);
-            wasm._nadrevo_options_set(set, ...cNames(option, value));
+            setOption(set, option, value);
         }
         const at = generatorArea.reserve(4);
         const problem = messageArea.reserve(512);

@@ -86,7 +86,7 @@ TEST(FailingNumbers, AreSeededAndKeepTheKindsOptions)
     for (const nadrevo::InvalidReason Reason : Reasons)
         EXPECT_EQ(nadrevo::MakeInvalid("B131459231", nadrevo::Kind::National, Reason, 9),
                   nadrevo::MakeInvalid("B131459231", nadrevo::Kind::National, Reason, 9));
-    const std::string Wrong = nadrevo::MakeInvalid("B231459232", nadrevo::Kind::National,
+    const std::string Wrong = nadrevo::MakeInvalid("B231459233", nadrevo::Kind::National,
                                                    nadrevo::InvalidReason::CheckDigit, 4);
     EXPECT_EQ(Wrong.substr(0, 9), "B23145923");
     EXPECT_NE(Wrong, "B231459232");

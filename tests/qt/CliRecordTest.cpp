@@ -4,17 +4,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-namespace {
-
-QList<QByteArray> Lines(const QByteArray &Output)
-{
-    QList<QByteArray> Result = Output.split('\n');
-    Result.removeLast();
-    return Result;
-}
-
-} // namespace
-
 // A hundred thousand people agree in every field; one field changed in one record is reported
 // with that record's line, in JSON lines and in CSV alike.
 TEST(CliCheck, FindsNothingInPeopleAndTheOneFieldChanged)

@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 TCliRun Finish(QProcess &Process)
@@ -30,4 +32,12 @@ TCliRun RunCliToFile(const QStringList &Arguments, const QString &OutputFile)
     Process.setStandardInputFile(QProcess::nullDevice());
     Process.start(NADREVO_CLI, Arguments);
     return Finish(Process);
+}
+
+QList<QByteArray> Lines(const QByteArray &Output)
+{
+    EXPECT_TRUE(Output.isEmpty() || Output.endsWith('\n')) << "a half line was printed";
+    QList<QByteArray> Result = Output.split('\n');
+    Result.removeLast();
+    return Result;
 }

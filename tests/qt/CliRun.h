@@ -11,6 +11,9 @@ struct TCliRun
     QByteArray Err;
 };
 
+// The lines of an output, each without its line end; a last line without one fails the test.
+QList<QByteArray> Lines(const QByteArray &Output);
+
 // Runs the built program with Arguments, Input on its standard input.
 TCliRun RunCli(const QStringList &Arguments, const QByteArray &Input = {});
 

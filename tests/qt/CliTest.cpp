@@ -20,14 +20,6 @@ using namespace nadrevo::detail;
 
 namespace {
 
-QList<QByteArray> Lines(const QByteArray &Output)
-{
-    EXPECT_TRUE(Output.isEmpty() || Output.endsWith('\n')) << "a half line was printed";
-    QList<QByteArray> Result = Output.split('\n');
-    Result.removeLast();
-    return Result;
-}
-
 QByteArray Utf8(std::string_view Text)
 {
     return QByteArray(Text.data(), static_cast<qsizetype>(Text.size()));
@@ -280,11 +272,11 @@ TEST(CliValidate, WritesJsonLinesForScripts)
     ASSERT_EQ(Records.size(), 3);
     EXPECT_EQ(nlohmann::json::parse(Records[0].toStdString()),
               nlohmann::json::parse(R"json({"number": "F981234560", "valid": true,
-                  "kind": "resident", "reason": null, "message": null})json"));
+                  "kind": "resident", "reason": null, "message": null, "line": 1})json"));
     EXPECT_EQ(nlohmann::json::parse(Records[1].toStdString()),
               nlohmann::json::parse(R"json({"number": "A123456788", "valid": false,
                   "kind": "national", "reason": "check-digit",
-                  "message": "check digit 8 should be 9"})json"));
+                  "message": "check digit 8 should be 9", "line": 2})json"));
     const auto Unknown = nlohmann::json::parse(Records[2].toStdString());
     EXPECT_TRUE(Unknown["kind"].is_null());
     EXPECT_EQ(Unknown["reason"], "length");
@@ -314,6 +306,8 @@ TEST(CliValidate, KnowsTheTwentySixLetters)
     EXPECT_EQ(Lines(Run.Out).size(), 26);
 }
 
+// A line that cannot be shown back still has its record, escaped, and is named on the error
+// stream too.
 TEST(CliValidate, ReportsBadLinesOnTheErrorStream)
 {
     QByteArray Input = "A123456789\n\n   \nA12";
@@ -323,7 +317,14 @@ TEST(CliValidate, ReportsBadLinesOnTheErrorStream)
     Input += QByteArray(3 * 1024 * 1024, 'A') + "\nB131459231\n";
     const TCliRun Run = RunCli({"validate"}, Input);
     EXPECT_EQ(Run.Status, 1);
-    EXPECT_EQ(Run.Out, "A123456789 valid national\nB131459231 valid national\n");
+    EXPECT_EQ(Run.Out, "A123456789 valid national\n"
+                       "\"\" invalid: is blank\n"
+                       "\"\" invalid: is blank\n"
+                       "A12\\x00456789 invalid: contains a NUL byte\n"
+                       "A12\\xFF456789 invalid: is not UTF-8 text\n"
+                       "\\x1B[31mA123456789 invalid: contains the control character 0x1B\n"
+                       "\"\" invalid: is 3145728 bytes long\n"
+                       "B131459231 valid national\n");
     EXPECT_EQ(Run.Err, "nadrevo-cli: validate: standard input is not UTF-8; convert it to UTF-8 "
                        "first (iconv -f ENCODING -t UTF-8, or save it as UTF-8)\n"
                        "nadrevo-cli: validate: line 2 is blank\n"

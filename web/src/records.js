@@ -4,7 +4,7 @@
 // What a generated number tells of its holder, in the order the CLI writes it.
 const holderFacts = ['letter', 'region', 'sex', 'category', 'rules'];
 
-// The reasons of texts the CLI names on its error stream rather than show back.
+// The reasons of texts the CLI writes escaped and names on its error stream too.
 export const hiddenReasons = ['blank', 'too-long', 'nul-byte', 'not-utf8', 'control-character'];
 
 function factsOf(decoded) {
@@ -36,13 +36,27 @@ export function jsonLinesOf(numbers, decode, reasons) {
     return numbers.map((number, at) => `${JSON.stringify(record(number, at))}\n`).join('');
 }
 
-// The input as typed follows the number when the text was cleaned.
+// A JSON string with every character past ASCII escaped, as the CLI writes a text it cannot show
+// back.
+function escapedJson(text) {
+    return JSON.stringify(text).replace(
+        /[\u0080-\uffff]/g,
+        (unit) => `\\u${unit.charCodeAt(0).toString(16).padStart(4, '0')}`,
+    );
+}
+
+// A record a line, with its number; the input as typed follows the number when the text was
+// cleaned. A line too long to read is a record without its text, as the CLI keeps none of it.
 export function validationLinesOf(results) {
     return results
-        .filter((result) => !hiddenReasons.includes(result.reason))
-        .map(({ number, input, valid, kind, reason, message }) => {
-            const typed = input === undefined ? {} : { input };
-            return `${JSON.stringify({ number, ...typed, valid, kind, reason, message })}\n`;
+        .map(({ number, input, valid, kind, reason, message }, at) => {
+            const hidden = hiddenReasons.includes(reason);
+            const text = hidden ? escapedJson : JSON.stringify;
+            const typed =
+                input === undefined || reason === 'too-long' ? '' : `,"input":${text(input)}`;
+            const rest = JSON.stringify({ valid, kind, reason, message, line: at + 1 });
+            const shown = reason === 'too-long' ? '' : number;
+            return `{"number":${text(shown)}${typed},${rest.slice(1)}\n`;
         })
         .join('');
 }

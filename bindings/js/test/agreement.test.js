@@ -80,21 +80,27 @@ test("generate gives nadrevo-cli generate's numbers, as an array and iterated", 
 // reads it.
 const asJson = (records) => JSON.parse(JSON.stringify(records));
 
-// Each result equals nadrevo-cli's record, or, for a text it shows only by name, its line on the
-// error stream.
+// Each result equals nadrevo-cli's record of its line; for a text it cannot show back, which it
+// writes escaped and names on the error stream too, all but the texts.
 function assertAgrees(results, cli, command, what) {
-    const shown = jsonLines(cli.out);
+    const records = jsonLines(cli.out);
     const hidden = cli.err.split('\n').filter(Boolean);
+    assert.equal(records.length, results.length);
     for (const [index, result] of results.entries()) {
+        const { line, ...record } = records[index];
+        // Only a line of standard input has a number.
+        assert.equal(line, what === 'line' ? index + 1 : undefined);
         const named = `nadrevo-cli: ${command}: ${what} ${index + 1} `;
         if (hidden[0]?.startsWith(named)) {
-            assert.equal(result.valid, false);
             assert.equal(hidden.shift(), named + result.message);
+            const { number, input, ...told } = record;
+            const { number: given, input: typed, ...judged } = result;
+            assert.deepEqual(told, judged);
         } else {
-            assert.deepEqual(asJson(result), shown.shift());
+            assert.deepEqual(asJson(result), record);
         }
     }
-    assert.deepEqual([shown, hidden], [[], []]);
+    assert.deepEqual(hidden, []);
 }
 
 test("validate gives nadrevo-cli validate's JSON lines, one text or a list", () => {
@@ -108,9 +114,11 @@ test("validate gives nadrevo-cli validate's JSON lines, one text or a list", () 
 });
 
 test('validate cleans as nadrevo-cli validate --clean does, with the text as typed beside', () => {
-    const input = texts.map((text) => `${text}\n`).join('');
+    // A CR before a line's LF is the line end's to nadrevo-cli, gone before it cleans the line.
+    const lines = texts.filter((text) => !text.endsWith('\r'));
+    const input = lines.map((text) => `${text}\n`).join('');
     const cli = runCli(['validate', '--clean', '--format', 'jsonl'], input);
-    assertAgrees(validate(texts, { clean: true }), cli, 'validate', 'line');
+    assertAgrees(validate(lines, { clean: true }), cli, 'validate', 'line');
     assert.deepEqual(
         asJson(texts.map((text) => validate(text, { clean: true }))),
         asJson(validate(texts, { clean: true })),

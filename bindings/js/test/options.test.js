@@ -29,6 +29,8 @@ const badCalls = [
     [() => generate({ region: 'AB' }), RangeError, /no region "AB"/],
     [() => generate({ region: 22 }), RangeError, /no region "22"/],
     [() => generate({ region: '' }), RangeError, /no region ""/],
+    [() => generate({ region: 'B\0junk' }), RangeError, /^generate: region contains a NUL byte$/],
+    [() => generate({ invalid: 'any\0' }), RangeError, /^generate: invalid contains a NUL byte$/],
     [() => generate({ region: true }), TypeError, /region must be a string or a number/],
     [() => generate({ sex: 'other' }), RangeError, /sex must be male, female or any, not "other"/],
     [

@@ -2,7 +2,7 @@
 
 from __future__ import annotations
 
-from nadrevo._library import lib
+from nadrevo._library import lib, name, text_of
 from nadrevo._validate import Text, _encoded, _iterable, _line, judging, validate
 
 TYPE_CHECKING = False
@@ -61,7 +61,15 @@ def complete(
 def _completed(partial: Text, mask: int, rule: int) -> list[str]:
     data = _encoded(_line(partial))
     digits = lib.nadrevo_complete(data, len(data), mask, rule)
-    if digits <= 0:
+    if digits < 0:
+        # Kinds of which none has a check digit: the library says so.
+        why = text_of(
+            lambda buffer, size: lib.nadrevo_completion_message(
+                data, len(data), mask, rule, buffer, size
+            )
+        )
+        raise ValueError(name(why))
+    if digits == 0:
         return []
     # The partial number as the library reads it: without the blanks around it.
     stem = validate(partial).number

@@ -140,6 +140,7 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
     "nadrevo_option_value": (c_char_p, [c_char_p, c_int32]),
     "nadrevo_kind_takes": (c_int32, [c_int32, c_char_p]),
     "nadrevo_kind_takes_value": (c_int32, [c_int32, c_char_p, c_char_p]),
+    "nadrevo_options_set_text": (c_int32, [c_void_p, c_char_p, c_char_p, c_size_t]),
     "nadrevo_generator_new": (
         c_int32,
         [c_void_p, c_uint32, c_int32, POINTER(c_void_p), c_char_p, c_size_t],
@@ -163,6 +164,10 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
     ),
     "nadrevo_clean": (c_int32, [c_char_p, c_size_t, c_char_p, c_size_t]),
     "nadrevo_complete": (c_int32, [c_char_p, c_size_t, c_uint32, c_int32]),
+    "nadrevo_completion_message": (
+        c_int32,
+        [c_char_p, c_size_t, c_uint32, c_int32, c_char_p, c_size_t],
+    ),
     "nadrevo_masker_new": (c_int32, [c_char_p, c_size_t, c_int32, POINTER(c_void_p)]),
     "nadrevo_masker_free": (None, [c_void_p]),
     "nadrevo_mask_many": (

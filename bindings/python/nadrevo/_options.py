@@ -52,7 +52,9 @@ class Options:
             for text in each:
                 if option == "kinds" and not isinstance(text, str):
                     raise TypeError(f"a kind is a str, not {type(text).__name__}")
-                lib.nadrevo_options_set(self.handle, option.encode(), _text(option, text))
+                # With its length, so that a NUL in it is refused rather than cut at.
+                data = _text(option, text)
+                lib.nadrevo_options_set_text(self.handle, option.encode(), data, len(data))
 
     def __del__(self) -> None:
         if getattr(self, "handle", None):

@@ -29,7 +29,8 @@ class Records:
             for option, value in options.items():
                 # The library spells its options with hyphens, Python's keywords with _.
                 named = option.replace("_", "-").encode()
-                if lib.nadrevo_options_set(settings, named, str(value).encode()) < 0:
+                text = str(value).encode()
+                if lib.nadrevo_options_set_text(settings, named, text, len(text)) < 0:
                     raise TypeError(f"no option {option!r}")
             message = ctypes.create_string_buffer(256)
             status = lib.nadrevo_records_new(

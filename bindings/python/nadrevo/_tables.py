@@ -85,7 +85,8 @@ def kind_code(kind: str) -> int:
     """The library's code of the kind of that name; a ValueError for a name no kind has."""
     if not isinstance(kind, str):
         raise TypeError(f"a kind is named by a str, not {type(kind).__name__}")
-    code: int = lib.nadrevo_kind_find(kind.encode("utf-8", "surrogatepass"))
+    # The library reads a name to its first NUL, and would find another kind's name before it.
+    code: int = -1 if "\0" in kind else lib.nadrevo_kind_find(kind.encode("utf-8", "surrogatepass"))
     if code < 0:
         raise ValueError(f"no kind {kind!r}; the kinds are {', '.join(KIND_NAMES)}")
     return code

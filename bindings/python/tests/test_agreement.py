@@ -122,20 +122,22 @@ TEXTS = SHOWN + HOSTILE
 def test_validate_agrees_with_the_clis_json_lines(cli: Cli) -> None:
     text_lines = "".join(f"{text}\n" for text in TEXTS).encode()
     run = cli("validate", "--format", "jsonl", stdin=text_lines)
-    records = iter(json_lines(run.stdout))
-    # The texts the CLI does not show back it names on its error stream, by line.
+    records = list(json_lines(run.stdout))
+    # The texts the CLI does not show back it writes escaped, and names on its error stream too.
     hidden = dict(
         re.fullmatch(r"nadrevo-cli: validate: line (\d+) (.*)", line).groups()  # type: ignore
         for line in lines(run.stderr)
     )
     results = nadrevo.validate(TEXTS)
-    for number, text in enumerate(TEXTS, 1):
+    assert len(records) == len(TEXTS)
+    for number, (text, record) in enumerate(zip(TEXTS, records), 1):
         result = nadrevo.validate(text)
         assert results[number - 1] == result
+        assert record.pop("line") == number
         if str(number) in hidden:
             assert (result.valid, result.message) == (False, hidden[str(number)]), text
+            assert (record["reason"], record["message"]) == (result.reason, result.message)
             continue
-        record = next(records)
         assert record == {
             "number": result.number,
             "valid": result.valid,
@@ -143,7 +145,7 @@ def test_validate_agrees_with_the_clis_json_lines(cli: Cli) -> None:
             "reason": result.reason,
             "message": result.message,
         }, text
-    assert next(records, None) is None and len(hidden) == len(HOSTILE)
+    assert len(hidden) == len(HOSTILE)
 
 
 def test_validate_takes_the_kinds_asked_for_as_the_cli_does(cli: Cli) -> None:

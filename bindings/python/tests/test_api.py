@@ -38,6 +38,13 @@ untyped: Any = nadrevo
         (lambda: untyped.validate("04595252", rule="newest"), "newest"),
         (lambda: untyped.complete("A12345678", kinds="passport"), "passport"),
         (lambda: untyped.complete("0459527", rule="newest"), "newest"),
+        (
+            lambda: untyped.complete("0459525", kinds="mobile-barcode"),
+            "^mobile-barcode numbers have no check digit$",
+        ),
+        (lambda: untyped.generate("national", region="B\0junk"), "^region contains a NUL byte$"),
+        (lambda: untyped.generate("national\0junk"), "^kind contains a NUL byte$"),
+        (lambda: untyped.validate("A123456789", kinds=["national\0junk"]), "NUL"),
     ],
 )
 def test_bad_options_raise_value_error_with_a_message(call: object, mentions: str) -> None:

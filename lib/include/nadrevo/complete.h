@@ -15,6 +15,13 @@ NADREVO_BEGIN_NAMESPACE
 inline constexpr KindSet CheckDigitKinds{Kind::National, Kind::Resident, Kind::ResidentOld,
                                          Kind::Business};
 
+// The Accepted kinds that a partial number can be completed as: those with a check digit. None
+// of them, and Complete refuses.
+[[nodiscard]] constexpr KindSet CompletedKinds(KindSet Accepted)
+{
+    return KindSet::FromMask(Accepted.Mask() & CheckDigitKinds.Mask());
+}
+
 struct Completion
 {
     // The partial number without the blanks around it: a view into the text given.
@@ -32,7 +39,8 @@ struct Completion
 };
 
 // The check digits that complete Partial, a number of one of the Accepted kinds (those of them
-// with a check digit) without its last character, the blanks around it ignored. Business numbers
+// with a check digit) without its last character, the blanks around it ignored; where none of
+// them has a check digit, none, and Problem says so. Business numbers
 // are completed under Rule: by default to those valid under both rules, which every system
 // accepts, so one digit, or two where the seventh is 7.
 [[nodiscard]] Completion Complete(std::string_view Partial, KindSet Accepted = CheckDigitKinds,

@@ -31,7 +31,8 @@ enum class InvalidReason : std::uint8_t
 
 // Valid, a valid number of kind Of, changed so that validation rejects it for Reason (with Any,
 // one Seed chooses), judged as any kind or as Of, and that no kind's rule accepts it. Seed
-// chooses the change. Empty where Of cannot fail for Reason.
+// chooses the change. Empty where Of cannot fail for Reason, and for a Valid that is not, as it
+// stands, a valid number of kind Of.
 [[nodiscard]] std::string MakeInvalid(std::string_view Valid, Kind Of, InvalidReason Reason,
                                       std::uint32_t Seed);
 

@@ -16,7 +16,11 @@
  *   without its terminating NUL, as snprintf does: when that is Size or more, the text was cut
  *   and the call can be repeated with a buffer of that length plus one. With Size 0 the buffer
  *   may be NULL and nothing is written. NADREVO_NUMBER_BUFFER bytes hold any number.
- * - Calls that can fail return a negative NADREVO_ERROR_ code; none aborts or throws.
+ * - Calls that can fail return a negative NADREVO_ERROR_ code; none aborts or throws, and one
+ *   that runs out of memory returns NADREVO_ERROR_MEMORY (or NULL, for a handle).
+ * - Counts and lengths that a result gives back fit it: a text of 2^32 bytes or more, and a
+ *   count of 2^31 or more, are refused with NADREVO_ERROR_ARGUMENT where a result would give
+ *   them, as each call says.
  * - Threads: calls on different handles, and every call without a handle, are safe from any
  *   thread at the same time. One handle is used by one thread at a time.
  */
@@ -214,7 +218,8 @@ typedef struct nadrevo_validation
 
 /* Judges one text as a number of one of the kinds in the mask: with one kind as that kind, with
  * more recognising its kind from its shape. Writes the result into *result. Returns 0, or
- * NADREVO_ERROR_ARGUMENT for a null pointer or a rule out of range. */
+ * NADREVO_ERROR_ARGUMENT for a null pointer, a rule out of range or a text of 2^32 bytes or more
+ * (as every call below that judges one text). */
 int32_t nadrevo_validate(const char *text, size_t length, uint32_t kinds, int32_t rule,
                          nadrevo_validation *result);
 
@@ -232,12 +237,14 @@ int32_t nadrevo_validate_explained(const char *text, size_t length, uint32_t kin
 /* Judges many texts in one call: the lines of texts (separated by '\n'; a last line without one
  * counts, an empty rest after the last '\n' does not), at most max_count of them. For line i,
  * kinds_out[i] and faults_out[i] get the kind and the fault as nadrevo_validation has them; either
- * array may be NULL. Returns how many lines were judged, or NADREVO_ERROR_ARGUMENT. */
+ * array may be NULL. Returns how many lines were judged, or NADREVO_ERROR_ARGUMENT, also for a
+ * text of 2^31 bytes or more with a max_count of 2^31 or more, whose count might not fit. */
 int32_t nadrevo_validate_lines(const char *texts, size_t length, uint32_t kinds, int32_t rule,
                                int8_t *kinds_out, int8_t *faults_out, size_t max_count);
 
 /* The same for count texts packed one after another into texts, text i being lengths[i] bytes
- * long; they may hold '\n' and NUL. Returns count, or NADREVO_ERROR_ARGUMENT. */
+ * long; they may hold '\n' and NUL. Returns count, or NADREVO_ERROR_ARGUMENT, also for a count
+ * of 2^31 or more, or when it reaches a text of 2^32 bytes or more. */
 int32_t nadrevo_validate_packed(const char *texts, const size_t *lengths, size_t count,
                                 uint32_t kinds, int32_t rule, int8_t *kinds_out,
                                 int8_t *faults_out);
@@ -286,7 +293,7 @@ typedef struct nadrevo_decoding
 
 /* Validates the text as any kind under the current rule, and tells what it can of it into
  * *result, of result_size bytes (sizeof(nadrevo_decoding) as the caller knows it). Returns 0, or
- * NADREVO_ERROR_ARGUMENT. */
+ * NADREVO_ERROR_ARGUMENT, also for a text of 2^32 bytes or more. */
 int32_t nadrevo_decode(const char *text, size_t length, nadrevo_decoding *result,
                        size_t result_size);
 
@@ -311,6 +318,11 @@ void nadrevo_options_free(nadrevo_options *options);
  * message. Returns 0, or NADREVO_ERROR_ARGUMENT for a name that is no option (which that call
  * then also refuses). */
 int32_t nadrevo_options_set(nadrevo_options *options, const char *name, const char *value);
+/* The same with a value of length bytes, which may hold any byte, as a language's strings may: a
+ * NUL in it is refused with NADREVO_ERROR_OPTIONS and "<name> contains a NUL byte" when a
+ * generator or records are made of the options. */
+int32_t nadrevo_options_set_text(nadrevo_options *options, const char *name, const char *value,
+                                 size_t length);
 
 /* What validate's and complete's options ask for. The library writes the fields that fit in the
  * size the caller gives; new fields are added at the end. */
@@ -348,12 +360,12 @@ int32_t nadrevo_generator_new(const nadrevo_options *options, uint32_t seed, int
                               nadrevo_generator **generator, char *message, size_t size);
 void nadrevo_generator_free(nadrevo_generator *generator);
 
-/* Writes up to count next numbers into buffer, each followed by '\n', stopping when fewer than
- * NADREVO_NUMBER_BUFFER bytes are left (NADREVO_INVALID_NUMBER_BUFFER with "invalid"), so that no
- * number drawn is lost: a buffer of count times that many bytes takes count numbers. Returns how
- * many it wrote, and sets *used (when not NULL) to the bytes it wrote. A unique generator that has
- * given every number its options allow returns what it wrote before, and NADREVO_ERROR_EXHAUSTED
- * when called again. */
+/* Writes up to count (and at most 2^31 - 1) next numbers into buffer, each followed by '\n',
+ * stopping when fewer than NADREVO_NUMBER_BUFFER bytes are left (NADREVO_INVALID_NUMBER_BUFFER with
+ * "invalid"), so that no number drawn is lost: a buffer of count times that many bytes takes count
+ * numbers. Returns how many it wrote, and sets *used (when not NULL) to the bytes it wrote. A
+ * unique generator that has given every number its options allow returns what it wrote before, and
+ * NADREVO_ERROR_EXHAUSTED when called again. */
 int32_t nadrevo_generator_next(nadrevo_generator *generator, size_t count, char *buffer,
                                size_t size, size_t *used);
 
@@ -416,12 +428,13 @@ int32_t nadrevo_check_record(const char *const *keys, const char *const *values,
 /* Pasted text made a number, as nadrevo-cli's validate --clean does: lower-case letters made
  * capital, full-width forms made ASCII, inner spaces, hyphens and dots dropped (not a mobile
  * barcode's own). Writes it into the buffer and returns its length, as the contract above says,
- * or NADREVO_ERROR_ARGUMENT. */
+ * or NADREVO_ERROR_ARGUMENT, also for a text of 2^31 bytes or more. */
 int32_t nadrevo_clean(const char *text, size_t length, char *buffer, size_t size);
 
 /* The check digits that complete the text, a number of one of the kinds (a mask, 0 for every
  * kind with a check digit) without its last character, under the rule: one bit each, bit 0 for
- * 0; 0 when it completes to no number. Returns NADREVO_ERROR_ARGUMENT for a bad argument. */
+ * 0; 0 when it completes to no number. Returns NADREVO_ERROR_ARGUMENT for a bad argument, also
+ * for kinds of which none has a check digit (nadrevo_completion_message then says so). */
 int32_t nadrevo_complete(const char *text, size_t length, uint32_t kinds, int32_t rule);
 
 /* Why that text completes to no number, such as "5 characters long, not 9", or "" when it
@@ -443,7 +456,8 @@ enum nadrevo_invalid_reason
 /* The valid number of the kind given, changed so that validation rejects it for the reason and
  * no kind's rule accepts it; the seed chooses the change. Writes it into the buffer (which
  * NADREVO_INVALID_NUMBER_BUFFER bytes always hold) and returns its length, or
- * NADREVO_ERROR_ARGUMENT, also for a check digit of a kind without one. */
+ * NADREVO_ERROR_ARGUMENT, also for a check digit of a kind without one and for a text that is
+ * not, as it stands, a valid number of the kind (under the current business rule). */
 int32_t nadrevo_make_invalid(const char *valid, size_t length, int32_t kind, int32_t reason,
                              uint32_t seed, char *buffer, size_t size);
 

@@ -126,5 +126,7 @@ struct Drawing
 // A user's text as every message shows it: what a terminal would act on escaped (\x1B,
 // \u202E), cut after 64 characters with "...".
 [[nodiscard]] std::string Printable(std::string_view Text);
+// The same, cut after MaxCharacters characters: a line shown back whole gives its own length.
+[[nodiscard]] std::string Printable(std::string_view Text, std::size_t MaxCharacters);
 
 NADREVO_END_NAMESPACE
