@@ -1,6 +1,7 @@
 #include "cli/LineReader.h"
 
 #include "cli/Interrupt.h"
+#include "cli/StreamRead.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,7 +58,8 @@ int WaitForInput(pollfd &Ready)
 
 TLineReader::TLineReader(std::FILE *Stream, std::size_t MaxKept, std::function<void()> BeforeWait)
     : Stream(Stream), MaxKept(MaxKept), BeforeWait(std::move(BeforeWait)),
-      Live(LiveDescriptor(Stream)), Buffer(std::max<std::size_t>(1 << 16, 2 * MaxKept))
+      Live(LiveDescriptor(Stream)), Console(IsConsole(Stream)),
+      Buffer(std::max<std::size_t>(1 << 16, 2 * MaxKept))
 {}
 
 namespace {
@@ -191,6 +193,18 @@ std::size_t TLineReader::Read(char *Into, std::size_t Size)
 {
     if (Ended || Stopped || ReadFailed)
         return 0;
+    if (Console) {
+        if (BeforeWait)
+            BeforeWait();
+        const TConsoleRead Got = ReadConsoleText(Stream, Into, Size);
+        // Ctrl+C ends a console's read as it ends the run.
+        Stopped = Interruption() != 0;
+        if (Stopped)
+            return 0;
+        ReadFailed = Got.Failed;
+        Ended = Got.Ended;
+        return Got.Bytes;
+    }
 #ifndef _WIN32
     if (Live >= 0) {
         for (;;) {

@@ -25,7 +25,8 @@ struct TInputLine
 // UTF-16 with one is read as UTF-16, and lines may end in LF, CR LF or, where the start of the
 // input has one, a lone CR. A pipe or a terminal is read as its writer writes: BeforeWait is
 // called whenever no more input is ready, before waiting for it, and a signal that asks the run
-// to stop (see Interrupt.h) ends the waiting.
+// to stop (see Interrupt.h) ends the waiting. A Windows console is read as it is typed, each line
+// once Enter ends it, until Ctrl+Z begins one.
 class TLineReader
 {
   public:
@@ -60,6 +61,8 @@ class TLineReader
     std::function<void()> BeforeWait;
     // The stream's descriptor where it is a pipe or a terminal, read as it is written; else -1.
     int Live = -1;
+    // A Windows console, read a typed line at a time.
+    bool Console = false;
     bool Ended = false, Stopped = false;
     std::vector<char> Buffer;
     std::size_t Begin = 0, End = 0;

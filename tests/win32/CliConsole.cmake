@@ -24,6 +24,13 @@ foreach(case IN LISTS cases)
     math(EXPR index "${index} + 1")
 endforeach()
 
+# Typed into its console, each number's result shows once its line is ended, and Ctrl+Z ends it.
+execute_process(COMMAND "${EMULATOR}" "${CONSOLE_TEST}" --typed "${windows_cli}"
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "nadrevo-cli validate typed into a console:\n${err}")
+endif()
+
 # Through a pipe whose reader stops early, it ends quietly, as on Linux.
 execute_process(COMMAND "${EMULATOR}" "${WINDOWS_CLI}" generate --count 1000000
                 COMMAND head -1

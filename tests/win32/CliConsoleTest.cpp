@@ -2,6 +2,9 @@
 // Linux program prints, Chinese included, whatever the console's code page.
 //   cli_console_test NADREVO_CLI_EXE EXPECTED_TEXT ARGUMENTS...
 // EXPECTED_TEXT holds the Linux program's output for ARGUMENTS, in UTF-8.
+// And nadrevo-cli.exe validate reading what is typed into its console: each number's result
+// shows once Enter ends its line, and Ctrl+Z at the start of a line, then Enter, ends the run.
+//   cli_console_test --typed NADREVO_CLI_EXE
 #include <windows.h>
 
 #include <cstdio>
@@ -9,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,10 +76,114 @@ std::vector<std::wstring> ReadScreen(HANDLE Screen, SHORT Width)
     return Rows;
 }
 
+// Keys typed into the console's input, as a keyboard gives them: each character down and up, CR
+// as Enter, and U+001A as Ctrl+Z.
+void Type(HANDLE Input, std::wstring_view Keys)
+{
+    for (const wchar_t Key : Keys) {
+        KEY_EVENT_RECORD Event{};
+        Event.wRepeatCount = 1;
+        Event.uChar.UnicodeChar = Key;
+        if (Key == L'\r') {
+            Event.wVirtualKeyCode = VK_RETURN;
+        } else if (Key == L'\x1A') {
+            Event.wVirtualKeyCode = 'Z';
+            Event.dwControlKeyState = LEFT_CTRL_PRESSED;
+        } else {
+            Event.wVirtualKeyCode = static_cast<WORD>(VkKeyScanW(Key) & 0xFF);
+        }
+        INPUT_RECORD Records[2]{};
+        for (int I = 0; I < 2; ++I) {
+            Records[I].EventType = KEY_EVENT;
+            Records[I].Event.KeyEvent = Event;
+            Records[I].Event.KeyEvent.bKeyDown = I == 0;
+        }
+        DWORD Written = 0;
+        WriteConsoleInputW(Input, Records, 2, &Written);
+    }
+}
+
+// Whether a row of the screen reads Line within ten seconds.
+bool ShowsWithin(HANDLE Screen, SHORT Width, const std::wstring &Line)
+{
+    for (int Tries = 0; Tries < 100; ++Tries) {
+        for (const std::wstring &Row : ReadScreen(Screen, Width))
+            if (Row == Line)
+                return true;
+        Sleep(100);
+    }
+    return false;
+}
+
+int RunTyped(const wchar_t *Cli)
+{
+    FreeConsole();
+    if (!AllocConsole()) {
+        std::fprintf(stderr, "AllocConsole failed: %lu\n", GetLastError());
+        return 1;
+    }
+    SECURITY_ATTRIBUTES Inherited{sizeof Inherited, nullptr, TRUE};
+    const auto Open = [&](const wchar_t *Name) {
+        return THandle(CreateFileW(Name, GENERIC_READ | GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, &Inherited, OPEN_EXISTING, 0,
+                                   nullptr),
+                       &CloseHandle);
+    };
+    const THandle Input = Open(L"CONIN$"), Screen = Open(L"CONOUT$");
+    constexpr SHORT Width = 200;
+    SetConsoleScreenBufferSize(Screen.get(), {Width, 300});
+
+    std::wstring CommandLine = L"\"" + std::wstring(Cli) + L"\" validate";
+    STARTUPINFOW Startup{};
+    Startup.cb = sizeof Startup;
+    Startup.dwFlags = STARTF_USESTDHANDLES;
+    Startup.hStdInput = Input.get();
+    Startup.hStdOutput = Screen.get();
+    Startup.hStdError = Screen.get();
+    PROCESS_INFORMATION Process{};
+    if (!CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &Startup, &Process)) {
+        std::fprintf(stderr, "cannot start nadrevo-cli.exe: %lu\n", GetLastError());
+        return 1;
+    }
+    const THandle Child(Process.hProcess, &CloseHandle), Thread(Process.hThread, &CloseHandle);
+    const auto Running = [&] { return WaitForSingleObject(Child.get(), 0) == WAIT_TIMEOUT; };
+
+    int Failures = 0;
+    const struct
+    {
+        const wchar_t *Typed, *Shown;
+    } Lines[] = {
+        {L"A123456789\r", L"A123456789 valid national"},
+        {L"A123456788\r", L"A123456788 invalid national: check digit 8 should be 9"},
+    };
+    for (const auto &Line : Lines) {
+        Type(Input.get(), Line.Typed);
+        if (!ShowsWithin(Screen.get(), Width, Line.Shown) || !Running()) {
+            std::fprintf(stderr, "no \"%s\" on the screen while nadrevo-cli runs\n",
+                         Narrow(Line.Shown).c_str());
+            ++Failures;
+        }
+    }
+    Type(Input.get(), L"\x1A\r");
+    DWORD Status = 0;
+    if (WaitForSingleObject(Child.get(), 10'000) != WAIT_OBJECT_0) {
+        TerminateProcess(Child.get(), 2);
+        std::fprintf(stderr, "Ctrl+Z and Enter did not end the run\n");
+        ++Failures;
+    } else if (GetExitCodeProcess(Child.get(), &Status) && Status != 1) {
+        std::fprintf(stderr, "the run ended with %lu, not 1 for the invalid number\n", Status);
+        ++Failures;
+    }
+    return Failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
 {
+    if (argc == 3 && std::wstring_view(argv[1]) == L"--typed")
+        return RunTyped(argv[2]);
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: cli_console_test NADREVO_CLI_EXE EXPECTED_TEXT ARGUMENTS...\n");
