@@ -61,4 +61,16 @@ Completion Complete(std::string_view Partial, KindSet Accepted, BusinessRule Rul
     return Result;
 }
 
+std::vector<CompletedNumber> CompletedNumbers(std::string_view Partial, KindSet Accepted,
+                                              BusinessRule Rule)
+{
+    const Completion Done = Complete(Partial, Accepted, Rule);
+    std::vector<CompletedNumber> Numbers;
+    for (int Digit = 0; Digit < 10; ++Digit)
+        if ((Done.CheckDigits >> Digit & 1u) != 0)
+            Numbers.push_back(
+                {std::string(Done.Partial) + static_cast<char>('0' + Digit), *Done.Kind});
+    return Numbers;
+}
+
 NADREVO_END_NAMESPACE

@@ -9,6 +9,8 @@
 #include <nadrevo/generate.h>
 #include <nadrevo/options.h>
 
+#include <algorithm>
+
 NADREVO_BEGIN_NAMESPACE
 
 using namespace detail;
@@ -153,6 +155,21 @@ GeneratorResult MakeGenerator(Kind Of, const DrawOptions &Options, std::uint32_t
         return {std::nullopt, OptionProblem::UniqueInvalid, Of};
     return {Generator(std::make_unique<Generator::State>(KindRow(Of), Options, Seed, Unique)),
             OptionProblem::None, Of};
+}
+
+std::vector<std::string> Generate(Kind Of, const DrawOptions &Options, std::uint32_t Seed,
+                                  std::size_t Count, bool Unique)
+{
+    std::vector<std::string> Numbers;
+    GeneratorResult Made = MakeGenerator(Of, Options, Seed, Unique);
+    if (!Made.Numbers)
+        return Numbers;
+    Numbers.reserve(
+        static_cast<std::size_t>(std::min<std::uint64_t>(Count, Made.Numbers->Capacity())));
+    for (std::string_view Number;
+         Numbers.size() < Count && !(Number = Made.Numbers->Next()).empty();)
+        Numbers.emplace_back(Number);
+    return Numbers;
 }
 
 NADREVO_END_NAMESPACE

@@ -154,7 +154,8 @@ TEST(Kinds, ComposeEveryBusinessNumberOfTheRuleOnce)
                 Prefix[static_cast<std::size_t>(I)] = static_cast<char>('0' + Rest % 10);
             int Accepted = 0;
             for (char Check = '0'; Check <= '9'; ++Check) {
-                const auto Rules = DecodeNumber(nadrevo::Validate(Prefix + Check))->Rules;
+                const std::string Number = Prefix + Check;
+                const auto Rules = DecodeNumber(nadrevo::Validate(Number))->Rules;
                 Accepted += Rules == nadrevo::RulesPassed::CurrentAndLegacy ||
                             (Current && Rules != nadrevo::RulesPassed::Neither);
             }

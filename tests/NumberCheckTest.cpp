@@ -254,9 +254,8 @@ TEST(Validate, KnowsAllTwentySixLettersInEveryLetterKind)
             const std::string Number = std::string{Letter, Second} + Digits + Check;
             EXPECT_FALSE(nadrevo::Validate(Number).Fault) << Number;
             const char Wrong = static_cast<char>('0' + (Check - '0' + 1) % 10);
-            EXPECT_EQ(nadrevo::Validate(Number.substr(0, 9) + Wrong).Fault,
-                      nadrevo::Fault::CheckDigit)
-                << Number;
+            const std::string Failing = Number.substr(0, 9) + Wrong;
+            EXPECT_EQ(nadrevo::Validate(Failing).Fault, nadrevo::Fault::CheckDigit) << Number;
         }
     }
 }

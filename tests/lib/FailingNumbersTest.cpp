@@ -126,7 +126,8 @@ TEST(Completion, AgreesWithValidationOnEveryKindWithACheckDigit)
 TEST(Completion, TellsATooLongPartialNumberItsOwnLength)
 {
     for (const std::size_t Length : {nadrevo::MaxTextBytes, nadrevo::MaxTextBytes + 1}) {
-        const nadrevo::Completion Done = nadrevo::Complete(std::string(Length, '1'));
+        const std::string Partial(Length, '1');
+        const nadrevo::Completion Done = nadrevo::Complete(Partial);
         EXPECT_EQ(Done.CheckDigits, 0);
         EXPECT_EQ(Done.Problem, "is " + std::to_string(Length) + " bytes long");
     }

@@ -53,3 +53,36 @@ foreach(compiler IN LISTS COMPILERS)
         endif()
     endif()
 endforeach()
+
+# A view into a temporary string does not compile; a literal and a string that lives on do.
+set(source "${WORK}/temporaries.cpp")
+file(WRITE "${source}" "#include <nadrevo/nadrevo.h>\n"
+           "#include <string>\n"
+           "int Judge(const std::string &Kept)\n"
+           "{\n"
+           "#if defined(CALL)\n"
+           "    return sizeof(CALL(std::string(Kept))) == 0;\n"
+           "#else\n"
+           "    return nadrevo::Validate(Kept).Valid() + nadrevo::Validate(\"A1\").Valid() +\n"
+           "           nadrevo::Decode(Kept).Facts.has_value() +\n"
+           "           nadrevo::Complete(Kept).CheckDigits + nadrevo::IsValid(Kept + \"0\");\n"
+           "#endif\n"
+           "}\n")
+foreach(compiler IN LISTS COMPILERS)
+    foreach(call "" nadrevo::Validate nadrevo::Decode nadrevo::Complete)
+        set(define)
+        if(call)
+            set(define -DCALL=${call})
+        endif()
+        execute_process(COMMAND "${compiler}" -std=c++17 -fsyntax-only ${define} -I "${INCLUDE}"
+                                -I "${GENERATED}" "${source}"
+                        RESULT_VARIABLE status ERROR_VARIABLE errors)
+        if(NOT call AND NOT status EQUAL 0)
+            message(FATAL_ERROR "${compiler}: calls that keep their text do not compile:\n${errors}")
+        endif()
+        if(call AND (status EQUAL 0 OR NOT errors MATCHES "deleted"))
+            message(FATAL_ERROR "${compiler}: ${call} of a temporary string is not refused:\n"
+                                "${errors}")
+        endif()
+    endforeach()
+endforeach()

@@ -224,8 +224,8 @@ TEST(Library, ValidatesWithTheKindAndTheReason)
     EXPECT_FALSE(nadrevo::Validate("\xfe").Showable());
     EXPECT_FALSE(nadrevo::TooLongText(1000).Showable());
     EXPECT_EQ(nadrevo::TooLongText(1000).Message(), "is 1000 bytes long");
-    EXPECT_EQ(nadrevo::Validate(std::string(nadrevo::MaxTextBytes + 1, '1')).Fault,
-              nadrevo::Fault::TooLong);
+    const std::string Long(nadrevo::MaxTextBytes + 1, '1');
+    EXPECT_EQ(nadrevo::Validate(Long).Fault, nadrevo::Fault::TooLong);
 }
 
 TEST(Library, DecodesWhatANumberTells)

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 NADREVO_BEGIN_NAMESPACE
 
@@ -45,5 +47,24 @@ struct Completion
 // accepts, so one digit, or two where the seventh is 7.
 [[nodiscard]] Completion Complete(std::string_view Partial, KindSet Accepted = CheckDigitKinds,
                                   BusinessRule Rule = BusinessRule::Both);
+
+// The view into a text about to go would dangle: a temporary string is refused (for Validate
+// and Decode too), a literal, a view and a string that lives on are taken.
+template <class TString, std::enable_if_t<std::is_same_v<TString, std::string>, int> = 0>
+Completion Complete(TString &&Partial, KindSet Accepted = CheckDigitKinds,
+                    BusinessRule Rule = BusinessRule::Both) = delete;
+
+// A number Complete completes a partial number to.
+struct CompletedNumber
+{
+    std::string Number;
+    nadrevo::Kind Kind;
+};
+
+// The numbers Complete's check digits make of Partial, smallest check digit first; none where it
+// finds no check digit (its Problem says why). They own their text.
+[[nodiscard]] std::vector<CompletedNumber> CompletedNumbers(std::string_view Partial,
+                                                            KindSet Accepted = CheckDigitKinds,
+                                                            BusinessRule Rule = BusinessRule::Both);
 
 NADREVO_END_NAMESPACE

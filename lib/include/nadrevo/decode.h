@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 NADREVO_BEGIN_NAMESPACE
 
@@ -60,5 +62,9 @@ struct Decoding
 
 // Validates Text as any kind, and tells what it can of it.
 [[nodiscard]] Decoding Decode(std::string_view Text NADREVO_LIFETIMEBOUND);
+
+// A decoding of a temporary string would view a text that is gone: refused, as for Validate.
+template <class TString, std::enable_if_t<std::is_same_v<TString, std::string>, int> = 0>
+Decoding Decode(TString &&Text) = delete;
 
 NADREVO_END_NAMESPACE

@@ -6,11 +6,14 @@
 #include <nadrevo/invalid.h>
 #include <nadrevo/kind.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 NADREVO_BEGIN_NAMESPACE
 
@@ -100,6 +103,61 @@ class Generator
     struct State;
     explicit Generator(std::unique_ptr<State> Run);
     std::unique_ptr<State> Run;
+
+  public:
+    // The end of the numbers: a generator that is exhausted.
+    struct Sentinel
+    {};
+
+    // Next's numbers, one pass: each view holds as Next's does, until the iterator moves on. A
+    // number is drawn when it is first looked at, so that a pass cut short (std::views::take)
+    // draws none it does not give.
+    class Iterator
+    {
+      public:
+        using iterator_category = std::input_iterator_tag;
+        using difference_type = std::ptrdiff_t;
+        using value_type = std::string_view;
+        using reference = std::string_view;
+        using pointer = void;
+
+        Iterator() = default;
+        explicit Iterator(Generator &Numbers) noexcept : Source(&Numbers) {}
+
+        [[nodiscard]] std::string_view operator*() const { return Drawn(); }
+        Iterator &operator++()
+        {
+            Drawn();
+            Pending = true;
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+
+        // Next gives an empty view only when it has no more.
+        friend bool operator==(const Iterator &At, Sentinel) { return At.Drawn().empty(); }
+        friend bool operator==(Sentinel, const Iterator &At) { return At.Drawn().empty(); }
+        friend bool operator!=(const Iterator &At, Sentinel) { return !At.Drawn().empty(); }
+        friend bool operator!=(Sentinel, const Iterator &At) { return !At.Drawn().empty(); }
+
+      private:
+        std::string_view Drawn() const
+        {
+            if (Pending && Source)
+                Current = Source->Next();
+            Pending = false;
+            return Current;
+        }
+
+        Generator *Source = nullptr;
+        mutable std::string_view Current{};
+        mutable bool Pending = true;
+    };
+
+    // The generator as an input range: for (std::string_view Number : Numbers), or, in C++20,
+    // Numbers | std::views::take(10). A generator that is not unique never ends; each pass goes on
+    // where the last stopped.
+    [[nodiscard]] Iterator begin() noexcept { return Iterator(*this); }
+    [[nodiscard]] Sentinel end() const noexcept { return {}; }
 };
 
 // A generator, or why the options allow none.
@@ -111,6 +169,12 @@ struct GeneratorResult
 
     [[nodiscard]] std::string Message() const { return ProblemMessage(Problem, Kind); }
 };
+
+// The first Count numbers of the generator MakeGenerator makes of the same, fewer where a unique
+// one runs out; none where the options allow none (MakeGenerator says why).
+[[nodiscard]] std::vector<std::string> Generate(Kind Of, const DrawOptions &Options,
+                                                std::uint32_t Seed, std::size_t Count,
+                                                bool Unique = false);
 
 // The window's own number for a region-list position (0 to 21, A to V) and a sex in clock second
 // Seed; a position outside the list gives the letter "?" and counts its code as 0. It reseeds the

@@ -7,6 +7,7 @@
 #include <nadrevo/clean.h>
 #include <nadrevo/complete.h>
 #include <nadrevo/decode.h>
+#include <nadrevo/format.h>
 #include <nadrevo/generate.h>
 #include <nadrevo/invalid.h>
 #include <nadrevo/kind.h>

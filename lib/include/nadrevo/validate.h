@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 NADREVO_BEGIN_NAMESPACE
 
@@ -69,6 +70,12 @@ struct Validation
 [[nodiscard]] Validation Validate(std::string_view Text NADREVO_LIFETIMEBOUND,
                                   KindSet Accepted = KindSet::All(),
                                   BusinessRule Rule = BusinessRule::Current);
+
+// A validation of a temporary string would view a text that is gone: refused. Take the string
+// into a variable first; IsValid, which keeps no view, takes any.
+template <class TString, std::enable_if_t<std::is_same_v<TString, std::string>, int> = 0>
+Validation Validate(TString &&Text, KindSet Accepted = KindSet::All(),
+                    BusinessRule Rule = BusinessRule::Current) = delete;
 
 // Whether Validate would find Text valid: the same judgement, without its details.
 [[nodiscard]] bool IsValid(std::string_view Text, KindSet Accepted = KindSet::All(),
