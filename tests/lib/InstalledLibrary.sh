@@ -2,19 +2,33 @@
 # libnadrevo as another program gets it: the build installed with cmake --install into a prefix
 # of its own, and the library alone built static and installed into another; the example built
 # against each through the CMake package and through pkg-config, and run. The installed
-# nadrevo-cli must find its library by itself. The C example, a project of C alone, is built
-# against each through the CMake package too.
+# nadrevo-cli must find its library by itself. The C example, a project of C alone, and the
+# programs of examples/jobs, one for each job, are built against each through the CMake package
+# too, the jobs' output held to jobs.expected.
 #   InstalledLibrary.sh BUILD_DIR SOURCE_DIR WORK_DIR
 set -euo pipefail
 build=$1 source=$2 work=$3
 example=$source/examples/validate-ids
 c_example=$source/examples/c-interface
+jobs=$source/examples/jobs
 rm -rf "$work"
 unset LD_LIBRARY_PATH
 
 input=$'A123456789\nA123456788\n04595252\nnot a number\n/U.5+A33\n'
 expected=A123456789
 fail() { echo "$*" >&2; exit 1; }
+
+# Each job's program run on the numbers of jobs.expected, with what it prints and how it ends.
+run_jobs() { # run_jobs DIR
+    local line
+    while IFS= read -r line; do
+        [[ $line == '$ '* ]] || continue
+        echo "$line"
+        local words=(${line#'$ '})
+        words=("${words[@]//<ESC>/$'\e'}")
+        "$1/${words[0]}" "${words[@]:1}" || echo "exit $?"
+    done <"$source/tests/lib/jobs.expected"
+}
 
 # Builds and runs the example against the library installed in PREFIX; pkg-config flags extra.
 example_against() {
@@ -34,6 +48,11 @@ example_against() {
     cmake --build "$work/$name-c" >/dev/null || fail "$name: a C program does not build"
     [ "$(LD_LIBRARY_PATH=$prefix/lib "$work/$name-c/check-national" <<<$'A123456789\nA123456788')" = \
         $'A123456789\nA123456788: check digit 8 should be 9' ] || fail "$name, C: wrong output"
+    cmake -S "$jobs" -B "$work/$name-jobs" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake --build "$work/$name-jobs" >/dev/null || fail "$name: the jobs' programs do not build"
+    LD_LIBRARY_PATH=$prefix/lib run_jobs "$work/$name-jobs" >"$work/$name-jobs.out"
+    diff -u "$source/tests/lib/jobs.expected" "$work/$name-jobs.out" >&2 ||
+        fail "$name: the jobs' programs print what they should not"
 }
 
 shared=$work/shared
