@@ -94,6 +94,38 @@ BENCHMARK(BM_IsValidNational)->Arg(1)->Arg(0);
 BENCHMARK(BM_Validate)->Arg(1)->Arg(0);
 BENCHMARK(BM_ValidateWithMessage)->Arg(1)->Arg(0);
 
+// The floor of Next(): a national number drawn by hand from a 64-bit LCG that runs on from one
+// number to the next, as a generator's does: a letter of A to V, a sex digit, seven digits and
+// the check digit, ten characters in a buffer.
+void BM_BareLcgLoop(benchmark::State &State)
+{
+    static constexpr std::array<int, 22> Codes{10, 11, 12, 13, 14, 15, 16, 17, 34, 18, 19,
+                                               20, 21, 22, 35, 23, 24, 25, 26, 27, 28, 29};
+    std::uint64_t Lcg = 1;
+    const auto Draw = [&Lcg](unsigned Bound) {
+        Lcg = Lcg * 1486058704437ULL + 1;
+        return static_cast<unsigned>((Lcg >> 32) & 0x7FFFFFFF) % Bound;
+    };
+    char Number[10];
+    for (auto _ : State) {
+        const unsigned Letter = Draw(22);
+        const int Code = Codes[Letter];
+        const unsigned Sex = Draw(2) + 1;
+        int Sum = Code / 10 + Code % 10 * 9 + static_cast<int>(Sex) * 8;
+        Number[0] = static_cast<char>('A' + Letter);
+        Number[1] = static_cast<char>('0' + Sex);
+        for (int I = 0; I < 7; ++I) {
+            const unsigned Digit = Draw(10);
+            Sum += static_cast<int>(Digit) * (7 - I);
+            Number[I + 2] = static_cast<char>('0' + Digit);
+        }
+        Number[9] = static_cast<char>('0' + (10 - Sum % 10) % 10);
+        benchmark::DoNotOptimize(Number);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BareLcgLoop);
+
 // Argument 1: unique.
 void BM_Next(benchmark::State &State)
 {
