@@ -70,6 +70,9 @@ struct GeneratorResult;
 //
 // Its views are into the generator itself: they hold until its next Next or At, and no longer
 // than it. A generator moved from holds no run: it gives no numbers and says it is exhausted.
+// Unlike Validate's, these views cannot be refused at compile time from a generator about to go
+// (MakeGenerator(...).Numbers->Next() reaches it through a pointer): keep the generator in a
+// variable; clang's lifetime check warns of a temporary one. Generate's numbers own their text.
 class Generator
 {
   public:
