@@ -16,9 +16,16 @@ export function makeGenerateView(page, nadrevo, initial) {
     );
     const list = document.getElementById('numbers');
     const status = document.getElementById('generate-status');
+    const handOuts = ['copy-all', 'download-csv', 'download-jsonl'].map((id) =>
+        document.getElementById(id),
+    );
+    // Why a request was refused, placed beside the control at fault and named by its
+    // aria-describedby.
+    const error = element('small', { id: 'generate-error', className: 'error' });
     const takesOf = optionsByKind(nadrevo);
     const reasonsOf = reasonsByKind(nadrevo);
     let drawn = null; // { options, takes, numbers, reasons }
+    let refusal = null; // the text of the last refusal, by language
 
     function fillChoices() {
         const t = page.text;
@@ -73,34 +80,73 @@ export function makeGenerateView(page, nadrevo, initial) {
         showKindOptions();
     }
 
-    function refuse(field, message) {
+    function describe(field, at) {
+        const named = (field.getAttribute('aria-describedby') ?? '').split(' ').filter(Boolean);
+        const kept = named.filter((id) => id !== error.id);
+        if (at) kept.push(error.id);
+        if (kept.length) field.setAttribute('aria-describedby', kept.join(' '));
+        else field.removeAttribute('aria-describedby');
+    }
+
+    function clearRefusal() {
+        const field = error.parentElement?.querySelector('input, select');
+        if (field) {
+            field.removeAttribute('aria-invalid');
+            describe(field, false);
+        }
+        error.remove();
+        refusal = null;
+    }
+
+    // A refused request takes away the numbers of the last one, so that no copy or download
+    // hands out numbers of options no longer shown.
+    function refuse(field, say) {
+        drawn = null;
+        refusal = say;
+        list.replaceChildren();
+        for (const button of handOuts) button.disabled = true;
+        field.closest('.field').append(error);
         field.setAttribute('aria-invalid', 'true');
-        status.textContent = message;
+        describe(field, true);
+        showRefusal();
         field.focus();
+    }
+
+    function showRefusal() {
+        error.textContent = refusal(page.text);
+        status.textContent = page.text.refused;
+    }
+
+    // The library names the option it refuses first.
+    function fieldAtFault(message, options) {
+        const named = /^\w+: (\w+)/.exec(message)?.[1];
+        if (named in fields && named !== 'kind') return fields[named];
+        return options.invalid ? fields.invalid : fields.kind;
     }
 
     function generate() {
         const options = readForm();
-        for (const field of [fields.count, fields.seed]) field.removeAttribute('aria-invalid');
+        clearRefusal();
         const count = wholeNumber(options.count, maxCount);
-        if (!count) return refuse(fields.count, page.text.badCount(maxCount));
+        if (!count) return refuse(fields.count, (t) => t.badCount(maxCount));
         const seed =
             options.seed === ''
                 ? crypto.getRandomValues(new Uint32Array(1))[0]
                 : wholeNumber(options.seed, maxSeed);
-        if (seed === null) return refuse(fields.seed, page.text.badSeed);
+        if (seed === null) return refuse(fields.seed, (t) => t.badSeed);
         const takes = takesOf.get(options.kind);
         let numbers;
         try {
             numbers = nadrevo.generate(drawOptions(options, takes, count, seed));
         } catch (problem) {
-            status.textContent = problem.message;
-            return;
+            const message = problem.message.replace(/^\w+: /, '');
+            return refuse(fieldAtFault(problem.message, options), () => message);
         }
         const reasons = options.invalid
             ? numbers.map((number) => nadrevo.validate(number).reason)
             : null;
         drawn = { options: { ...options, seed: String(seed) }, takes, numbers, reasons };
+        for (const button of handOuts) button.disabled = false;
         showNumbers();
         page.remember();
     }
@@ -165,6 +211,7 @@ export function makeGenerateView(page, nadrevo, initial) {
     });
 
     fields.count.max = maxCount;
+    for (const button of handOuts) button.disabled = true;
     fillChoices();
     setForm(initial);
 
@@ -173,6 +220,7 @@ export function makeGenerateView(page, nadrevo, initial) {
         render() {
             fillChoices();
             if (drawn) showNumbers();
+            if (refusal) showRefusal();
         },
         // The address of the numbers shown, for the language given.
         query(language) {

@@ -82,6 +82,52 @@ for (const [at, name] of originNames.entries()) {
     });
 }
 
+// Requests the page or the library refuses, and the control each names as at fault.
+const refusals = [
+    { options: { count: '0' }, field: 'count', says: /數量須為 1 到 10000/ },
+    { options: { count: '10001' }, field: 'count', says: /數量/ },
+    { options: { seed: '-1' }, field: 'seed', says: /種子/ },
+    { options: { seed: '4294967296' }, field: 'seed', says: /種子/ },
+    {
+        options: { kind: 'certificate', invalid: 'check-digit' },
+        field: 'invalid',
+        says: /check digit/,
+    },
+];
+
+describe('generate, refused', () => {
+    const where = () => shared.places[1];
+
+    it('leaves no numbers to copy or download, and says why beside the control', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            const handOuts = () =>
+                page.$$eval('#copy-all, #download-csv, #download-jsonl', (buttons) =>
+                    buttons.map((button) => button.disabled),
+                );
+            for (const { options, field, says } of refusals) {
+                await generateThrough(page, { count: 3, seed: 1 });
+                assert.deepEqual(await handOuts(), [false, false, false]);
+                assert.deepEqual(await generateThrough(page, options), [], field);
+                assert.deepEqual(await handOuts(), [true, true, true], field);
+                const fault = await page.$eval(`#${field}`, (control) => ({
+                    invalid: control.getAttribute('aria-invalid'),
+                    why: (control.getAttribute('aria-describedby') ?? '')
+                        .split(' ')
+                        .map((id) => document.getElementById(id)?.textContent)
+                        .join(' '),
+                    beside: control.closest('.field').contains(document.getElementById('generate-error')),
+                }));
+                assert.equal(fault.invalid, 'true', field);
+                assert.match(fault.why, says, field);
+                assert.ok(fault.beside, field);
+            }
+            await generateThrough(page, { count: 2, seed: 1 });
+            assert.equal(await page.$('[aria-invalid]'), null);
+            assert.equal(await page.$('#generate-error'), null);
+        }));
+});
+
 describe('generate, its copies and downloads', () => {
     const where = () => shared.places[1];
 
