@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -856,6 +857,26 @@ std::int32_t nadrevo_check_record(const char *const *Keys, const char *const *Va
     });
 }
 
+
+std::int32_t nadrevo_workbook(const char *const *Cells, std::size_t Rows, std::size_t Columns,
+                              char *Buffer, std::size_t Size)
+{
+    return Guarded([&]() -> std::int32_t {
+        if ((Rows > 0 && Columns > 0 && !Cells) || (!Buffer && Size > 0))
+            return NADREVO_ERROR_ARGUMENT;
+        nadrevo::Workbook Book;
+        for (std::size_t Row = 0; Row < Rows; ++Row) {
+            const char *const *First = Cells + Row * Columns;
+            if (std::find(First, First + Columns, nullptr) != First + Columns)
+                return NADREVO_ERROR_ARGUMENT;
+            Book.AddRow(std::span(First, Columns));
+        }
+        const std::string File = Book.File();
+        if (File.size() > INT32_MAX)
+            return NADREVO_ERROR_MEMORY;
+        return WriteText(File, Buffer, Size);
+    });
+}
 std::int32_t nadrevo_clean(const char *Text, std::size_t Length, char *Buffer, std::size_t Size)
 {
     return Guarded([&]() -> std::int32_t {

@@ -411,6 +411,12 @@ export interface Disagreement {
 /** Every field of a person or a company that disagrees with another, as nadrevo-cli check says. */
 export function checkRecord(record: Record<string, unknown>): Disagreement[];
 
+/**
+ * An Excel workbook (.xlsx) of the rows, every cell text and formatted as text, as nadrevo-cli
+ * generate --format xlsx writes its rows, so that 07595483 keeps its leading 0: the file's bytes.
+ */
+export function workbook(rows: readonly (readonly string[])[]): Uint8Array;
+
 /** The seven kinds, as nadrevo-cli kinds lists them. */
 export function kinds(): KindInfo[];
 

@@ -972,6 +972,27 @@ function checkRecord(record) {
         });
 }
 
+// A workbook (.xlsx) of the rows, every cell text, as nadrevo-cli generate --format xlsx writes
+// it: its bytes.
+function workbook(rows) {
+    if (!Array.isArray(rows) || !rows.every(Array.isArray))
+        throw new TypeError('workbook: rows must be an array of arrays of cells');
+    const columns = rows.length ? rows[0].length : 0;
+    if (!rows.every((row) => row.length === columns))
+        throw new RangeError('workbook: every row must have as many cells as the first');
+    const cells = rows.flat().map((cell) => (cell == null ? '' : String(cell)));
+    const names = cNames(...cells);
+    const pointers = lengthArea.reserve(4 * cells.length) >> 2;
+    names.forEach((at, i) => (wasm.HEAPU32[pointers + i] = at));
+    for (let size = 4096; ;) {
+        const out = messageArea.reserve(size);
+        const length = wasm._nadrevo_workbook(pointers << 2, rows.length, columns, out, size);
+        if (length === memoryError) throw outOfMemory();
+        if (length < size) return wasm.HEAPU8.slice(out, out + length);
+        size = length + 1;
+    }
+}
+
 // --- Completing ---
 
 // The check rule under which business numbers are completed: both, which every system accepts.
@@ -1083,6 +1104,7 @@ const safePerson = guarded(person);
 const safeCompany = guarded(company);
 const safeCheckRecord = guarded(checkRecord);
 const safeRegions = guarded(regions);
+const safeWorkbook = guarded(workbook);
 
 export {
     safeValidate as validate,
@@ -1101,5 +1123,6 @@ export {
     safeKinds as kinds,
     safeOptions as options,
     safeRegions as regions,
+    safeWorkbook as workbook,
     version,
 };

@@ -536,6 +536,16 @@ static void records(void)
         expect(nadrevo_check_record(keys, NULL, 4, line, sizeof line) == NADREVO_ERROR_ARGUMENT,
                "no values");
     }
+    {
+        const char *cells[] = {"number", "07595483", NULL};
+        char book[4096];
+        const int32_t length = nadrevo_workbook(cells, 2, 1, book, sizeof book);
+        expect(length > 0 && length < (int32_t)sizeof book && memcmp(book, "PK\3\4", 4) == 0 &&
+                   nadrevo_workbook(cells, 2, 1, NULL, 0) == length,
+               "a workbook as a zip archive, its length told without a buffer");
+        expect(nadrevo_workbook(cells, 3, 1, book, sizeof book) == NADREVO_ERROR_ARGUMENT,
+               "a missing cell");
+    }
 }
 
 /* A build without a cryptographic library says so at every masking call; one with it masks one

@@ -3,7 +3,7 @@
 import { copyText, download, element, fillSelect, numberItem } from './dom.js';
 import { drawOptions, kindOptions, maxCount, wholeNumber, writeQuery } from './options.js';
 import { optionsByKind, reasonsByKind } from './offers.js';
-import { csvOf, jsonLinesOf } from './records.js';
+import { csvOf, jsonLinesOf, rowsOf } from './records.js';
 
 const maxSeed = 4294967295;
 
@@ -16,7 +16,7 @@ export function makeGenerateView(page, nadrevo, initial) {
     );
     const list = document.getElementById('numbers');
     const status = document.getElementById('generate-status');
-    const handOuts = ['copy-all', 'download-csv', 'download-jsonl'].map((id) =>
+    const handOuts = ['copy-all', 'download-csv', 'download-xlsx', 'download-jsonl'].map((id) =>
         document.getElementById(id),
     );
     // Why a request was refused, placed beside the control at fault and named by its
@@ -193,12 +193,17 @@ export function makeGenerateView(page, nadrevo, initial) {
     document.getElementById('copy-all').addEventListener('click', () => {
         if (drawn) copy(drawn.numbers.join('\n') + '\n', page.text.copiedAll(drawn.numbers.length));
     });
+    const rows = () => rowsOf(drawn.numbers, nadrevo.decode, drawn.reasons);
+    const bom = document.getElementById('csv-bom');
     document.getElementById('download-csv').addEventListener('click', () => {
+        if (drawn) download(fileName('csv'), csvOf(rows(), bom.checked), 'text/csv');
+    });
+    document.getElementById('download-xlsx').addEventListener('click', () => {
         if (drawn)
             download(
-                fileName('csv'),
-                csvOf(drawn.numbers, nadrevo.decode, drawn.reasons),
-                'text/csv',
+                fileName('xlsx'),
+                nadrevo.workbook(rows()),
+                'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet',
             );
     });
     document.getElementById('download-jsonl').addEventListener('click', () => {

@@ -15,18 +15,20 @@ function csvField(text) {
     return /[",]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text;
 }
 
-// Numbers made to fail carry the reason validation gives instead of their facts.
-export function csvOf(numbers, decode, reasons) {
-    const rows = reasons
+// The rows of a table of generated numbers, header first, as the CLI writes them to CSV and to a
+// workbook: numbers made to fail carry the reason validation gives instead of their facts.
+export function rowsOf(numbers, decode, reasons) {
+    return reasons
         ? [['number', 'reason'], ...numbers.map((number, at) => [number, reasons[at]])]
         : [
               ['number', ...factsOf(decode(numbers[0])).map(([key]) => key)],
-              ...numbers.map((number) => [
-                  number,
-                  ...factsOf(decode(number)).map(([, value]) => csvField(value)),
-              ]),
+              ...numbers.map((number) => [number, ...factsOf(decode(number)).map(([, value]) => value)]),
           ];
-    return rows.map((row) => `${row.join(',')}\n`).join('');
+}
+
+// A byte-order mark first, as the CLI's --bom writes it, so that Excel reads the file as UTF-8.
+export function csvOf(rows, bom) {
+    return (bom ? '\ufeff' : '') + rows.map((row) => `${row.map(csvField).join(',')}\n`).join('');
 }
 
 export function jsonLinesOf(numbers, decode, reasons) {
@@ -65,8 +67,7 @@ export function validationLinesOf(results) {
 // records' keys, and JSON lines.
 export function recordsCsvOf(records) {
     const keys = Object.keys(records[0]);
-    const rows = [keys, ...records.map((record) => keys.map((key) => csvField(record[key])))];
-    return rows.map((row) => `${row.join(',')}\n`).join('');
+    return csvOf([keys, ...records.map((record) => keys.map((key) => record[key]))], false);
 }
 
 export function recordsJsonLinesOf(records) {

@@ -4,7 +4,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { open, originNames, testBrowser } from './browser.mjs';
-import { cliOutput } from './cli.mjs';
+import ExcelJS from 'exceljs';
+import { cliBytes, cliOutput } from './cli.mjs';
 import { downloadThrough, generateThrough, shownNumbers } from './ui.mjs';
 
 // Each kind with options it takes, as the form offers them and as the CLI is told them.
@@ -165,25 +166,52 @@ describe('generate, its copies and downloads', () => {
             await page.waitForSelector('#decode-result dd');
         }));
 
-    it('downloads CSV and JSON lines byte for byte as the CLI writes them, for every kind', () =>
+    it('downloads CSV, a workbook and JSON lines byte for byte as the CLI writes them', () =>
         shared.withPage(where(), {}, async (page) => {
             await open(page, where().address);
             const folder = mkdtempSync(join(tmpdir(), 'nadrevo-downloads-'));
             for (const options of cases) {
                 await generateThrough(page, options);
-                for (const [button, format] of [
-                    ['#download-csv', 'csv'],
+                // CSV with a byte-order mark unless the choice is turned off.
+                for (const [button, format, ...more] of [
+                    ['#download-csv', 'csv', '--bom'],
+                    ['#download-xlsx', 'xlsx'],
                     ['#download-jsonl', 'jsonl'],
                 ]) {
                     const { name, bytes } = await downloadThrough(page, button, folder);
                     assert.equal(name, `nadrevo-${options.kind}-${options.seed}.${format}`);
                     assert.deepEqual(
                         bytes,
-                        Buffer.from(
-                            cliOutput(['generate', ...cliArgs(options), '--format', format]),
-                        ),
+                        cliBytes(['generate', ...cliArgs(options), '--format', format, ...more]),
+                        `${options.kind} ${format}`,
                     );
                 }
+            }
+            await page.click('#csv-bom');
+            const { bytes } = await downloadThrough(page, '#download-csv', folder);
+            assert.deepEqual(bytes, cliBytes(['generate', ...cliArgs(cases.at(-1)), '--format', 'csv']));
+        }));
+
+    it('gives a workbook whose numbers are text, leading zeros kept', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            const folder = mkdtempSync(join(tmpdir(), 'nadrevo-downloads-'));
+            for (const [kind, seed] of [
+                ['business', 34],
+                ['donation-code', 35],
+            ]) {
+                const options = { kind, count: 100, seed };
+                await generateThrough(page, options);
+                const { bytes } = await downloadThrough(page, '#download-xlsx', folder);
+                const book = new ExcelJS.Workbook();
+                await book.xlsx.load(bytes);
+                const cells = book.worksheets[0].getColumn(1).values.slice(2);
+                const numbers = cliOutput(['generate', ...cliArgs(options)]).trimEnd().split('\n');
+                assert.ok(numbers.some((number) => number.startsWith('0')), kind);
+                assert.deepEqual(cells, numbers, kind);
+                const first = book.worksheets[0].getCell('A2');
+                assert.equal(first.type, ExcelJS.ValueType.String, kind);
+                assert.equal(first.numFmt, '@', kind);
             }
         }));
 

@@ -423,6 +423,14 @@ int32_t nadrevo_records_next(nadrevo_records *records, char *buffer, size_t size
 int32_t nadrevo_check_record(const char *const *keys, const char *const *values, size_t count,
                              char *buffer, size_t size);
 
+/* A workbook (.xlsx) of one sheet of rows by columns cells, cells[r * columns + c] the text of row
+ * r and column c (NUL-terminated), every cell text and formatted as text, as nadrevo-cli generate
+ * --format xlsx writes its rows: a number such as 07595483 keeps its leading 0 in a spreadsheet.
+ * Writes the file's bytes, which hold NUL bytes of their own, and returns their length, as the
+ * contract above says; or NADREVO_ERROR_ARGUMENT, NADREVO_ERROR_MEMORY. */
+int32_t nadrevo_workbook(const char *const *cells, size_t rows, size_t columns, char *buffer,
+                         size_t size);
+
 /* --- Texts as people paste them, numbers completed, numbers that fail on purpose. --- */
 
 /* Pasted text made a number, as nadrevo-cli's validate --clean does: lower-case letters made
