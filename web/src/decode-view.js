@@ -1,6 +1,6 @@
 // The Decode and Complete sections: one number in, what it tells or its full forms out.
 
-import { copyText, element, numberItem } from './dom.js';
+import { copyWithFeedback, element, numberItem } from './dom.js';
 
 // A decoded value as the page shows it: the names the text table gives, the rest as decoded.
 function shown(t, key, value) {
@@ -50,7 +50,8 @@ export function makeCompleteView(page, nadrevo) {
     input.addEventListener('input', show);
     list.addEventListener('click', (event) => {
         const button = event.target.closest('button');
-        if (button) copyText(button.value);
+        if (button)
+            copyWithFeedback(button, button.value, page.text, page.text.copied(button.value));
     });
     return { render: show };
 }

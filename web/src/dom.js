@@ -31,8 +31,31 @@ export function fillSelect(select, choices) {
     if (choices.some(([value]) => value === kept)) select.value = kept;
 }
 
-export function copyText(text) {
-    return navigator.clipboard.writeText(text);
+// How long a copy button shows what became of its copy.
+const markShownFor = 1500;
+const markTimers = new WeakMap();
+
+// Copies the text, and tells what became of it on the button itself for a moment, where the eye
+// is, and once in the page's one polite live region, for a screen reader: a refused clipboard
+// as much as a copy, so that no refusal is left unhandled.
+export async function copyWithFeedback(button, text, t, announcement) {
+    let copied = true;
+    try {
+        await navigator.clipboard.writeText(text);
+    } catch {
+        copied = false;
+    }
+    if (!markTimers.has(button)) button.dataset.caption = button.textContent;
+    clearTimeout(markTimers.get(button));
+    button.textContent = copied ? t.copiedMark : t.copyFailedMark;
+    markTimers.set(
+        button,
+        setTimeout(() => {
+            button.textContent = button.dataset.caption;
+            markTimers.delete(button);
+        }, markShownFor),
+    );
+    document.getElementById('announce').textContent = copied ? announcement : t.copyFailed;
 }
 
 export function download(name, text, type) {

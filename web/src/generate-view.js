@@ -1,6 +1,6 @@
 // The Generate section: the form, the numbers drawn, and their copies and downloads.
 
-import { copyText, download, element, fillSelect, numberItem } from './dom.js';
+import { copyWithFeedback, download, element, fillSelect, numberItem } from './dom.js';
 import { drawOptions, kindOptions, maxCount, wholeNumber, writeQuery } from './options.js';
 import { optionsByKind, reasonsByKind } from './offers.js';
 import { csvOf, jsonLinesOf, rowsOf } from './records.js';
@@ -168,15 +168,6 @@ export function makeGenerateView(page, nadrevo, initial) {
         status.textContent = t.generated(drawn.numbers.length, drawn.options.seed);
     }
 
-    async function copy(text, done) {
-        try {
-            await copyText(text);
-            status.textContent = done;
-        } catch {
-            status.textContent = page.text.copyFailed;
-        }
-    }
-
     function fileName(extension) {
         return `nadrevo-${drawn.options.kind}-${drawn.options.seed}.${extension}`;
     }
@@ -188,10 +179,16 @@ export function makeGenerateView(page, nadrevo, initial) {
     fields.kind.addEventListener('change', showKindOptions);
     list.addEventListener('click', (event) => {
         const button = event.target.closest('button');
-        if (button) copy(button.value, page.text.copied(button.value));
+        if (button) copyWithFeedback(button, button.value, page.text, page.text.copied(button.value));
     });
-    document.getElementById('copy-all').addEventListener('click', () => {
-        if (drawn) copy(drawn.numbers.join('\n') + '\n', page.text.copiedAll(drawn.numbers.length));
+    document.getElementById('copy-all').addEventListener('click', (event) => {
+        if (drawn)
+            copyWithFeedback(
+                event.currentTarget,
+                drawn.numbers.join('\n') + '\n',
+                page.text,
+                page.text.copiedAll(drawn.numbers.length),
+            );
     });
     const rows = () => rowsOf(drawn.numbers, nadrevo.decode, drawn.reasons);
     const bom = document.getElementById('csv-bom');

@@ -215,7 +215,7 @@ describe('generate, its copies and downloads', () => {
             }
         }));
 
-    it('copies one number and all of them through the clipboard', () =>
+    it('copies through the clipboard, and says so on the button and in the live region', () =>
         shared.withPage(where(), {}, async (page) => {
             await shared.browser
                 .defaultBrowserContext()
@@ -226,10 +226,40 @@ describe('generate, its copies and downloads', () => {
                 ]);
             await open(page, where().address);
             const numbers = await generateThrough(page, { kind: 'business', count: 4, seed: 9 });
+            await page.type('#complete-input', 'A12345678');
+            await page.waitForSelector('#complete-result button');
             const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
-            await page.click('#numbers li:nth-child(3) button');
-            assert.equal(await clipboard(), numbers[2]);
+            const told = async (button, mark, announced) => {
+                await page.waitForFunction(
+                    (button, mark) => document.querySelector(button).textContent === mark,
+                    {},
+                    button,
+                    mark,
+                );
+                assert.equal(await page.$eval('#announce', (region) => region.textContent), announced);
+            };
+            for (const [button, copied, announced] of [
+                ['#numbers li:nth-child(3) button', numbers[2], `已複製 ${numbers[2]}。`],
+                ['#copy-all', numbers.join('\n') + '\n', '已複製全部 4 個號碼。'],
+                ['#complete-result button', 'A123456789', '已複製 A123456789。'],
+            ]) {
+                await page.click(button);
+                await told(button, '✓ 已複製', announced);
+                assert.equal(await clipboard(), copied);
+                // The button's caption comes back.
+                await page.waitForFunction(
+                    (button) => document.querySelector(button).textContent === '複製' ||
+                        document.querySelector(button).textContent === '全部複製',
+                    {},
+                    button,
+                );
+            }
+            // A clipboard that refuses is told, with no unhandled rejection on the console.
+            await page.evaluate(() => {
+                navigator.clipboard.writeText = () =>
+                    Promise.reject(new DOMException('refused', 'NotAllowedError'));
+            });
             await page.click('#copy-all');
-            assert.equal(await clipboard(), numbers.join('\n') + '\n');
+            await told('#copy-all', '✗ 未複製', '無法寫入剪貼簿。');
         }));
 });
