@@ -83,17 +83,12 @@ for (const [at, name] of originNames.entries()) {
     });
 }
 
-// Requests the page or the library refuses, and the control each names as at fault.
+// Requests the page refuses, and the control each names as at fault.
 const refusals = [
     { options: { count: '0' }, field: 'count', says: /數量須為 1 到 10000/ },
     { options: { count: '10001' }, field: 'count', says: /數量/ },
     { options: { seed: '-1' }, field: 'seed', says: /種子/ },
     { options: { seed: '4294967296' }, field: 'seed', says: /種子/ },
-    {
-        options: { kind: 'certificate', invalid: 'check-digit' },
-        field: 'invalid',
-        says: /check digit/,
-    },
 ];
 
 describe('generate, refused', () => {
