@@ -23,7 +23,6 @@ async function fill(page, language) {
     await page.waitForSelector('#numbers li');
     const mixed = cliOutput(['generate', '--kind', 'business', '--count', '3', '--seed', '1']);
     await paste(page, '#check-input', `${mixed}A123456788\nhello\n\nａ123456789\n`);
-    await page.click('#clean');
     await page.type('#decode-input', 'AC12345679');
     await page.type('#complete-input', '0459525');
     await page.waitForSelector('#check-results tbody tr small');

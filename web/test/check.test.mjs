@@ -68,9 +68,9 @@ for (const [at, name] of originNames.entries()) {
                     {},
                     lines.length,
                 );
-                // As typed, then cleaned first.
-                for (const args of [[], ['--clean']]) {
-                    if (args.length) await page.click('#clean');
+                // Cleaned first, as the page does unless told not to, then as typed.
+                for (const args of [['--clean'], []]) {
+                    if (!args.length) await page.click('#clean');
                     const cli = cliJudges(args);
                     await page.waitForFunction(
                         (valid) =>
@@ -120,7 +120,7 @@ describe('check, its choices', () => {
                 'donation-code',
             ])
                 await page.click(`#check-kinds input[value="${kind}"]`);
-            const cli = cliJudges(['--kind', 'national', '--kind', 'business']);
+            const cli = cliJudges(['--clean', '--kind', 'national', '--kind', 'business']);
             await page.waitForFunction(
                 (valid) => document.querySelectorAll('#check-results td.valid').length === valid,
                 {},
