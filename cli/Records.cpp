@@ -3,8 +3,6 @@
 #include "cli/JsonLine.h"
 #include <nadrevo/options.h>
 
-#include <nadrevo/format.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>

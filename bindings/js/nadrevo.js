@@ -156,7 +156,7 @@ function withOptions(texts, use) {
     const set = wasm._nadrevo_options_new();
     if (!set) throw outOfMemory();
     try {
-        for (const [name, value] of texts) wasm._nadrevo_options_set(set, ...cNames(name, value));
+        for (const [name, value] of texts) setOption(set, name, value);
         return use(set);
     } finally {
         wasm._nadrevo_options_free(set);
