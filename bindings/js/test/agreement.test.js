@@ -94,7 +94,7 @@ function assertAgrees(results, cli, command, what) {
         if (hidden[0]?.startsWith(named)) {
             assert.equal(hidden.shift(), named + result.message);
             const { number, input, ...told } = record;
-            const { number: given, input: typed, ...judged } = result;
+            const { number: given, input: typed, ...judged } = asJson(result);
             assert.deepEqual(told, judged);
         } else {
             assert.deepEqual(asJson(result), record);

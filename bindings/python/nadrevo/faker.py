@@ -6,6 +6,7 @@
     fake = Faker()
     fake.add_provider(NadrevoProvider)
     fake.tw_national_id(sex="female", region="B")
+    fake.tw_person(region="L")        # a whole person: number, name, birth date, address...
 
 Each number is drawn through the generator's own random source, so that ``Faker.seed()`` (or
 ``seed_instance()``) gives the same numbers again. The options are those of
@@ -16,7 +17,8 @@ from __future__ import annotations
 
 from faker.providers import BaseProvider
 
-from nadrevo._generate import generate
+from nadrevo._generate import Option, generate
+from nadrevo._records import COMPANIES, PEOPLE, _records
 
 TYPE_CHECKING = False
 if TYPE_CHECKING:
@@ -59,3 +61,12 @@ class NadrevoProvider(BaseProvider):  # type: ignore[misc]
     def tw_donation_code(self, **options: Unpack[DrawOptions]) -> str:
         """An e-invoice donation code (捐贈碼)."""
         return self._number("donation-code", options)
+
+    def tw_person(self, **options: Option) -> dict[str, str]:
+        """A person whose every field agrees, as :func:`nadrevo.person` makes one: the number,
+        name, sex, birth date, address, postal code, phones and e-mail; its options too."""
+        return _records(PEOPLE, 1, self.generator.random.getrandbits(32), False, options)[0]
+
+    def tw_company(self, **options: Option) -> dict[str, str]:
+        """A company whose every field agrees, as :func:`nadrevo.company` makes one."""
+        return _records(COMPANIES, 1, self.generator.random.getrandbits(32), False, options)[0]

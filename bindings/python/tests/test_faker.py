@@ -62,3 +62,15 @@ def test_an_instances_own_seed_governs_it_too(fake: Any) -> None:
 def test_an_option_the_kind_does_not_take_is_the_librarys_error(fake: Any) -> None:
     with pytest.raises(ValueError, match="sex does not apply to business numbers"):
         fake.tw_business_number(sex="male")
+
+
+def test_people_and_companies_agree_in_every_field_and_follow_fakers_seed(fake: Any) -> None:
+    seed(fake, 7)
+    people = [fake.tw_person(region="L") for _ in range(20)]
+    companies = [fake.tw_company(rule="current-only") for _ in range(20)]
+    for record in people + companies:
+        assert nadrevo.check_record(record) == [], record
+    assert all(p["number"].startswith("L") and p["birth_date"] <= "2010-12-24" for p in people)
+    assert all(nadrevo.validate(c["number"], kinds="business", rule="current") for c in companies)
+    seed(fake, 7)
+    assert [fake.tw_person(region="L") for _ in range(20)] == people
