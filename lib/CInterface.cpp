@@ -857,7 +857,6 @@ std::int32_t nadrevo_check_record(const char *const *Keys, const char *const *Va
     });
 }
 
-
 std::int32_t nadrevo_workbook(const char *const *Cells, std::size_t Rows, std::size_t Columns,
                               char *Buffer, std::size_t Size)
 {
