@@ -179,7 +179,8 @@ export function makeGenerateView(page, nadrevo, initial) {
     fields.kind.addEventListener('change', showKindOptions);
     list.addEventListener('click', (event) => {
         const button = event.target.closest('button');
-        if (button) copyWithFeedback(button, button.value, page.text, page.text.copied(button.value));
+        if (button)
+            copyWithFeedback(button, button.value, page.text, page.text.copied(button.value));
     });
     document.getElementById('copy-all').addEventListener('click', (event) => {
         if (drawn)

@@ -22,7 +22,10 @@ export function rowsOf(numbers, decode, reasons) {
         ? [['number', 'reason'], ...numbers.map((number, at) => [number, reasons[at]])]
         : [
               ['number', ...factsOf(decode(numbers[0])).map(([key]) => key)],
-              ...numbers.map((number) => [number, ...factsOf(decode(number)).map(([, value]) => value)]),
+              ...numbers.map((number) => [
+                  number,
+                  ...factsOf(decode(number)).map(([, value]) => value),
+              ]),
           ];
 }
 

@@ -112,7 +112,9 @@ describe('generate, refused', () => {
                         .split(' ')
                         .map((id) => document.getElementById(id)?.textContent)
                         .join(' '),
-                    beside: control.closest('.field').contains(document.getElementById('generate-error')),
+                    beside: control
+                        .closest('.field')
+                        .contains(document.getElementById('generate-error')),
                 }));
                 assert.equal(fault.invalid, 'true', field);
                 assert.match(fault.why, says, field);
@@ -184,7 +186,10 @@ describe('generate, its copies and downloads', () => {
             }
             await page.click('#csv-bom');
             const { bytes } = await downloadThrough(page, '#download-csv', folder);
-            assert.deepEqual(bytes, cliBytes(['generate', ...cliArgs(cases.at(-1)), '--format', 'csv']));
+            assert.deepEqual(
+                bytes,
+                cliBytes(['generate', ...cliArgs(cases.at(-1)), '--format', 'csv']),
+            );
         }));
 
     it('gives a workbook whose numbers are text, leading zeros kept', () =>
@@ -201,8 +206,13 @@ describe('generate, its copies and downloads', () => {
                 const book = new ExcelJS.Workbook();
                 await book.xlsx.load(bytes);
                 const cells = book.worksheets[0].getColumn(1).values.slice(2);
-                const numbers = cliOutput(['generate', ...cliArgs(options)]).trimEnd().split('\n');
-                assert.ok(numbers.some((number) => number.startsWith('0')), kind);
+                const numbers = cliOutput(['generate', ...cliArgs(options)])
+                    .trimEnd()
+                    .split('\n');
+                assert.ok(
+                    numbers.some((number) => number.startsWith('0')),
+                    kind,
+                );
                 assert.deepEqual(cells, numbers, kind);
                 const first = book.worksheets[0].getCell('A2');
                 assert.equal(first.type, ExcelJS.ValueType.String, kind);
@@ -231,7 +241,10 @@ describe('generate, its copies and downloads', () => {
                     button,
                     mark,
                 );
-                assert.equal(await page.$eval('#announce', (region) => region.textContent), announced);
+                assert.equal(
+                    await page.$eval('#announce', (region) => region.textContent),
+                    announced,
+                );
             };
             for (const [button, copied, announced] of [
                 ['#numbers li:nth-child(3) button', numbers[2], `已複製 ${numbers[2]}。`],
@@ -243,7 +256,8 @@ describe('generate, its copies and downloads', () => {
                 assert.equal(await clipboard(), copied);
                 // The button's caption comes back.
                 await page.waitForFunction(
-                    (button) => document.querySelector(button).textContent === '複製' ||
+                    (button) =>
+                        document.querySelector(button).textContent === '複製' ||
                         document.querySelector(button).textContent === '全部複製',
                     {},
                     button,
