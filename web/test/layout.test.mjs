@@ -1,0 +1,66 @@
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import { fileUrl, testBrowser } from './browser.mjs';
+import { paste } from './ui.mjs';
+
+const where = { address: fileUrl, origin: 'file://' };
+const shared = testBrowser();
+
+// A page in use, with the cells most likely to widen it: numbers made to fail with their reasons,
+// and checked lines one of them long.
+async function filled(page, language) {
+    await page.goto(`${fileUrl}?kind=resident&count=40&seed=3&invalid=any&lang=${language}`);
+    await page.waitForSelector('#numbers li');
+    await paste(page, '#check-input', `A123456789\n${'B12345678'.repeat(12)}\nａ123456789\n`);
+    await page.waitForSelector('#check-results tbody tr:nth-child(3)');
+}
+
+describe('layout', () => {
+    for (const width of [320, 768, 1280])
+        it(`holds at ${width} px in both languages`, () =>
+            shared.withPage(where, { width, height: 800 }, async (page) => {
+                for (const language of ['zh-Hant-TW', 'en']) {
+                    await filled(page, language);
+                    const at = `${width} px, ${language}`;
+                    const { scrollWidth, clientWidth } = await page.evaluate(() => ({
+                        scrollWidth: document.documentElement.scrollWidth,
+                        clientWidth: document.documentElement.clientWidth,
+                    }));
+                    assert.equal(scrollWidth, clientWidth, at);
+                    // A header or a verdict is one word or two, and stays on one line.
+                    const broken = await page.$$eval(
+                        '#check-results th, #check-results td.valid, #check-results td.invalid',
+                        (cells) =>
+                            cells
+                                .filter((cell) => {
+                                    const range = document.createRange();
+                                    range.selectNodeContents(cell);
+                                    const lines = new Set(
+                                        [...range.getClientRects()].map((rect) => rect.top),
+                                    );
+                                    return lines.size > 1;
+                                })
+                                .map((cell) => cell.textContent),
+                    );
+                    assert.deepEqual(broken, [], at);
+                }
+            }));
+
+    it('paints laid out, shifting less than 0.05', () =>
+        shared.withPage(where, { width: 412, height: 823 }, async (page) => {
+            await page.evaluateOnNewDocument(() => {
+                window.shifts = 0;
+                new PerformanceObserver((list) => {
+                    for (const entry of list.getEntries())
+                        if (!entry.hadRecentInput) window.shifts += entry.value;
+                }).observe({ type: 'layout-shift', buffered: true });
+            });
+            for (const language of ['zh-Hant-TW', 'en']) {
+                await page.goto(`${fileUrl}?lang=${language}`);
+                await page.waitForSelector('#numbers li');
+                await new Promise((done) => setTimeout(done, 500));
+                const shifts = await page.evaluate(() => window.shifts);
+                assert.ok(shifts < 0.05, `${language}: layout shift ${shifts}`);
+            }
+        }));
+});
