@@ -1,6 +1,6 @@
 // The Check section: pasted lines judged as they are typed, with counts and a table.
 
-import { download, element, fillSelect } from './dom.js';
+import { chosenText, download, element, fillSelect } from './dom.js';
 import { hiddenReasons, validationLinesOf } from './records.js';
 
 // Enough rows to read; the counts and the download cover every line.
@@ -23,6 +23,7 @@ export function makeCheckView(page, nadrevo) {
     const summary = document.getElementById('check-summary');
     const body = document.querySelector('#check-results tbody');
     const more = document.getElementById('check-more');
+    const printed = document.getElementById('check-printed');
     const names = nadrevo.kinds().map((kind) => kind.name);
     let results = [];
     let pending = 0;
@@ -92,6 +93,9 @@ export function makeCheckView(page, nadrevo) {
                   ? t.checkSummary(valid, results.length - valid)
                   : '';
         body.replaceChildren(...results.slice(0, shownRows).map(row));
+        printed.textContent = `${t.checkKinds}: ${chosenKinds()
+            .map((name) => t.kinds[name])
+            .join(', ')}; ${chosenText(document.getElementById('check-section'), t)}`;
         more.textContent = results.length > shownRows ? t.checkMore(shownRows, results.length) : '';
     }
 

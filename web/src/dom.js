@@ -80,3 +80,19 @@ export function numberItem(number, copyCaption, copyLabel, ...more) {
     );
     return element('li', {}, line);
 }
+
+// The choices shown in a part of a form, as "label: value" for each field in view, for a printed
+// list to say what it was made or judged with.
+export function chosenText(root, t) {
+    return [...root.querySelectorAll('.field:not([hidden])')]
+        .map((field) => {
+            const control = field.querySelector('input, select');
+            if (!control) return null;
+            const label = field.querySelector('label').textContent;
+            if (control.type === 'checkbox') return `${label}: ${control.checked ? t.yes : t.no}`;
+            const value = control.tagName === 'SELECT' ? control.selectedOptions[0]?.text : control.value;
+            return `${label}: ${value}`;
+        })
+        .filter(Boolean)
+        .join('; ');
+}

@@ -1,6 +1,6 @@
 // The Generate section: the form, the numbers drawn, and their copies and downloads.
 
-import { copyWithFeedback, download, element, fillSelect, numberItem } from './dom.js';
+import { chosenText, copyWithFeedback, download, element, fillSelect, numberItem } from './dom.js';
 import { drawOptions, kindOptions, maxCount, wholeNumber, writeQuery } from './options.js';
 import { optionsByKind, reasonsByKind } from './offers.js';
 import { csvOf, jsonLinesOf, rowsOf } from './records.js';
@@ -16,6 +16,7 @@ export function makeGenerateView(page, nadrevo, initial) {
     );
     const list = document.getElementById('numbers');
     const status = document.getElementById('generate-status');
+    const printed = document.getElementById('generate-printed');
     const handOuts = ['copy-all', 'download-csv', 'download-xlsx', 'download-jsonl'].map((id) =>
         document.getElementById(id),
     );
@@ -103,6 +104,7 @@ export function makeGenerateView(page, nadrevo, initial) {
     function refuse(field, say) {
         drawn = null;
         refusal = say;
+        printed.textContent = '';
         list.replaceChildren();
         for (const button of handOuts) button.disabled = true;
         field.closest('.field').append(error);
@@ -166,6 +168,7 @@ export function makeGenerateView(page, nadrevo, initial) {
             ),
         );
         status.textContent = t.generated(drawn.numbers.length, drawn.options.seed);
+        printed.textContent = chosenText(form, t);
     }
 
     function fileName(extension) {

@@ -63,4 +63,36 @@ describe('layout', () => {
                 assert.ok(shifts < 0.05, `${language}: layout shift ${shifts}`);
             }
         }));
+
+    it('prints the list and the results with what made them, and no controls', () =>
+        shared.withPage(where, {}, async (page) => {
+            await filled(page, 'en');
+            await page.emulateMediaType('print');
+            const printed = await page.evaluate(() => {
+                const seen = (each) => each.checkVisibility();
+                return {
+                    controls: [...document.querySelectorAll('button, input, select, textarea')]
+                        .filter(seen)
+                        .map((control) => control.id),
+                    generate: document.getElementById('generate-printed').innerText,
+                    status: document.getElementById('generate-status').innerText,
+                    check: document.getElementById('check-printed').innerText,
+                    numbers: document.querySelectorAll('#numbers li').length,
+                    columns: new Set(
+                        [...document.querySelectorAll('#numbers li')].map(
+                            (item) => item.getBoundingClientRect().left,
+                        ),
+                    ).size,
+                    rows: document.querySelectorAll('#check-results tbody tr').length,
+                };
+            });
+            assert.deepEqual(printed.controls, []);
+            assert.match(printed.generate, /^Kind: Resident certificate number \(since 2021\);/);
+            assert.match(printed.generate, /Seed: 3/);
+            assert.match(printed.status, /seed 3/);
+            assert.match(printed.check, /^Kinds accepted: .*Clean the input first.*: yes/);
+            assert.equal(printed.numbers, 40);
+            assert.equal(printed.columns, 1);
+            assert.equal(printed.rows, 3);
+        }));
 });
