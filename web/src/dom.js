@@ -90,7 +90,8 @@ export function chosenText(root, t) {
             if (!control) return null;
             const label = field.querySelector('label').textContent;
             if (control.type === 'checkbox') return `${label}: ${control.checked ? t.yes : t.no}`;
-            const value = control.tagName === 'SELECT' ? control.selectedOptions[0]?.text : control.value;
+            const value =
+                control.tagName === 'SELECT' ? control.selectedOptions[0]?.text : control.value;
             return `${label}: ${value}`;
         })
         .filter(Boolean)
