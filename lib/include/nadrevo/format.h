@@ -92,7 +92,7 @@ inline std::ostream &operator<<(std::ostream &Out, const Facts &Of)
 NADREVO_END_NAMESPACE
 
 #if defined(__cpp_lib_format)
-// Formatted as a text, with the text's format specification: std::format("{:>30}", Check).
+// Formatted as a text, with the width and alignment a text takes: std::format("{:>30}", Check).
 template <> struct std::formatter<nadrevo::Kind> : std::formatter<std::string_view>
 {
     auto format(nadrevo::Kind Of, std::format_context &Context) const
