@@ -11,14 +11,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char *Names[] = {"kind", "region", "sex", "category", "rule", "invalid", "colour"};
 
-// The options as the C++ interface takes them, read with its own parsers; none where the C
-// interface could not have made a generator of them.
+// The options as the C++ interface takes them, read by the library's option language; none where
+// the C interface could not have made a generator of them.
 struct TCppOptions
 {
     nadrevo::Kind Kind = nadrevo::Kind::National;
@@ -27,38 +28,21 @@ struct TCppOptions
 
 std::optional<nadrevo::DrawOptions> Draw(const TCppOptions &Given)
 {
-    nadrevo::DrawOptions Options;
-    if (Given.Region) {
-        const auto Letters =
-            nadrevo::ParseRegion(*Given.Region, nadrevo::DefaultLetters(Given.Kind));
-        if (!Letters)
-            return std::nullopt;
-        Options.Letters = *Letters;
-    }
-    if (Given.Sex) {
-        const auto Sex = nadrevo::ParseSex(*Given.Sex);
-        if (!Sex)
-            return std::nullopt;
-        Options.Sex = *Sex;
-    }
-    if (Given.Category) {
-        const auto Categories = nadrevo::ParseCategory(*Given.Category);
-        if (!Categories)
-            return std::nullopt;
-        Options.Categories = *Categories;
-    }
-    if (Given.Rule) {
-        const auto Rule = nadrevo::ParseRule(*Given.Rule);
-        if (!Rule)
-            return std::nullopt;
-        Options.Rule = *Rule;
-    }
-    if (Given.Invalid) {
-        Options.Invalid = nadrevo::ParseInvalidReason(*Given.Invalid);
-        if (!Options.Invalid)
-            return std::nullopt;
-    }
-    return Options;
+    std::vector<nadrevo::OptionText> Texts{{"kind", nadrevo::KindName(Given.Kind)}};
+    const std::pair<std::string_view, const std::optional<std::string> *> Named[] = {
+        {"region", &Given.Region},
+        {"sex", &Given.Sex},
+        {"category", &Given.Category},
+        {"rule", &Given.Rule},
+        {"invalid", &Given.Invalid}};
+    for (const auto &[Name, Text] : Named)
+        if (*Text)
+            Texts.push_back({Name, **Text});
+    const nadrevo::Reading Reading =
+        nadrevo::Read(nadrevo::Command::Generate, {Texts.data(), Texts.size()});
+    if (!Reading.Request)
+        return std::nullopt;
+    return Reading.Request->Draw;
 }
 
 struct TFreeRecords
