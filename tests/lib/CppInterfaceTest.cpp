@@ -75,8 +75,14 @@ TEST(GeneratorRange, GivesWhatNextGives)
 
     nadrevo::Generator Ranged = National(false);
     std::vector<std::string> Taken;
+    // clang 14 cannot use GCC 12's views; the same three numbers by hand there.
+#if !defined(__clang__) || __clang_major__ >= 15
     for (const std::string_view Number : Ranged | std::views::take(3))
         Taken.emplace_back(Number);
+#else
+    for (auto Each = Ranged.begin(); Taken.size() < 3; ++Each)
+        Taken.emplace_back(*Each);
+#endif
     // A second pass goes on where the first stopped.
     for (const std::string_view Number : Ranged) {
         Taken.emplace_back(Number);
