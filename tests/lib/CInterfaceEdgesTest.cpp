@@ -189,6 +189,11 @@ TEST(CInterfaceEdges, RefusesMoreLinesThanACountHolds)
 // sanitizers keep memory of their own and report a failed allocation, so the test runs without.
 TEST(CInterfaceEdges, RunsOutOfMemoryWithACode)
 {
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "ThreadSanitizer's allocator ends the program where memory runs out";
+#endif
+#endif
     const TRepeatedText Text(std::size_t{1} << 30, 'a');
     ASSERT_TRUE(Text.Text);
     rlimit Was;
