@@ -60,7 +60,15 @@ export async function downloadThrough(page, selector, folder) {
     const named = new Promise((resolve) =>
         session.on('Browser.downloadWillBegin', (event) => resolve(event.suggestedFilename)),
     );
-    await page.click(selector);
+    // A click that starts no download, as a busy browser now and then drops one, is made again
+    // rather than waited on for ever; a third that starts none fails the test.
+    let begun = false;
+    named.then(() => (begun = true));
+    for (let tries = 0; !begun; ++tries) {
+        if (tries === 3) throw new Error(`${selector} started no download`);
+        await page.click(selector);
+        await Promise.race([named, new Promise((wait) => setTimeout(wait, 10000))]);
+    }
     const [name] = await Promise.all([named, done]);
     await session.detach();
     return { name, bytes: readFileSync(join(folder, name)) };
