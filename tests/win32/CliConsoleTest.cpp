@@ -76,6 +76,26 @@ std::vector<std::wstring> ReadScreen(HANDLE Screen, SHORT Width)
     return Rows;
 }
 
+// nadrevo-cli.exe started with its standard input from Input and its output to Screen; a null
+// handle, said on the error stream, where it could not start.
+THandle StartCli(std::wstring CommandLine, HANDLE Input, HANDLE Screen)
+{
+    STARTUPINFOW Startup{};
+    Startup.cb = sizeof Startup;
+    Startup.dwFlags = STARTF_USESTDHANDLES;
+    Startup.hStdInput = Input;
+    Startup.hStdOutput = Screen;
+    Startup.hStdError = Screen;
+    PROCESS_INFORMATION Process{};
+    if (!CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &Startup, &Process)) {
+        std::fprintf(stderr, "cannot start nadrevo-cli.exe: %lu\n", GetLastError());
+        return THandle(nullptr, &CloseHandle);
+    }
+    CloseHandle(Process.hThread);
+    return THandle(Process.hProcess, &CloseHandle);
+}
+
 // Keys typed into the console's input, as a keyboard gives them: each character down and up, CR
 // as Enter, and U+001A as Ctrl+Z.
 void Type(HANDLE Input, std::wstring_view Keys)
@@ -133,20 +153,10 @@ int RunTyped(const wchar_t *Cli)
     constexpr SHORT Width = 200;
     SetConsoleScreenBufferSize(Screen.get(), {Width, 300});
 
-    std::wstring CommandLine = L"\"" + std::wstring(Cli) + L"\" validate";
-    STARTUPINFOW Startup{};
-    Startup.cb = sizeof Startup;
-    Startup.dwFlags = STARTF_USESTDHANDLES;
-    Startup.hStdInput = Input.get();
-    Startup.hStdOutput = Screen.get();
-    Startup.hStdError = Screen.get();
-    PROCESS_INFORMATION Process{};
-    if (!CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &Startup, &Process)) {
-        std::fprintf(stderr, "cannot start nadrevo-cli.exe: %lu\n", GetLastError());
+    const THandle Child =
+        StartCli(L"\"" + std::wstring(Cli) + L"\" validate", Input.get(), Screen.get());
+    if (!Child)
         return 1;
-    }
-    const THandle Child(Process.hProcess, &CloseHandle), Thread(Process.hThread, &CloseHandle);
     const auto Running = [&] { return WaitForSingleObject(Child.get(), 0) == WAIT_TIMEOUT; };
 
     int Failures = 0;
@@ -215,19 +225,9 @@ int wmain(int argc, wchar_t **argv)
     std::wstring CommandLine = L"\"" + std::wstring(argv[1]) + L"\"";
     for (int I = 3; I < argc; ++I)
         CommandLine += L" \"" + std::wstring(argv[I]) + L"\"";
-    STARTUPINFOW Startup{};
-    Startup.cb = sizeof Startup;
-    Startup.dwFlags = STARTF_USESTDHANDLES;
-    Startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    Startup.hStdOutput = Screen.get();
-    Startup.hStdError = Screen.get();
-    PROCESS_INFORMATION Process{};
-    if (!CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &Startup, &Process)) {
-        std::fprintf(stderr, "cannot start nadrevo-cli.exe: %lu\n", GetLastError());
+    const THandle Child = StartCli(CommandLine, GetStdHandle(STD_INPUT_HANDLE), Screen.get());
+    if (!Child)
         return 1;
-    }
-    const THandle Child(Process.hProcess, &CloseHandle), Thread(Process.hThread, &CloseHandle);
     if (WaitForSingleObject(Child.get(), 60'000) != WAIT_OBJECT_0) {
         TerminateProcess(Child.get(), 1);
         std::fprintf(stderr, "nadrevo-cli.exe did not end\n");
