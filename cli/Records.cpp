@@ -12,9 +12,9 @@
 
 namespace {
 
-const nadrevo::Place &Place(char Letter)
+const nadrevo::Region &RegionOf(char Letter)
 {
-    return nadrevo::Places()[static_cast<std::size_t>(Letter - 'A')];
+    return nadrevo::Regions()[static_cast<std::size_t>(Letter - 'A')];
 }
 
 // One fact of a number: its name in text and in JSON, and its value.
@@ -33,7 +33,7 @@ template <class TVisit> void ForEachFact(const nadrevo::Facts &Facts, bool Holde
         {"format", "format", HolderOnly ? std::string_view{} : nadrevo::FormatText(Facts.Format)},
         {"letter", "letter",
          Facts.Letter ? std::string_view(&Facts.Letter, 1) : std::string_view{}},
-        {"region", "region", Facts.Letter ? Place(Facts.Letter).Name : std::string_view{}},
+        {"region", "region", Facts.Letter ? RegionOf(Facts.Letter).Name : std::string_view{}},
         {"sex", "sex", nadrevo::SexName(Facts.Sex)},
         {"category", "category", nadrevo::CategoryText(Facts.Category)},
         {"rules", "rules", nadrevo::RulesText(Facts.Rules)},
@@ -139,7 +139,7 @@ void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
     // scripts and the other programs match.
     ForEachFact(*Decoded.Facts, false, [&](const TFact &Fact) {
         Field(Fact.Name,
-              Fact.Key == "region" ? nadrevo::PlaceToday(Decoded.Facts->Letter) : Fact.Value);
+              Fact.Key == "region" ? nadrevo::RegionToday(Decoded.Facts->Letter) : Fact.Value);
     });
     if (Decoded.Facts->CheckDigit >= 0)
         Field("check digit", std::to_string(Decoded.Facts->CheckDigit));
@@ -393,7 +393,7 @@ void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded
 void WriteRegions(TOutput &Out)
 {
     Out.Write("position  letter  code  issued  region\n");
-    for (const nadrevo::Place &Row : nadrevo::Places()) {
+    for (const nadrevo::Region &Row : nadrevo::Regions()) {
         char Line[48];
         std::snprintf(Line, sizeof Line, "%8s  %6c  %4d  %6s  ",
                       Row.ListPosition ? std::to_string(*Row.ListPosition).c_str() : "-",

@@ -55,8 +55,7 @@ void WriteCompletions(TOutput &Out, std::string_view Partial, std::uint16_t Chec
 void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded,
                   std::uint64_t Line = 0);
 
-// The letters of places: position in the region list, letter, code, whether still issued, and
-// the place's name.
+// The regions: position in the region list, letter, code, whether still issued, and name.
 void WriteRegions(TOutput &Out);
 
 // Each kind's name and what it is.

@@ -118,15 +118,15 @@ void Tables(std::int32_t Code, const std::string &Name)
     RequireEntry(nadrevo_rules_text(Code), In(4),
                  Code > 0 && In(4) ? nadrevo::RulesText(static_cast<nadrevo::RulesPassed>(Code))
                                    : "");
-    const auto Places = nadrevo::Places();
-    const bool IsPlace = In(Places.size());
-    RequireEntry(nadrevo_place_name(Code), IsPlace, IsPlace ? Places[At].Name : "");
-    RequireEntry(nadrevo_place_today(Code), IsPlace,
-                 IsPlace ? nadrevo::PlaceToday(Places[At].Letter) : "");
-    Require(nadrevo_place_code(Code) == (IsPlace ? Places[At].Code : -1));
-    Require(nadrevo_place_issued(Code) == (IsPlace && Places[At].Issued ? 1 : 0));
-    Require(nadrevo_place_list_position(Code) ==
-            (IsPlace ? Places[At].ListPosition.value_or(-1) : -1));
+    const auto All = nadrevo::Regions();
+    const bool IsRegion = In(All.size());
+    RequireEntry(nadrevo_region_name(Code), IsRegion, IsRegion ? All[At].Name : "");
+    RequireEntry(nadrevo_region_today(Code), IsRegion,
+                 IsRegion ? nadrevo::RegionToday(All[At].Letter) : "");
+    Require(nadrevo_region_code(Code) == (IsRegion ? All[At].Code : -1));
+    Require(nadrevo_region_issued(Code) == (IsRegion && All[At].Issued ? 1 : 0));
+    Require(nadrevo_region_list_position(Code) ==
+            (IsRegion ? All[At].ListPosition.value_or(-1) : -1));
     const auto Groups = nadrevo::ResidentCategories();
     const bool IsGroup = In(Groups.size());
     RequireEntry(nadrevo_category_group_name(Code), IsGroup, IsGroup ? Groups[At].Name : "");

@@ -78,8 +78,8 @@ struct TKind
     nadrevo::Kind Id;
     std::string_view Summary;
     unsigned Options = 0;
-    // The places drawn from when no region is asked for.
-    std::string_view DefaultLetters{};
+    // The regions drawn from when none is asked for.
+    std::string_view DefaultRegions{};
     // In characters; the longest is the shape's length.
     std::size_t MinLength;
     // The characters allowed in each place.

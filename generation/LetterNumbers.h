@@ -3,7 +3,7 @@
 #include "generation/CheckSum.h"
 #include "generation/DigitSource.h"
 #include "generation/Kind.h"
-#include "generation/PlaceLetters.h"
+#include "generation/Regions.h"
 
 #include <string_view>
 
@@ -26,7 +26,7 @@ constexpr std::array<TCharClass, 10> LetterNumberShape(const TCharClass &Second)
 inline constexpr std::array<int, 26> LetterTerms = [] {
     std::array<int, 26> Terms{};
     for (std::size_t I = 0; I < Terms.size(); ++I)
-        Terms[I] = CodeTerm(Regions[I].FirstDigit, Regions[I].SecondDigit);
+        Terms[I] = CodeTerm(RegionRows[I].FirstDigit, RegionRows[I].SecondDigit);
     return Terms;
 }();
 
@@ -94,7 +94,7 @@ constexpr std::uint32_t DigitsValue(std::string_view Number, std::size_t First, 
 // Compose reads it back with WithoutSex and MaleOf.
 constexpr std::uint32_t LetterAndSex(const DrawOptions &Filter, char Letter, bool Male)
 {
-    const auto Position = static_cast<std::uint32_t>(Filter.Letters.find(Letter));
+    const auto Position = static_cast<std::uint32_t>(Filter.Regions.find(Letter));
     return (Position << SexBits(Filter)) + (SexBits(Filter) != 0 && !Male ? 1 : 0);
 }
 

@@ -34,7 +34,7 @@ struct TRegion
 // All 26, indexed from A. The codes do not follow the letters evenly (I is 34, O is 35, and W to
 // Z, which the region list does not offer, fall between those of the list), which is why the
 // digits are stored rather than derived from the letter.
-inline constexpr std::array<TRegion, 26> Regions{{
+inline constexpr std::array<TRegion, 26> RegionRows{{
     {'A', 1, 0, "台北市(A)", "台北市", true, 0},
     {'B', 1, 1, "台中市(B)", "台中市", true, 1},
     {'C', 1, 2, "基隆市(C)", "基隆市", true, 2},
@@ -76,7 +76,7 @@ struct TRegionCode
 // The regions of the list, in list order.
 inline constexpr std::array<TRegionCode, 22> RegionCodes = [] {
     std::array<TRegionCode, 22> Codes{};
-    for (const TRegion &Row : Regions)
+    for (const TRegion &Row : RegionRows)
         if (Row.ListPosition)
             Codes[static_cast<std::size_t>(*Row.ListPosition)] = {*Row.ListPosition, Row.Letter,
                                                                   Row.FirstDigit, Row.SecondDigit};
@@ -85,10 +85,10 @@ inline constexpr std::array<TRegionCode, 22> RegionCodes = [] {
 
 // Each row at the place of its letter, and the list's rows A to V in letter order.
 static_assert([] {
-    for (std::size_t I = 0; I < Regions.size(); ++I)
-        if (Regions[I].Letter != static_cast<char>('A' + I) ||
-            Regions[I].ListPosition.has_value() != (I < RegionCodes.size()) ||
-            (Regions[I].ListPosition && *Regions[I].ListPosition != static_cast<int>(I)))
+    for (std::size_t I = 0; I < RegionRows.size(); ++I)
+        if (RegionRows[I].Letter != static_cast<char>('A' + I) ||
+            RegionRows[I].ListPosition.has_value() != (I < RegionCodes.size()) ||
+            (RegionRows[I].ListPosition && *RegionRows[I].ListPosition != static_cast<int>(I)))
             return false;
     return true;
 }());

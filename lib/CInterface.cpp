@@ -296,12 +296,12 @@ std::int32_t OptionsError(const std::string &Message, char *Buffer, std::size_t 
     return NADREVO_ERROR_OPTIONS;
 }
 
-const nadrevo::Place *PlaceAt(std::int32_t Index)
+const nadrevo::Region *RegionAt(std::int32_t Index)
 {
-    const auto Places = nadrevo::Places();
-    if (Index < 0 || static_cast<std::size_t>(Index) >= Places.size())
+    const auto All = nadrevo::Regions();
+    if (Index < 0 || static_cast<std::size_t>(Index) >= All.size())
         return nullptr;
-    return &Places[static_cast<std::size_t>(Index)];
+    return &All[static_cast<std::size_t>(Index)];
 }
 
 const nadrevo::ResidentCategory *GroupAt(std::int32_t Index)
@@ -429,34 +429,34 @@ const char *nadrevo_rules_text(std::int32_t Rules)
               : nullptr;
 }
 
-const char *nadrevo_place_name(std::int32_t Index)
+const char *nadrevo_region_name(std::int32_t Index)
 {
-    const nadrevo::Place *Place = PlaceAt(Index);
-    return Place ? Constant(Place->Name) : nullptr;
+    const nadrevo::Region *Row = RegionAt(Index);
+    return Row ? Constant(Row->Name) : nullptr;
 }
 
-const char *nadrevo_place_today(std::int32_t Index)
+const char *nadrevo_region_today(std::int32_t Index)
 {
-    const nadrevo::Place *Place = PlaceAt(Index);
-    return Place ? Constant(nadrevo::PlaceToday(Place->Letter)) : nullptr;
+    const nadrevo::Region *Row = RegionAt(Index);
+    return Row ? Constant(nadrevo::RegionToday(Row->Letter)) : nullptr;
 }
 
-std::int32_t nadrevo_place_code(std::int32_t Index)
+std::int32_t nadrevo_region_code(std::int32_t Index)
 {
-    const nadrevo::Place *Place = PlaceAt(Index);
-    return Place ? Place->Code : -1;
+    const nadrevo::Region *Row = RegionAt(Index);
+    return Row ? Row->Code : -1;
 }
 
-std::int32_t nadrevo_place_issued(std::int32_t Index)
+std::int32_t nadrevo_region_issued(std::int32_t Index)
 {
-    const nadrevo::Place *Place = PlaceAt(Index);
-    return Place && Place->Issued ? 1 : 0;
+    const nadrevo::Region *Row = RegionAt(Index);
+    return Row && Row->Issued ? 1 : 0;
 }
 
-std::int32_t nadrevo_place_list_position(std::int32_t Index)
+std::int32_t nadrevo_region_list_position(std::int32_t Index)
 {
-    const nadrevo::Place *Place = PlaceAt(Index);
-    return Place ? Place->ListPosition.value_or(-1) : -1;
+    const nadrevo::Region *Row = RegionAt(Index);
+    return Row ? Row->ListPosition.value_or(-1) : -1;
 }
 
 const char *nadrevo_category_group_name(std::int32_t Index)
@@ -922,6 +922,39 @@ std::int32_t nadrevo_make_invalid(const char *Valid, std::size_t Length, std::in
             nadrevo::MakeInvalid(std::string_view(Valid ? Valid : "", Length), *Of, *Why, Seed);
         return Made.empty() ? NADREVO_ERROR_ARGUMENT : WriteText(Made, Buffer, Size);
     });
+}
+
+// The region calls under the names release 1.21 gave them, for the programs built against it; the
+// header no longer declares them, so that new code says region as everything else does.
+const char *nadrevo_place_name(std::int32_t Index);
+const char *nadrevo_place_today(std::int32_t Index);
+std::int32_t nadrevo_place_code(std::int32_t Index);
+std::int32_t nadrevo_place_issued(std::int32_t Index);
+std::int32_t nadrevo_place_list_position(std::int32_t Index);
+
+const char *nadrevo_place_name(std::int32_t Index)
+{
+    return nadrevo_region_name(Index);
+}
+
+const char *nadrevo_place_today(std::int32_t Index)
+{
+    return nadrevo_region_today(Index);
+}
+
+std::int32_t nadrevo_place_code(std::int32_t Index)
+{
+    return nadrevo_region_code(Index);
+}
+
+std::int32_t nadrevo_place_issued(std::int32_t Index)
+{
+    return nadrevo_region_issued(Index);
+}
+
+std::int32_t nadrevo_place_list_position(std::int32_t Index)
+{
+    return nadrevo_region_list_position(Index);
 }
 
 } // extern "C"

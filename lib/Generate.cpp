@@ -2,8 +2,8 @@
 #include "generation/IdNumber.h"
 #include "generation/Kinds.h"
 #include "generation/NumberStream.h"
-#include "generation/PlaceLetters.h"
-#include "generation/PlaceNames.h"
+#include "generation/RegionNames.h"
+#include "generation/Regions.h"
 #include "generation/ResidentCategories.h"
 
 #include <nadrevo/generate.h>
@@ -19,7 +19,7 @@ using namespace detail;
 struct Generator::State
 {
     State(const TKind &Row, const DrawOptions &Options, std::uint32_t Seed, bool Unique)
-        : Row(Row), Letters(Options.Letters.empty() ? Row.DefaultLetters : Options.Letters),
+        : Row(Row), Letters(Options.Regions.empty() ? Row.DefaultRegions : Options.Regions),
           Categories(Options.Categories.empty() ? detail::AllCategories : Options.Categories),
           Filter{Letters, Options.Sex, Categories, Options.Rule, Options.Invalid},
           Stream(Row, Filter, Seed, Unique), Capacity(Row.Capacity(Filter)), Seed(Seed)
@@ -97,8 +97,8 @@ bool IsSetOf(std::string_view Text, std::string_view Allowed)
 
 OptionProblem ProblemOf(Kind Of, const DrawOptions &Options)
 {
-    if (!Options.Letters.empty() && !Takes(Of, Option::Region))
-        return OptionProblem::LettersDoNotApply;
+    if (!Options.Regions.empty() && !Takes(Of, Option::Region))
+        return OptionProblem::RegionDoesNotApply;
     if (Options.Sex != Sex::Either && !Takes(Of, Option::Sex))
         return OptionProblem::SexDoesNotApply;
     if (!Options.Categories.empty() && !Takes(Of, Option::Category))
@@ -106,8 +106,8 @@ OptionProblem ProblemOf(Kind Of, const DrawOptions &Options)
     if ((Options.Rule == BusinessRule::Current || Options.Rule == BusinessRule::CurrentOnly) &&
         !Takes(Of, Option::Rule))
         return OptionProblem::RuleDoesNotApply;
-    if (!IsSetOf(Options.Letters, detail::AllLetters))
-        return OptionProblem::BadLetters;
+    if (!IsSetOf(Options.Regions, detail::AllRegions))
+        return OptionProblem::BadRegions;
     if (!IsSetOf(Options.Categories, detail::AllCategories))
         return OptionProblem::BadCategories;
     if (Options.Invalid && !CanFailFor(Of, *Options.Invalid))
@@ -127,16 +127,16 @@ std::string ProblemMessage(OptionProblem Problem, Kind Of)
     switch (Problem) {
     case OptionProblem::None:
         break;
-    case OptionProblem::LettersDoNotApply:
-        return DoesNotApply("letters", Of);
+    case OptionProblem::RegionDoesNotApply:
+        return DoesNotApply("region", Of);
     case OptionProblem::SexDoesNotApply:
         return DoesNotApply("sex", Of);
     case OptionProblem::CategoriesDoNotApply:
         return DoesNotApply("categories", Of);
     case OptionProblem::RuleDoesNotApply:
         return DoesNotApply("the current rule", Of);
-    case OptionProblem::BadLetters:
-        return "letters must be capital letters A to Z, none twice";
+    case OptionProblem::BadRegions:
+        return "regions must be capital letters A to Z, none twice";
     case OptionProblem::BadCategories:
         return "categories must be digits 0 to 9, none twice";
     case OptionProblem::CheckDigitDoesNotApply:

@@ -1,5 +1,5 @@
 #include "generation/Kinds.h"
-#include "generation/PlaceLetters.h"
+#include "generation/Regions.h"
 #include "generation/ResidentCategories.h"
 
 NADREVO_BEGIN_NAMESPACE
@@ -19,29 +19,29 @@ std::string_view KindSummary(Kind Each)
     return KindRow(Each).Summary;
 }
 
-Table<Place> Places()
+Table<Region> Regions()
 {
-    return {detail::PlaceLetters.data(), detail::PlaceLetters.size()};
+    return {detail::RegionTable.data(), detail::RegionTable.size()};
 }
 
-std::string_view PlaceToday(char Letter)
+std::string_view RegionToday(char Letter)
 {
-    return detail::Regions[static_cast<std::size_t>(Letter - 'A')].Today;
+    return detail::RegionRows[static_cast<std::size_t>(Letter - 'A')].Today;
 }
 
-std::string_view AllLetters()
+std::string_view AllRegions()
 {
-    return detail::AllLetters;
+    return detail::AllRegions;
 }
 
-std::string_view IssuedLetters()
+std::string_view IssuedRegions()
 {
-    return detail::IssuedLetters;
+    return detail::IssuedRegions;
 }
 
-std::string_view DefaultLetters(Kind Each)
+std::string_view DefaultRegions(Kind Each)
 {
-    return KindRow(Each).DefaultLetters;
+    return KindRow(Each).DefaultRegions;
 }
 
 Table<ResidentCategory> ResidentCategories()

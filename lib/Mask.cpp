@@ -1,5 +1,5 @@
 #include "generation/Kinds.h"
-#include "generation/PlaceLetters.h"
+#include "generation/Regions.h"
 #include "generation/ResidentCategories.h"
 #include "lib/Ff1.h"
 #include "validation/NumberCheck.h"
@@ -20,7 +20,7 @@ constexpr std::uint64_t SerialBlock = 10'000'000;
 // the indexes the kind composes under a filter.
 struct TClass
 {
-    DrawOptions Filter{.Letters = detail::AllLetters, .Categories = detail::AllCategories};
+    DrawOptions Filter{.Regions = detail::AllRegions, .Categories = detail::AllCategories};
     std::uint64_t First = 0;
     std::uint64_t Size = 0;
 };
@@ -41,7 +41,7 @@ TClass ClassOf(const TKind &Kind, std::string_view Number, MaskKeep Keep)
     TClass Class;
     const bool Facts = Keep == MaskKeep::Facts;
     if (Facts && Kind.Takes(TakesRegion)) {
-        Class.Filter.Letters = Number.substr(0, 1);
+        Class.Filter.Regions = Number.substr(0, 1);
         Class.Filter.Sex = Kind.Describe(Number).Sex;
     }
     if (Kind.Id == Kind::Business && Kind.Describe(Number).Rules == RulesPassed::CurrentOnly)

@@ -1,6 +1,6 @@
 #include "generation/Kinds.h"
-#include "generation/PlaceLetters.h"
-#include "generation/PlaceNames.h"
+#include "generation/RegionNames.h"
+#include "generation/Regions.h"
 #include "generation/ResidentCategories.h"
 #include "text/Decimal.h"
 #include "text/Utf8.h"
@@ -26,7 +26,7 @@ template <std::size_t N> constexpr std::array<char, 2 * N> Spelled(std::string_v
     return Texts;
 }
 
-constexpr auto LetterTexts = Spelled<detail::AllLetters.size()>(detail::AllLetters);
+constexpr auto LetterTexts = Spelled<detail::AllRegions.size()>(detail::AllRegions);
 constexpr auto DigitTexts = Spelled<detail::AllCategories.size()>(detail::AllCategories);
 
 // Each one-character text of Texts, then the words.
@@ -198,22 +198,22 @@ std::optional<std::size_t> IndexOf(const std::array<std::string_view, N> &Values
 // list position 0 to 21, "all", "issued" or "any" (AnyLetters).
 std::optional<std::string_view> RegionLetters(std::string_view Text, std::string_view AnyLetters)
 {
-    const std::string_view All = detail::AllLetters;
+    const std::string_view All = detail::AllRegions;
     if (Text == "any")
         return AnyLetters;
     if (Text == "all")
         return All;
     if (Text == "issued")
-        return detail::IssuedLetters;
+        return detail::IssuedRegions;
     if (Text.size() == 1) {
         const char Letter = static_cast<char>(Text[0] & ~0x20); // a-z to A-Z
         if (const auto At = All.find(Letter); At != std::string_view::npos)
             return All.substr(At, 1);
     }
-    if (const auto Letter = detail::LetterNamed(Text))
+    if (const auto Letter = detail::RegionNamed(Text))
         return All.substr(static_cast<std::size_t>(*Letter - 'A'), 1);
     if (const auto Position = ParseDecimal<int>(Text))
-        for (const Place &Row : Places())
+        for (const Region &Row : Regions())
             if (Row.ListPosition == *Position)
                 return All.substr(static_cast<std::size_t>(Row.Letter - 'A'), 1);
     return std::nullopt;
@@ -250,9 +250,9 @@ bool ReadValue(Option Each, std::string_view Value, Request &Asked)
         return Of.has_value();
     }
     case Option::Region: {
-        const auto Letters = RegionLetters(Value, DefaultLetters(Asked.Kind));
+        const auto Letters = RegionLetters(Value, DefaultRegions(Asked.Kind));
         if (Letters)
-            Asked.Draw.Letters = *Letters;
+            Asked.Draw.Regions = *Letters;
         return Letters.has_value();
     }
     case Option::Sex: {

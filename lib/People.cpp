@@ -29,7 +29,7 @@ TBirthWindow BirthDays(Kind Of, char Letter, const PersonOptions &Options)
 std::string LettersBorn(const PersonOptions &Options)
 {
     const std::string_view Asked =
-        Options.Draw.Letters.empty() ? DefaultLetters(Options.Of) : Options.Draw.Letters;
+        Options.Draw.Regions.empty() ? DefaultRegions(Options.Of) : Options.Draw.Regions;
     std::string Kept;
     for (const char Letter : Asked) {
         const TBirthWindow Days = BirthDays(Options.Of, Letter, Options);
@@ -192,7 +192,7 @@ PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed)
     if (Letters.empty())
         return {std::nullopt, "none of the letters asked for was given to people born between "
                               "those dates"};
-    Draw.Letters = Letters;
+    Draw.Regions = Letters;
     GeneratorResult Numbers = MakeGenerator(Options.Of, Draw, Seed, Options.Unique);
     if (!Numbers.Numbers)
         return {std::nullopt, Numbers.Message()};

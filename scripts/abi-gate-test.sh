@@ -24,6 +24,6 @@ if scripts/abi-check.sh "$work/installed/lib/libnadrevo.so.1" "$work/installed/i
     echo "the ABI gate passed a member planted in DrawOptions" >&2
     exit 1
 fi
-grep -q 'changed: .*nadrevo::v2::MakeGenerator(' "$work/report" ||
+grep -q 'changed: .*nadrevo::v[0-9]*::MakeGenerator(' "$work/report" ||
     { cat "$work/report" >&2; echo "the ABI gate failed, but not for the planted member" >&2; exit 1; }
 echo "ABI gate: a member planted in DrawOptions is caught"

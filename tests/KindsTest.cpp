@@ -1,5 +1,5 @@
 #include "generation/Kinds.h"
-#include "generation/PlaceLetters.h"
+#include "generation/Regions.h"
 #include "generation/ResidentCategories.h"
 #include "validation/NumberCheck.h"
 
@@ -31,7 +31,7 @@ std::vector<std::uint64_t> SampleIndexes(std::uint64_t Capacity)
 
 nadrevo::DrawOptions DefaultFilter(const TKind &Kind)
 {
-    return {.Letters = Kind.DefaultLetters, .Categories = AllCategories};
+    return {.Regions = Kind.DefaultRegions, .Categories = AllCategories};
 }
 
 } // namespace
@@ -80,10 +80,10 @@ TEST(Kinds, NoTwoAreToldByTheSameText)
 TEST(Kinds, CountTheNumbersTheFiltersAllow)
 {
     const nadrevo::DrawOptions OneOfEach{
-        .Letters = "B", .Sex = nadrevo::Sex::Male, .Categories = "7"};
+        .Regions = "B", .Sex = nadrevo::Sex::Male, .Categories = "7"};
     EXPECT_EQ(NationalKind.Capacity(DefaultFilter(NationalKind)), 440'000'000u);
     EXPECT_EQ(NationalKind.Capacity(OneOfEach), 10'000'000u);
-    EXPECT_EQ(NationalKind.Capacity({.Letters = AllLetters}), 520'000'000u);
+    EXPECT_EQ(NationalKind.Capacity({.Regions = AllRegions}), 520'000'000u);
     // The letters still issued, 22 of 26.
     EXPECT_EQ(ResidentKind.Capacity(DefaultFilter(ResidentKind)), 440'000'000u);
     EXPECT_EQ(ResidentKind.Capacity(OneOfEach), 1'000'000u);
@@ -101,19 +101,19 @@ TEST(Kinds, KeepToTheFilter)
         const TKind *Kind;
         nadrevo::DrawOptions Filter;
     } Cases[] = {
-        {&NationalKind, {.Letters = "W", .Sex = nadrevo::Sex::Female}},
-        {&NationalKind, {.Letters = IssuedLetters, .Sex = nadrevo::Sex::Male}},
-        {&ResidentKind, {.Letters = "Z", .Sex = nadrevo::Sex::Female, .Categories = "0123456"}},
-        {&ResidentKind, {.Letters = IssuedLetters, .Sex = nadrevo::Sex::Male, .Categories = "9"}},
-        {&ResidentOldKind, {.Letters = "L", .Sex = nadrevo::Sex::Female}},
-        {&ResidentOldKind, {.Letters = AllLetters, .Sex = nadrevo::Sex::Male}},
+        {&NationalKind, {.Regions = "W", .Sex = nadrevo::Sex::Female}},
+        {&NationalKind, {.Regions = IssuedRegions, .Sex = nadrevo::Sex::Male}},
+        {&ResidentKind, {.Regions = "Z", .Sex = nadrevo::Sex::Female, .Categories = "0123456"}},
+        {&ResidentKind, {.Regions = IssuedRegions, .Sex = nadrevo::Sex::Male, .Categories = "9"}},
+        {&ResidentOldKind, {.Regions = "L", .Sex = nadrevo::Sex::Female}},
+        {&ResidentOldKind, {.Regions = AllRegions, .Sex = nadrevo::Sex::Male}},
     };
     for (const auto &Case : Cases)
         for (const std::uint64_t Index : SampleIndexes(Case.Kind->Capacity(Case.Filter))) {
             const std::string Number = Composed(*Case.Kind, Case.Filter, Index);
             const auto Facts = DecodeNumber(nadrevo::Validate(Number, {Case.Kind->Id}));
             ASSERT_TRUE(Facts) << Number;
-            EXPECT_NE(Case.Filter.Letters.find(Number[0]), std::string_view::npos) << Number;
+            EXPECT_NE(Case.Filter.Regions.find(Number[0]), std::string_view::npos) << Number;
             EXPECT_EQ(Facts->Sex, Case.Filter.Sex) << Number;
             if (Case.Kind == &ResidentKind) {
                 EXPECT_NE(Case.Filter.Categories.find(Number[2]), std::string_view::npos) << Number;
@@ -126,9 +126,9 @@ TEST(Kinds, KeepToTheFilter)
 TEST(Kinds, IndexComposedNumbersBack)
 {
     std::vector<std::pair<const TKind *, nadrevo::DrawOptions>> Cases{
-        {&NationalKind, {.Letters = "W", .Sex = nadrevo::Sex::Female}},
-        {&ResidentKind, {.Letters = "BZ", .Sex = nadrevo::Sex::Male, .Categories = "0123456"}},
-        {&ResidentOldKind, {.Letters = "L", .Sex = nadrevo::Sex::Female}},
+        {&NationalKind, {.Regions = "W", .Sex = nadrevo::Sex::Female}},
+        {&ResidentKind, {.Regions = "BZ", .Sex = nadrevo::Sex::Male, .Categories = "0123456"}},
+        {&ResidentOldKind, {.Regions = "L", .Sex = nadrevo::Sex::Female}},
         {&BusinessKind, {.Rule = nadrevo::BusinessRule::Current}},
         {&BusinessKind, {.Rule = nadrevo::BusinessRule::CurrentOnly}},
     };
@@ -190,14 +190,14 @@ TEST(Kinds, ComposeEachLengthOfDonationCode)
     EXPECT_EQ(Composed(CertificateKind, Filter, 67'599'999'999'999'999u), "ZZ99999999999999");
 }
 
-TEST(PlaceLetters, MarkTheLettersNoLongerIssued)
+TEST(RegionTable, MarkTheLettersNoLongerIssued)
 {
     std::string NotIssued;
-    for (const nadrevo::Place &Row : PlaceLetters)
+    for (const nadrevo::Region &Row : RegionTable)
         if (!Row.Issued)
             NotIssued += Row.Letter;
     EXPECT_EQ(NotIssued, "LRSY");
-    EXPECT_EQ(PlaceLetter('W').Name, "金門縣(W)");
-    EXPECT_EQ(PlaceLetter('Y').Name, "陽明山管理局(Y)");
-    EXPECT_EQ(PlaceLetter('B').Name, "台中市(B)");
+    EXPECT_EQ(RegionOf('W').Name, "金門縣(W)");
+    EXPECT_EQ(RegionOf('Y').Name, "陽明山管理局(Y)");
+    EXPECT_EQ(RegionOf('B').Name, "台中市(B)");
 }

@@ -1,6 +1,6 @@
 #include "validation/NumberCheck.h"
 
-#include "generation/PlaceLetters.h"
+#include "generation/Regions.h"
 
 #include <gtest/gtest.h>
 
@@ -241,7 +241,7 @@ constexpr std::pair<char, int> NationalCodes[] = {
 TEST(Validate, KnowsAllTwentySixLettersInEveryLetterKind)
 {
     for (const auto &[Letter, Code] : NationalCodes) {
-        EXPECT_EQ(PlaceLetter(Letter).Code, Code);
+        EXPECT_EQ(RegionOf(Letter).Code, Code);
         // The second character's weight-8 value: the sex digit, or the last digit of the code of
         // the resident's second letter.
         for (const auto &[Second, Value] :

@@ -2,8 +2,8 @@
 
 #include "generation/IdNumber.h"
 #include "generation/Kinds.h"
-#include "generation/PlaceLetters.h"
 #include "generation/RegionCode.h"
+#include "generation/Regions.h"
 #include "validation/NumberCheck.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ std::string NextNumber(TNumberStream &Numbers)
 
 nadrevo::DrawOptions National(std::string_view Letters, nadrevo::Sex Sex)
 {
-    return {.Letters = Letters, .Sex = Sex};
+    return {.Regions = Letters, .Sex = Sex};
 }
 
 nadrevo::Sex SexOf(bool Male)
@@ -66,7 +66,7 @@ TEST(NumberStream, StartsWithTheWindowsNumberForTheSeed)
                 for (const bool Male : {true, false}) {
                     TNumberStream Numbers(
                         NationalKind,
-                        National(RegionListLetters.substr(static_cast<std::size_t>(Position), 1),
+                        National(ListRegions.substr(static_cast<std::size_t>(Position), 1),
                                  SexOf(Male)),
                         Seed, Unique);
                     EXPECT_EQ(NextNumber(Numbers), nadrevo::ComposeIdNumber(Position, Male, Seed))
@@ -77,10 +77,10 @@ TEST(NumberStream, StartsWithTheWindowsNumberForTheSeed)
 TEST(NumberStream, AnyRegionOrSexKeepsTheSerialDigitsOfTheSeed)
 {
     for (const bool Unique : {false, true}) {
-        TNumberStream Numbers(NationalKind, National(RegionListLetters, nadrevo::Sex::Either),
-                              1000000000, Unique);
+        TNumberStream Numbers(NationalKind, National(ListRegions, nadrevo::Sex::Either), 1000000000,
+                              Unique);
         const std::string First = NextNumber(Numbers);
-        const auto Position = static_cast<std::int32_t>(RegionListLetters.find(First[0]));
+        const auto Position = static_cast<std::int32_t>(ListRegions.find(First[0]));
         EXPECT_EQ(First, nadrevo::ComposeIdNumber(Position, First[1] == '1', 1000000000));
     }
 }
@@ -88,7 +88,7 @@ TEST(NumberStream, AnyRegionOrSexKeepsTheSerialDigitsOfTheSeed)
 TEST(NumberStream, KeepsToTheFilter)
 {
     for (const bool Unique : {false, true}) {
-        TNumberStream Numbers(NationalKind, National(RegionListLetters, nadrevo::Sex::Female), 42,
+        TNumberStream Numbers(NationalKind, National(ListRegions, nadrevo::Sex::Female), 42,
                               Unique);
         std::set<char> Letters;
         for (int I = 0; I < 5000; ++I) {
@@ -122,7 +122,7 @@ TEST(NumberStream, UniqueStartsAsTheDrawForEveryKind)
 {
     for (const TKind *Kind : Kinds) {
         const nadrevo::DrawOptions Filter{
-            .Letters = "K", .Sex = nadrevo::Sex::Female, .Categories = "8"};
+            .Regions = "K", .Sex = nadrevo::Sex::Female, .Categories = "8"};
         TNumberStream Drawn(*Kind, Filter, 99, false), Unique(*Kind, Filter, 99, true);
         const std::string First = NextNumber(Drawn);
         EXPECT_EQ(NextNumber(Unique), First) << Kind->Name();

@@ -567,7 +567,7 @@ function decode(text, options) {
         const facts = {
             format: cText(wasm._nadrevo_format_text(format)),
             letter: letter ? String.fromCharCode(letter) : '',
-            region: letter ? cText(wasm._nadrevo_place_name(letter - 65)) : '',
+            region: letter ? cText(wasm._nadrevo_region_name(letter - 65)) : '',
             sex: cText(wasm._nadrevo_sex_name(sex)),
             category: cText(wasm._nadrevo_category_text(category)),
             rules: cText(wasm._nadrevo_rules_text(rules)),
@@ -1063,13 +1063,13 @@ function options() {
 }
 
 function regions() {
-    return table(wasm._nadrevo_place_name).map((region, place) => {
-        const position = wasm._nadrevo_place_list_position(place);
+    return table(wasm._nadrevo_region_name).map((region, index) => {
+        const position = wasm._nadrevo_region_list_position(index);
         return {
             position: position < 0 ? null : position,
-            letter: String.fromCharCode(65 + place),
-            code: wasm._nadrevo_place_code(place),
-            issued: wasm._nadrevo_place_issued(place) === 1,
+            letter: String.fromCharCode(65 + index),
+            code: wasm._nadrevo_region_code(index),
+            issued: wasm._nadrevo_region_issued(index) === 1,
             region,
         };
     });

@@ -15,7 +15,7 @@ int main(int ArgumentCount, char **Arguments)
         }
         std::cout << Decoded.Check.Number << ": " << *Decoded.Check.Kind;
         if (Decoded.Facts->Letter != 0)
-            std::cout << ", " << nadrevo::PlaceToday(Decoded.Facts->Letter);
+            std::cout << ", " << nadrevo::RegionToday(Decoded.Facts->Letter);
         // Some kinds, such as mobile barcodes, tell nothing more.
         std::ostringstream Facts;
         Facts << *Decoded.Facts;

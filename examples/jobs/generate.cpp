@@ -11,7 +11,7 @@ int main(int ArgumentCount, char **Arguments)
     if (ArgumentCount != 3)
         return 2;
     nadrevo::DrawOptions Options;
-    Options.Letters = "A";
+    Options.Regions = "A";
     Options.Sex = nadrevo::Sex::Female;
     for (const std::string &Number :
          nadrevo::Generate(nadrevo::Kind::National, Options,

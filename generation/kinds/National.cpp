@@ -16,14 +16,14 @@ constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
 // An index counts serials fastest, then sexes, then letters.
 std::uint64_t Capacity(const DrawOptions &Filter)
 {
-    return Serials * Filter.Letters.size() << SexBits(Filter);
+    return Serials * Filter.Regions.size() << SexBits(Filter);
 }
 
 void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
 {
     // Below 2^32: 32-bit division is the faster.
     const auto Rest = static_cast<std::uint32_t>(Index / Serials);
-    const char Letter = Filter.Letters[WithoutSex(Filter, Rest)];
+    const char Letter = Filter.Regions[WithoutSex(Filter, Rest)];
     const int SexDigit = MaleOf(Filter, Rest) ? 1 : 2;
     TSerialDigits Serial;
     SetLastDigits(Serial, Serial.size(), static_cast<std::uint32_t>(Index % Serials));
@@ -41,13 +41,13 @@ std::uint64_t Draw(const DrawOptions &Filter, TDigitSource &Source, TNumberText 
 {
     TSerialDigits Serial;
     const std::uint64_t SerialValue = DrawSerial(Source, Serial);
-    const auto Letters = static_cast<std::int32_t>(Filter.Letters.size());
+    const auto Letters = static_cast<std::int32_t>(Filter.Regions.size());
     const std::uint64_t Letter = Letters > 1 ? static_cast<std::uint64_t>(Source.Draw(Letters)) : 0;
     const bool Open = Filter.Sex == nadrevo::Sex::Either;
     const bool Male = Open ? Source.Draw(2) == 0 : Filter.Sex == nadrevo::Sex::Male;
     const std::uint64_t Sex = Open && !Male ? 1 : 0;
     const int SexDigit = Male ? 1 : 2;
-    ComposeLetterNumber(Filter.Letters[Letter], static_cast<char>('0' + SexDigit), SexDigit, Serial,
+    ComposeLetterNumber(Filter.Regions[Letter], static_cast<char>('0' + SexDigit), SexDigit, Serial,
                         Text);
     return ((Letter << SexBits(Filter)) + Sex) * Serials + SerialValue;
 }
@@ -67,7 +67,7 @@ extern const TKind NationalKind{
     .Summary = "國民身分證統一編號, the national identification number: a letter, 1 (male) or 2 "
                "(female), seven digits and a check digit",
     .Options = TakesRegion | TakesSex,
-    .DefaultLetters = RegionListLetters,
+    .DefaultRegions = ListRegions,
     .MinLength = Shape.size(),
     .Shape = Shape,
     .DigitsFrom = TrailingDigitsFrom(Shape),

@@ -18,7 +18,7 @@ constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
 // An index counts serials fastest, then categories, sexes and letters.
 std::uint64_t Capacity(const DrawOptions &Filter)
 {
-    return Serials * Filter.Categories.size() * Filter.Letters.size() << SexBits(Filter);
+    return Serials * Filter.Categories.size() * Filter.Regions.size() << SexBits(Filter);
 }
 
 void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
@@ -28,7 +28,7 @@ void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
     const auto Categories = static_cast<std::uint32_t>(Filter.Categories.size());
     const char Category = Filter.Categories[Rest % Categories];
     Rest /= Categories;
-    const char Letter = Filter.Letters[WithoutSex(Filter, Rest)];
+    const char Letter = Filter.Regions[WithoutSex(Filter, Rest)];
     const int SexDigit = MaleOf(Filter, Rest) ? 8 : 9;
     TSerialDigits Serial;
     Serial[0] = Category - '0';
@@ -61,7 +61,7 @@ extern const TKind ResidentKind{
     .Summary = "外來人口統一證號, the resident certificate number since 2021: a letter, 8 (male) "
                "or 9 (female), a category digit, six digits and a check digit",
     .Options = TakesRegion | TakesSex | TakesCategory,
-    .DefaultLetters = IssuedLetters,
+    .DefaultRegions = IssuedRegions,
     .MinLength = Shape.size(),
     .Shape = Shape,
     .DigitsFrom = TrailingDigitsFrom(Shape),

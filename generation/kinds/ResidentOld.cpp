@@ -42,7 +42,7 @@ std::uint16_t CheckDigits(std::string_view Number, nadrevo::BusinessRule)
 // An index counts serials fastest, then second letters, then letters.
 std::uint64_t Capacity(const DrawOptions &Filter)
 {
-    return Serials * SecondLettersFor(Filter).size() * Filter.Letters.size();
+    return Serials * SecondLettersFor(Filter).size() * Filter.Regions.size();
 }
 
 void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
@@ -51,7 +51,7 @@ void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
     // Below 2^32: 32-bit division is the faster.
     const auto Rest = static_cast<std::uint32_t>(Index / Serials);
     const char Second = Seconds[Rest % Seconds.size()];
-    const char Letter = Filter.Letters[Rest / Seconds.size()];
+    const char Letter = Filter.Regions[Rest / Seconds.size()];
     TSerialDigits Serial;
     SetLastDigits(Serial, Serial.size(), static_cast<std::uint32_t>(Index % Serials));
     ComposeLetterNumber(Letter, Second, SecondValue(Second), Serial, Text);
@@ -61,7 +61,7 @@ std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
 {
     const std::string_view Seconds = SecondLettersFor(Filter);
     const std::uint64_t Rest =
-        Filter.Letters.find(Number[0]) * Seconds.size() + Seconds.find(Number[1]);
+        Filter.Regions.find(Number[0]) * Seconds.size() + Seconds.find(Number[1]);
     return Rest * Serials + DigitsValue(Number, 2, 9);
 }
 
@@ -84,7 +84,7 @@ extern const TKind ResidentOldKind{
     .Summary = "外來人口統一證號, the resident certificate number before 2021 (valid until "
                "2030-12-31): a letter, A, B, C or D, seven digits and a check digit",
     .Options = TakesRegion | TakesSex,
-    .DefaultLetters = AllLetters,
+    .DefaultRegions = AllRegions,
     .MinLength = Shape.size(),
     .Shape = Shape,
     .DigitsFrom = TrailingDigitsFrom(Shape),

@@ -40,12 +40,12 @@ static void names_and_tables(void)
                same(nadrevo_fault_code(NADREVO_FAULT_KIND_NOT_ACCEPTED), "kind") &&
                nadrevo_fault_code(NADREVO_VALID) == NULL,
            "fault codes");
-    expect(same(nadrevo_place_name(1), "台中市(B)") && nadrevo_place_code(1) == 11 &&
-               nadrevo_place_list_position(1) == 1 && nadrevo_place_issued(1) == 1,
-           "place B");
-    expect(nadrevo_place_code(8) == 34 && nadrevo_place_issued(24) == 0 &&
-               nadrevo_place_list_position(24) == -1,
-           "places I and Y");
+    expect(same(nadrevo_region_name(1), "台中市(B)") && nadrevo_region_code(1) == 11 &&
+               nadrevo_region_list_position(1) == 1 && nadrevo_region_issued(1) == 1,
+           "region B");
+    expect(nadrevo_region_code(8) == 34 && nadrevo_region_issued(24) == 0 &&
+               nadrevo_region_list_position(24) == -1,
+           "regions I and Y");
     {
         char made[NADREVO_NUMBER_BUFFER];
         expect(nadrevo_clean("a12-345 6789", 12, made, sizeof made) == 10 &&
@@ -66,10 +66,10 @@ static void names_and_tables(void)
                                     sizeof made) == NADREVO_ERROR_ARGUMENT,
                "no check digit to break");
     }
-    expect(same(nadrevo_place_today(5), "新北市 (台北縣 until 2010)") &&
-               same(nadrevo_place_today(0), "台北市") && nadrevo_place_today(26) == NULL,
-           "places today");
-    expect(nadrevo_place_name(NADREVO_PLACE_COUNT) == NULL && nadrevo_place_code(-1) == -1,
+    expect(same(nadrevo_region_today(5), "新北市 (台北縣 until 2010)") &&
+               same(nadrevo_region_today(0), "台北市") && nadrevo_region_today(26) == NULL,
+           "regions today");
+    expect(nadrevo_region_name(NADREVO_REGION_COUNT) == NULL && nadrevo_region_code(-1) == -1,
            "no place past Z");
     expect(same(nadrevo_category_group_name(0), "foreign") &&
                same(nadrevo_category_group_digits(0), "0123456") &&
@@ -238,7 +238,7 @@ static void decoding(void)
                facts.told == 1,
            "a resident number");
     expect(facts.format == NADREVO_FORMAT_CURRENT && facts.letter == 'F' &&
-               same(nadrevo_place_name(facts.letter - 'A'), "台北縣(F)") &&
+               same(nadrevo_region_name(facts.letter - 'A'), "台北縣(F)") &&
                facts.sex == NADREVO_SEX_FEMALE &&
                facts.category == NADREVO_CATEGORY_HONG_KONG_MACAO,
            "what a resident number tells");

@@ -62,7 +62,7 @@ TEST(Formatting, TakesTheTextsSpecification)
 
 nadrevo::Generator National(bool Unique)
 {
-    return *nadrevo::MakeGenerator(nadrevo::Kind::National, {.Letters = "B"}, 7, Unique).Numbers;
+    return *nadrevo::MakeGenerator(nadrevo::Kind::National, {.Regions = "B"}, 7, Unique).Numbers;
 }
 
 TEST(GeneratorRange, GivesWhatNextGives)
@@ -90,7 +90,7 @@ TEST(GeneratorRange, GivesWhatNextGives)
             break;
     }
     EXPECT_EQ(Taken, Expected);
-    EXPECT_EQ(nadrevo::Generate(nadrevo::Kind::National, {.Letters = "B"}, 7, 5), Expected);
+    EXPECT_EQ(nadrevo::Generate(nadrevo::Kind::National, {.Regions = "B"}, 7, 5), Expected);
 }
 
 TEST(GeneratorRange, IsEmptyWithoutARun)
@@ -99,7 +99,7 @@ TEST(GeneratorRange, IsEmptyWithoutARun)
     nadrevo::Generator Left = std::move(Taken);
     EXPECT_EQ(Taken.begin(), Taken.end()); // NOLINT(bugprone-use-after-move): moved from on purpose
     EXPECT_NE(Left.begin(), Left.end());
-    EXPECT_TRUE(nadrevo::Generate(nadrevo::Kind::Business, {.Letters = "A"}, 7, 5).empty());
+    EXPECT_TRUE(nadrevo::Generate(nadrevo::Kind::Business, {.Regions = "A"}, 7, 5).empty());
 }
 
 TEST(CompletedNumbers, AreTheNumbersOfEachCheckDigit)

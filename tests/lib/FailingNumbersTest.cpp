@@ -25,7 +25,7 @@ struct TDrawn
 };
 
 const TDrawn Drawn[] = {
-    {nadrevo::Kind::National, {.Letters = "B", .Sex = nadrevo::Sex::Female}},
+    {nadrevo::Kind::National, {.Regions = "B", .Sex = nadrevo::Sex::Female}},
     {nadrevo::Kind::Resident, {.Categories = "8"}},
     {nadrevo::Kind::ResidentOld, {.Sex = nadrevo::Sex::Male}},
     {nadrevo::Kind::Business, {}},
@@ -137,7 +137,7 @@ TEST(Completion, TellsATooLongPartialNumberItsOwnLength)
 // generate --invalid does; by index, from the valid number at that index.
 TEST(FailingNumbers, ComeFromAGeneratorAskedForThem)
 {
-    const nadrevo::DrawOptions Valid{.Letters = "B", .Sex = nadrevo::Sex::Male};
+    const nadrevo::DrawOptions Valid{.Regions = "B", .Sex = nadrevo::Sex::Male};
     nadrevo::DrawOptions Failing = Valid;
     Failing.Invalid = nadrevo::InvalidReason::Any;
     auto Drawn = nadrevo::MakeGenerator(nadrevo::Kind::National, Valid, 1000000000);

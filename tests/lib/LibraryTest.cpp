@@ -16,21 +16,21 @@ TEST(Library, NamesEveryKindBothWays)
     EXPECT_EQ(nadrevo::KindName(nadrevo::Kind::ResidentOld), "resident-old");
     for (const char *Other : {"passport", "National", ""})
         EXPECT_FALSE(nadrevo::FindKind(Other)) << Other;
-    EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::National), "ABCDEFGHIJKLMNOPQRSTUV");
-    EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::Resident), nadrevo::IssuedLetters());
-    EXPECT_EQ(nadrevo::DefaultLetters(nadrevo::Kind::ResidentOld), nadrevo::AllLetters());
+    EXPECT_EQ(nadrevo::DefaultRegions(nadrevo::Kind::National), "ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_EQ(nadrevo::DefaultRegions(nadrevo::Kind::Resident), nadrevo::IssuedRegions());
+    EXPECT_EQ(nadrevo::DefaultRegions(nadrevo::Kind::ResidentOld), nadrevo::AllRegions());
 }
 
 TEST(Library, ListsThePlacesAndCategories)
 {
-    const auto Places = nadrevo::Places();
-    ASSERT_EQ(Places.size(), 26u);
-    EXPECT_EQ(Places[1].Name, "台中市(B)");
-    EXPECT_EQ(Places[1].ListPosition, 1);
-    EXPECT_EQ(Places[8].Code, 34);
-    EXPECT_FALSE(Places[24].ListPosition);
-    EXPECT_FALSE(Places[24].Issued);
-    EXPECT_EQ(nadrevo::IssuedLetters(), "ABCDEFGHIJKMNOPQTUVWXZ");
+    const auto All = nadrevo::Regions();
+    ASSERT_EQ(All.size(), 26u);
+    EXPECT_EQ(All[1].Name, "台中市(B)");
+    EXPECT_EQ(All[1].ListPosition, 1);
+    EXPECT_EQ(All[8].Code, 34);
+    EXPECT_FALSE(All[24].ListPosition);
+    EXPECT_FALSE(All[24].Issued);
+    EXPECT_EQ(nadrevo::IssuedRegions(), "ABCDEFGHIJKMNOPQTUVWXZ");
     ASSERT_EQ(nadrevo::ResidentCategories().size(), 4u);
     EXPECT_EQ(nadrevo::ResidentCategories()[0].Digits, "0123456");
 }
@@ -38,7 +38,7 @@ TEST(Library, ListsThePlacesAndCategories)
 TEST(Library, GeneratesTheWindowsNumberForTheSeed)
 {
     auto Made = nadrevo::MakeGenerator(nadrevo::Kind::National,
-                                       {.Letters = "B", .Sex = nadrevo::Sex::Male}, 1000000000);
+                                       {.Regions = "B", .Sex = nadrevo::Sex::Male}, 1000000000);
     ASSERT_TRUE(Made.Numbers);
     nadrevo::Generator Numbers = std::move(*Made.Numbers);
     // Composing by index leaves the run alone.
@@ -76,7 +76,7 @@ TEST(Library, GeneratorsTellTheFactsOfTheirNumbers)
 TEST(Library, AUniqueGeneratorIsExhaustedAtItsCapacity)
 {
     auto Made = nadrevo::MakeGenerator(
-        nadrevo::Kind::Resident, {.Letters = "A", .Sex = nadrevo::Sex::Male, .Categories = "7"}, 3,
+        nadrevo::Kind::Resident, {.Regions = "A", .Sex = nadrevo::Sex::Male, .Categories = "7"}, 3,
         true);
     ASSERT_TRUE(Made.Numbers);
     nadrevo::Generator &Numbers = *Made.Numbers;
@@ -94,7 +94,7 @@ TEST(Library, AUniqueGeneratorIsExhaustedAtItsCapacity)
     EXPECT_EQ(Numbers.Next(), "");
     EXPECT_EQ(Numbers.Next(), "");
     // Not unique: drawing never ends.
-    auto Drawn = nadrevo::MakeGenerator(nadrevo::Kind::Resident, {.Letters = "A"}, 3);
+    auto Drawn = nadrevo::MakeGenerator(nadrevo::Kind::Resident, {.Regions = "A"}, 3);
     EXPECT_FALSE(Drawn.Numbers->Exhausted());
 }
 
@@ -150,9 +150,9 @@ TEST(Library, SaysWhyOptionsAllowNoNumbers)
          nadrevo::OptionProblem::SexDoesNotApply,
          "sex does not apply to business numbers"},
         {nadrevo::Kind::Certificate,
-         {.Letters = "A"},
-         nadrevo::OptionProblem::LettersDoNotApply,
-         "letters does not apply to certificate numbers"},
+         {.Regions = "A"},
+         nadrevo::OptionProblem::RegionDoesNotApply,
+         "region does not apply to certificate numbers"},
         {nadrevo::Kind::National,
          {.Categories = "7"},
          nadrevo::OptionProblem::CategoriesDoNotApply,
@@ -162,13 +162,13 @@ TEST(Library, SaysWhyOptionsAllowNoNumbers)
          nadrevo::OptionProblem::RuleDoesNotApply,
          "the current rule does not apply to resident numbers"},
         {nadrevo::Kind::National,
-         {.Letters = "AA"},
-         nadrevo::OptionProblem::BadLetters,
-         "letters must be capital letters A to Z, none twice"},
+         {.Regions = "AA"},
+         nadrevo::OptionProblem::BadRegions,
+         "regions must be capital letters A to Z, none twice"},
         {nadrevo::Kind::National,
-         {.Letters = "a"},
-         nadrevo::OptionProblem::BadLetters,
-         "letters must be capital letters A to Z, none twice"},
+         {.Regions = "a"},
+         nadrevo::OptionProblem::BadRegions,
+         "regions must be capital letters A to Z, none twice"},
         {nadrevo::Kind::Resident,
          {.Categories = "x"},
          nadrevo::OptionProblem::BadCategories,
@@ -234,7 +234,7 @@ TEST(Library, DecodesWhatANumberTells)
     ASSERT_TRUE(Resident.Facts);
     EXPECT_TRUE(Resident.Check.Valid());
     EXPECT_EQ(Resident.Facts->Letter, 'F');
-    EXPECT_EQ(nadrevo::Places()[5].Name, "台北縣(F)");
+    EXPECT_EQ(nadrevo::Regions()[5].Name, "台北縣(F)");
     EXPECT_EQ(Resident.Facts->CheckDigit, 0);
     EXPECT_FALSE(nadrevo::Decode("A12").Facts);
     EXPECT_EQ(nadrevo::Decode("A123456788").Check.Fault, nadrevo::Fault::CheckDigit);

@@ -82,8 +82,8 @@ TEST(Mask, KeepsWhatItPromisesForEveryKind)
         nadrevo::Kind Kind;
         nadrevo::DrawOptions Options;
     } Cases[] = {
-        {nadrevo::Kind::National, {.Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}},
-        {nadrevo::Kind::Resident, {.Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}},
+        {nadrevo::Kind::National, {.Regions = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}},
+        {nadrevo::Kind::Resident, {.Regions = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}},
         {nadrevo::Kind::ResidentOld, {}},
         {nadrevo::Kind::Business, {.Rule = nadrevo::BusinessRule::Current}},
         {nadrevo::Kind::Certificate, {}},

@@ -47,7 +47,7 @@ TEST(Options, ReadRegionsAsLettersTextsPositionsAndSets)
     };
     for (const auto &Case : Cases)
         EXPECT_EQ(Asked(nadrevo::Command::Generate, {{"kind", Case.Kind}, {"region", Case.Region}})
-                      .Draw.Letters,
+                      .Draw.Regions,
                   Case.Letters)
             << Case.Region;
     for (const char *Bad : {"22", "-1", "+1", " 1", "1 ", "01x", "", "ANY", "AB", "[", "@", "é"})

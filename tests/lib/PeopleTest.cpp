@@ -75,7 +75,7 @@ TEST(People, EveryFieldAgreesForEveryOption)
     Anywhere.AddressAnywhere = true;
     Anywhere.Draw.Sex = nadrevo::Sex::Female;
     nadrevo::PersonOptions Outlying;
-    Outlying.Draw.Letters = "ILORSWXYZ";
+    Outlying.Draw.Regions = "ILORSWXYZ";
     Outlying.BornFrom = {1912, 1, 1};
     Outlying.BornTo = {2030, 12, 31};
     Outlying.Unique = true;
@@ -95,9 +95,9 @@ TEST(People, EveryFieldAgreesForEveryOption)
             ASSERT_FALSE(Person.Birth < Runs[Run].BornFrom || Runs[Run].BornTo < Person.Birth);
             if (Runs[Run].AddressAnywhere)
                 continue;
-            // PlaceToday names the letter's city today: "台中市 (台中縣 until 2010)" for L.
+            // RegionToday names the letter's city today: "台中市 (台中縣 until 2010)" for L.
             const char Letter = Person.Number[0];
-            ASSERT_EQ(nadrevo::PlaceToday(Letter).substr(0, Person.City.size()), Person.City)
+            ASSERT_EQ(nadrevo::RegionToday(Letter).substr(0, Person.City.size()), Person.City)
                 << Person.Number << " " << Person.Address;
             const int Code = PostalCodeOf(Person);
             if (Letter == 'L' || Letter == 'R' || Letter == 'S') {
@@ -131,7 +131,7 @@ TEST(People, EveryFieldAgreesForEveryOption)
 TEST(People, BirthDatesKeepToTheirLetters)
 {
     nadrevo::PersonOptions Options;
-    Options.Draw.Letters = "BILORSY";
+    Options.Draw.Regions = "BILORSY";
     Options.BornFrom = {1960, 1, 1};
     Options.BornTo = {2020, 12, 31};
     nadrevo::People People = Made(Options, 3);
@@ -156,7 +156,7 @@ TEST(People, BirthDatesKeepToTheirLetters)
     }
     EXPECT_TRUE(WholeCity) << "B after 2010 never lived in the former county";
 
-    Options.Draw.Letters = "LRSY";
+    Options.Draw.Regions = "LRSY";
     Options.BornFrom = {2011, 1, 1};
     const auto None = nadrevo::MakePeople(Options, 1);
     EXPECT_FALSE(None.Made);

@@ -85,7 +85,7 @@ def _decoded(text: Text) -> Decoding:
         kind=judged.kind,
         format=_phrase(lib.nadrevo_format_text(result.format)) if told else None,
         letter=chr(result.letter) if told and result.letter else None,
-        region=name(lib.nadrevo_place_name(result.letter - ord("A")))
+        region=name(lib.nadrevo_region_name(result.letter - ord("A")))
         if told and result.letter
         else None,
         sex=_phrase(lib.nadrevo_sex_name(result.sex)) if told else None,

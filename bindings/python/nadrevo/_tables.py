@@ -58,17 +58,17 @@ _KINDS = tuple(
 
 
 def _region(index: int) -> RegionInfo:
-    position = lib.nadrevo_place_list_position(index)
+    position = lib.nadrevo_region_list_position(index)
     return RegionInfo(
         position=None if position < 0 else position,
         letter=chr(ord("A") + index),
-        code=lib.nadrevo_place_code(index),
-        issued=bool(lib.nadrevo_place_issued(index)),
-        region=name(lib.nadrevo_place_name(index)),
+        code=lib.nadrevo_region_code(index),
+        issued=bool(lib.nadrevo_region_issued(index)),
+        region=name(lib.nadrevo_region_name(index)),
     )
 
 
-_REGIONS = tuple(_region(index) for index in range(len(names(lib.nadrevo_place_name))))
+_REGIONS = tuple(_region(index) for index in range(len(names(lib.nadrevo_region_name))))
 
 
 def kinds() -> list[KindInfo]:

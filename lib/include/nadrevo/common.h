@@ -3,11 +3,11 @@
 // What every public header shares: the version of the interface, the lifetime annotation, and a
 // view of a constant table.
 //
-// The C++ interface lives in the inline namespace nadrevo::v2. Its types, those it fills and
+// The C++ interface lives in the inline namespace nadrevo::v3. Its types, those it fills and
 // those its callers fill (DrawOptions) alike, are plain values whose layout is part of the
 // interface, so a later change of a layout comes with a new inline namespace: a program built
 // against another one fails to load rather than misread a value. (v1's DrawOptions gained a
-// member in place; v2 is the namespace of that layout.)
+// member in place, so v2 laid them out anew; v3 came with the regions named so throughout.)
 //
 // Threads: every function may be called from any thread at once; a Generator is used by one
 // thread at a time. Nothing throws for bad input: results say why. Views (std::string_view,
@@ -27,10 +27,10 @@
 #endif
 
 // Every declaration of the library stands in the versioned namespace these open and close, its
-// internals in nadrevo::v2::detail beneath it: a new layout changes the version here alone.
+// internals in nadrevo::v3::detail beneath it: a new layout changes the version here alone.
 #define NADREVO_BEGIN_NAMESPACE                                                                    \
     namespace nadrevo {                                                                            \
-    inline namespace v2 {
+    inline namespace v3 {
 #define NADREVO_END_NAMESPACE                                                                      \
     }                                                                                              \
     }

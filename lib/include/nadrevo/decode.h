@@ -35,7 +35,7 @@ enum class RulesPassed : std::uint8_t
 struct Facts
 {
     ResidentFormat Format = ResidentFormat::None;
-    // The place letter, 'A' to 'Z'; its place is Places()[Letter - 'A'].
+    // The region letter, 'A' to 'Z'; its region is Regions()[Letter - 'A'].
     char Letter = 0;
     nadrevo::Sex Sex = nadrevo::Sex::Either;
     nadrevo::Category Category = nadrevo::Category::None;

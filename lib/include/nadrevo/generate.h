@@ -21,8 +21,9 @@ NADREVO_BEGIN_NAMESPACE
 // must stay so. The views need hold only while a generator is made.
 struct DrawOptions
 {
-    // Place letters, each a capital A to Z and none twice; empty for the kind's default letters.
-    std::string_view Letters{};
+    // The letters of the regions, each a capital A to Z and none twice; empty for the kind's
+    // default regions.
+    std::string_view Regions{};
     nadrevo::Sex Sex = nadrevo::Sex::Either;
     // Resident category digits, none twice; empty for all ten.
     std::string_view Categories{};
@@ -39,11 +40,11 @@ enum class OptionProblem : std::uint8_t
 {
     None,
     // An option the kind does not take.
-    LettersDoNotApply,
+    RegionDoesNotApply,
     SexDoesNotApply,
     CategoriesDoNotApply,
     RuleDoesNotApply,
-    BadLetters,
+    BadRegions,
     BadCategories,
     // Invalid check digits asked of a kind without one.
     CheckDigitDoesNotApply,

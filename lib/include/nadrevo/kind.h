@@ -122,8 +122,9 @@ enum class BusinessRule : std::uint8_t
     CurrentOnly,
 };
 
-// A letter of the place of registration or issue that opens national and resident numbers.
-struct Place
+// A region of household registration or of issue, whose letter opens national and resident
+// numbers.
+struct Region
 {
     char Letter;
     // The two-digit code that stands for the letter in the check sum.
@@ -137,21 +138,21 @@ struct Place
 };
 
 // All 26, from A to Z.
-[[nodiscard]] Table<Place> Places();
+[[nodiscard]] Table<Region> Regions();
 
-// The place of a capital letter A to Z as it is called today, with its former name and the year
+// The region of a capital letter A to Z as it is called today, with its former name and the year
 // that name ended where it changed: "新北市 (台北縣 until 2010)" for F, "台北市" for A.
-// nadrevo-cli's decode shows places so; the region list keeps the names of its time.
-[[nodiscard]] std::string_view PlaceToday(char Letter);
+// nadrevo-cli's decode shows regions so; the region list keeps the names of its time.
+[[nodiscard]] std::string_view RegionToday(char Letter);
 
-// "ABC...Z", and the letters still issued, in that order.
-[[nodiscard]] std::string_view AllLetters();
-[[nodiscard]] std::string_view IssuedLetters();
+// The letters of all regions, "ABC...Z", and of those still issued, in that order.
+[[nodiscard]] std::string_view AllRegions();
+[[nodiscard]] std::string_view IssuedRegions();
 
-// The letters drawn from when none are asked for: A to V (the window's list) for national
+// The regions drawn from when none are asked for: A to V (the window's list) for national
 // numbers, the letters still issued for current resident numbers (issued since 2021, so never
 // under L, R, S or Y), A to Z for earlier ones; empty for kinds without a letter.
-[[nodiscard]] std::string_view DefaultLetters(Kind Each);
+[[nodiscard]] std::string_view DefaultRegions(Kind Each);
 
 // The group of a resident number: by its category digit in the current format, by its second
 // letter in the earlier one.

@@ -178,19 +178,19 @@ const char *nadrevo_format_text(int32_t format);
 const char *nadrevo_category_text(int32_t category);
 const char *nadrevo_rules_text(int32_t rules);
 
-/* The 26 place letters, index 0 for A to 25 for Z. */
-#define NADREVO_PLACE_COUNT 26
+/* The 26 regions, index 0 for the letter A to 25 for Z. */
+#define NADREVO_REGION_COUNT 26
 /* Such as "台中市(B)". */
-const char *nadrevo_place_name(int32_t index);
-/* The place as it is called today, with its former name and the year that name ended where it
+const char *nadrevo_region_name(int32_t index);
+/* The region as it is called today, with its former name and the year that name ended where it
  * changed: "新北市 (台北縣 until 2010)" for F (index 5). */
-const char *nadrevo_place_today(int32_t index);
+const char *nadrevo_region_today(int32_t index);
 /* The two-digit code of the letter in the check sum, or -1. */
-int32_t nadrevo_place_code(int32_t index);
+int32_t nadrevo_region_code(int32_t index);
 /* 1 when numbers are still issued under the letter (not L, R, S or Y), else 0. */
-int32_t nadrevo_place_issued(int32_t index);
+int32_t nadrevo_region_issued(int32_t index);
 /* Its position in the window's region list, 0 to 21 for A to V; -1 for W to Z. */
-int32_t nadrevo_place_list_position(int32_t index);
+int32_t nadrevo_region_list_position(int32_t index);
 
 /* The groups of the category digit of current resident numbers, as --category names them. */
 #define NADREVO_CATEGORY_GROUP_COUNT 4
@@ -275,7 +275,7 @@ typedef struct nadrevo_decoding
     int32_t told;
     /* NADREVO_FORMAT_, for resident numbers. */
     int32_t format;
-    /* The place letter, 'A' to 'Z' (0 for kinds without one); its index in the places is
+    /* The region letter, 'A' to 'Z' (0 for kinds without one); its index in the regions is
      * letter - 'A'. */
     int32_t letter;
     /* NADREVO_SEX_. */
@@ -388,7 +388,7 @@ int32_t nadrevo_generator_at(nadrevo_generator *generator, uint64_t index, char 
 enum nadrevo_record_kind
 {
     /* A national (the default) or resident number, a name of its sex and its latin form, a birth
-     * date its letter allows, an address in its place with the postal code, a mobile, a landline
+     * date its letter allows, an address in its region with the postal code, a mobile, a landline
      * of the area and an e-mail at a domain reserved for examples. */
     NADREVO_RECORDS_PEOPLE = 0,
     /* A business number, a company's name, its representative, an address with the postal code,

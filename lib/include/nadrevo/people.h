@@ -1,7 +1,7 @@
 #pragma once
 
 // Test people and companies whose every field agrees with every other: a number, a name of the
-// number's sex, a birth date its letter allows, an address in its place with that district's
+// number's sex, a birth date its letter allows, an address in its region with that district's
 // postal code, a telephone of that area and an e-mail that reaches no one; and the check of such
 // records, whoever made them.
 
@@ -58,12 +58,12 @@ struct PersonOptions
 {
     // National (the default) or Resident.
     Kind Of = Kind::National;
-    // Letters, sex and resident categories, as generate takes them.
+    // Regions, sex and resident categories, as generate takes them.
     DrawOptions Draw{};
     bool Unique = false;
     Date BornFrom = DefaultBornFrom;
     Date BornTo = DefaultBornTo;
-    // Addresses anywhere in Taiwan, not only in the place of the number's letter.
+    // Addresses anywhere in Taiwan, not only in the region of the number's letter.
     bool AddressAnywhere = false;
 };
 

@@ -13,7 +13,7 @@ namespace detail {
 // alone where it names one letter ("新北市" is F) or with the letter it then stands for
 // ("台中市(L)", the districts of the former county). 臺 and 台 are one, and the parentheses and the
 // letter may be full-width or lower-case, as an input method types them. None for any other text.
-std::optional<char> LetterNamed(std::string_view Text);
+std::optional<char> RegionNamed(std::string_view Text);
 
 } // namespace detail
 NADREVO_END_NAMESPACE

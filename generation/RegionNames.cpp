@@ -1,4 +1,4 @@
-#include "generation/PlaceNames.h"
+#include "generation/RegionNames.h"
 
 #include "generation/RegionCode.h"
 
@@ -57,7 +57,7 @@ constexpr std::string_view TodayName(const TRegion &Row)
 
 } // namespace
 
-std::optional<char> LetterNamed(std::string_view Text)
+std::optional<char> RegionNamed(std::string_view Text)
 {
     const std::string Name = Normalized(Text);
     const std::string_view View = Name;
@@ -66,7 +66,7 @@ std::optional<char> LetterNamed(std::string_view Text)
         const char Letter = View[View.size() - 2];
         const std::string_view Place = View.substr(0, View.size() - 3);
         if (Letter >= 'A' && Letter <= 'Z') {
-            const TRegion &Row = Regions[static_cast<std::size_t>(Letter - 'A')];
+            const TRegion &Row = RegionRows[static_cast<std::size_t>(Letter - 'A')];
             if (Place == ListName(Row) || Place == TodayName(Row))
                 return Letter;
         }
@@ -74,11 +74,11 @@ std::optional<char> LetterNamed(std::string_view Text)
     }
     // A name alone: a list name first, as the window lists them; then a name today that no other
     // letter's place has today.
-    for (const TRegion &Row : Regions)
+    for (const TRegion &Row : RegionRows)
         if (View == ListName(Row))
             return Row.Letter;
     std::optional<char> Today;
-    for (const TRegion &Row : Regions)
+    for (const TRegion &Row : RegionRows)
         if (View == TodayName(Row)) {
             if (Today)
                 return std::nullopt;
