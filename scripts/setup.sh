@@ -27,10 +27,10 @@ NADREVO_CI_PACKAGES=(clang libclang-rt-14-dev lintian desktop-file-utils appstre
 NADREVO_LINT_PACKAGES=(clang-format clang-tidy black)
 
 # What ./windows.sh needs to cross-compile: the 32-bit MinGW-w64 compiler, the sources or
-# headers of GoogleTest, CLI11 and nlohmann/json, wixl and msibuild for the installer, and
-# rsvg-convert and Python for the icon at every size.
+# headers of GoogleTest, CLI11 and nlohmann/json, wixl for the installer, and rsvg-convert and
+# Python for the icon at every size.
 NADREVO_WINDOWS_PACKAGES=(g++-mingw-w64-i686 cmake ninja-build libgtest-dev libcli11-dev
-    nlohmann-json3-dev wixl msitools librsvg2-bin python3)
+    nlohmann-json3-dev wixl librsvg2-bin python3)
 
 # What its tests need besides the project's packages (among them the X server, the window
 # manager and the CJK font that stands in for the window's own): 32-bit Wine and Wine's own

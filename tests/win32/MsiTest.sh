@@ -2,7 +2,7 @@
 # The installer under Wine, as a user has it: installed without a question, the Start menu's
 # shortcut starts the window, a new console finds nadrevo-cli on the PATH, the installed programs
 # are listed with their publisher, version and icon; installing again changes nothing, a later
-# version replaces this one, and uninstalling leaves the drive as it was, the user's own PATH apart.
+# version replaces this one, and uninstalling leaves the drive and the user's PATH as they were.
 # Run on a display (scripts/with-desktop.sh) in the build's prefix.
 #   tests/win32/MsiTest.sh MSI LATER_MSI BUILT_CLI
 set -euo pipefail
@@ -25,10 +25,24 @@ folder()
 programs=$(folder LOCALAPPDATA)/Programs/Nadrevo
 shortcut=$(folder APPDATA)'/Microsoft/Windows/Start Menu/Programs/Nadrevo.lnk'
 
+# The user's own PATH, byte for byte, or "none" where the user has none.
 user_path()
 {
-    wine reg query 'HKCU\Environment' /v Path 2>/dev/null | tr -d '\r' |
-        sed -n 's/^ *Path *REG_[A-Z_]* *//p'
+    local query
+    query=$(wine reg query 'HKCU\Environment' /v Path 2>/dev/null) || {
+        echo none
+        return
+    }
+    tr -d '\r' <<<"$query" | sed -n 's/^    Path    REG_[A-Z_]*    //p'
+}
+
+set_user_path()
+{
+    if [ "$1" = none ]; then
+        wine reg delete 'HKCU\Environment' /v Path /f >/dev/null 2>&1 || true
+    else
+        wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null
+    fi
 }
 
 # The installed product's entry in the list of installed programs, one value a line.
@@ -65,14 +79,34 @@ installed_windows()
     xwininfo -root -tree | grep -c '"Nadrevo 1.21"' || true
 }
 
-# A PATH of the user's own, which the installer extends and the uninstaller gives back.
-wine msiexec /x "$msi" /qn >/dev/null 2>&1 || true
-wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\own' /f >/dev/null
-trap "wine reg delete 'HKCU\Environment' /v Path /f >/dev/null 2>&1 || true" EXIT
-
+# Whatever a run before left installed goes first.
+for package in "$later" "$msi"; do
+    wine msiexec /x "$package" /qn >/dev/null 2>&1 || true
+done
+trap 'set_user_path none' EXIT
 drive_before=$(drive_files)
+
+# Each PATH a user may have gets the folder appended once, with no empty entry, and back as it
+# was, byte for byte: none, one without a separator at its end, one that ends in one as Windows
+# 10 leaves it.
+path_entry=$(winepath -w "$programs")\\
+own_paths=(none 'C:\own' 'C:\own;')
+installed_paths=("$path_entry" "C:\\own;$path_entry" "C:\\own;$path_entry;")
+for i in "${!own_paths[@]}"; do
+    set_user_path "${own_paths[i]}"
+    for install in first second; do
+        wine msiexec /i "$msi" /qn || fail "msiexec /i exited with $?"
+        [ "$(user_path)" = "${installed_paths[i]}" ] ||
+            fail "the $install install made PATH '${own_paths[i]}' into '$(user_path)'"
+    done
+    wine msiexec /x "$msi" /qn || fail "msiexec /x exited with $?"
+    [ "$(user_path)" = "${own_paths[i]}" ] ||
+        fail "uninstalling gave PATH '${own_paths[i]}' back as '$(user_path)'"
+done
+
+# The rest with the last of them, Windows 10's.
 wine msiexec /i "$msi" /qn || fail "msiexec /i exited with $?"
-for file in nadrevo.exe nadrevo-cli.exe README.txt LICENSE.txt; do
+for file in nadrevo.exe nadrevo-cli.exe nadrevo-path.exe README.txt LICENSE.txt; do
     [ -f "$programs/$file" ] || fail "$file is not installed"
 done
 [ "$(grep -c $'\r$' "$programs/README.txt")" = "$(wc -l <"$programs/README.txt")" ] ||
@@ -91,7 +125,7 @@ for _ in $(seq 100); do
     sleep 0.2
 done
 
-[ "$(user_path)" = "C:\\own;$(winepath -w "$programs")\\" ] || fail "PATH is $(user_path)"
+[ "$(user_path)" = "C:\\own;$path_entry;" ] || fail "PATH is $(user_path)"
 expected=$(wine "$built_cli" --version | tr -d '\r')
 found=$(wine cmd /c nadrevo-cli --version | tr -d '\r')
 [ "$found" = "$expected" ] || fail "nadrevo-cli on the PATH says '$found'"
@@ -113,12 +147,12 @@ $(diff <(echo "$before") <(state))"
 wine msiexec /i "$later" /qn || fail "the later version's msiexec /i exited with $?"
 grep -Eq 'DisplayVersion +REG_SZ +1.99$' <<<"$(listed)" || fail "the later version is not listed"
 [ "$(listed | grep -c DisplayName)" = 1 ] || fail "more than one version is listed"
+[ "$(user_path)" = "C:\\own;$path_entry;" ] || fail "PATH after the upgrade is $(user_path)"
 
 wine msiexec /x "$later" /qn || fail "msiexec /x exited with $?"
 [ ! -e "$programs" ] || fail "left behind: $(ls -A "$programs")"
 [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
-# Wine's uninstaller leaves the separator behind, an empty entry.
-[ "$(user_path | tr ';' '\n' | grep .)" = 'C:\own' ] || fail "PATH after uninstalling is $(user_path)"
+[ "$(user_path)" = 'C:\own;' ] || fail "PATH after uninstalling is $(user_path)"
 [ -z "$(listed)" ] || fail "still listed"
 [ "$(drive_files)" = "$drive_before" ] || fail "the uninstall left the drive changed:
 $(diff <(echo "$drive_before") <(drive_files))"
