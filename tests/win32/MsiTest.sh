@@ -65,13 +65,11 @@ state()
     listed | grep -v InstallDate
 }
 
-# Every file and folder of the prefix's drive, but those Wine itself keeps changing (its temporary
-# files, the installer's cache of packages, the fonts it caches), to hold the uninstall to
-# leaving the drive as it found it.
+# Every file and folder of the prefix, the installer's cache of packages among them, but the
+# temporary files, to hold the uninstall to leaving the prefix as it found it.
 drive_files()
 {
-    (cd "$WINEPREFIX/drive_c" && find . \( -path ./windows -o -path '*/Temp' \) -prune -o -print |
-        sort)
+    (cd "$WINEPREFIX" && find . -path '*/Temp' -prune -o -print | sort)
 }
 
 installed_windows()
