@@ -45,6 +45,31 @@ foreach(case IN LISTS cases)
     endif()
 endforeach()
 
+# A region as a Chinese input method types it, 臺 for 台 or with full-width parentheses, reaches
+# the program whole and picks its letter.
+foreach(region 臺中市 台中市（B）)
+    execute_process(COMMAND "${EMULATOR}" "${WINDOWS_CLI}" generate --region ${region} --sex male
+                            --seed 1000000000
+                    OUTPUT_VARIABLE windows_out ERROR_VARIABLE windows_err)
+    if(NOT windows_out STREQUAL "B131459231\n")
+        message(FATAL_ERROR "generate --region ${region}: ${windows_out}${windows_err}")
+    endif()
+endforeach()
+
+# The workbook, binary on standard output, as the Linux one writes it: through files, as CMake's
+# strings hold no NUL.
+set(arguments generate --kind business --count 1000 --seed 5 --format xlsx)
+execute_process(COMMAND "${LINUX_CLI}" ${arguments}
+                OUTPUT_FILE "${CMAKE_CURRENT_BINARY_DIR}/linux.xlsx")
+execute_process(COMMAND "${EMULATOR}" "${WINDOWS_CLI}" ${arguments}
+                OUTPUT_FILE "${CMAKE_CURRENT_BINARY_DIR}/windows.xlsx")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${CMAKE_CURRENT_BINARY_DIR}/linux.xlsx"
+                        "${CMAKE_CURRENT_BINARY_DIR}/windows.xlsx"
+                RESULT_VARIABLE differs)
+if(differs)
+    message(FATAL_ERROR "nadrevo-cli ${arguments}: the Windows workbook differs from the Linux one")
+endif()
+
 # One number a line on standard input, with a CRLF line among them.
 execute_process(COMMAND "${LINUX_CLI}" validate INPUT_FILE "${CMAKE_CURRENT_BINARY_DIR}/cli-input.txt"
                 OUTPUT_VARIABLE linux_out ERROR_VARIABLE linux_err RESULT_VARIABLE linux_status)
