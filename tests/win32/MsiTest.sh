@@ -2,7 +2,8 @@
 # The installer under Wine, as a user has it: installed without a question, the Start menu's
 # shortcut starts the window, a new console finds nadrevo-cli on the PATH, the installed programs
 # are listed with their publisher, version and icon; installing again changes nothing, a later
-# version replaces this one, and uninstalling leaves the drive and the user's PATH as they were.
+# version replaces this one, and uninstalling leaves the prefix, another program's files and the
+# user's PATH as they were.
 # Run on a display (scripts/with-desktop.sh) in the build's prefix.
 #   tests/win32/MsiTest.sh MSI LATER_MSI BUILT_CLI
 set -euo pipefail
@@ -23,6 +24,7 @@ folder()
     winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"
 }
 programs=$(folder LOCALAPPDATA)/Programs/Nadrevo
+other=$(folder LOCALAPPDATA)/Programs/Other
 shortcut=$(folder APPDATA)'/Microsoft/Windows/Start Menu/Programs/Nadrevo.lnk'
 
 # The user's own PATH, byte for byte, or "none" where the user has none.
@@ -81,6 +83,8 @@ installed_windows()
 for package in "$later" "$msi"; do
     wine msiexec /x "$package" /qn >/dev/null 2>&1 || true
 done
+rm -rf "$other"
+rmdir "$(dirname "$programs")" 2>/dev/null || true
 trap 'set_user_path none' EXIT
 drive_before=$(drive_files)
 
@@ -101,8 +105,12 @@ for i in "${!own_paths[@]}"; do
     [ "$(user_path)" = "${own_paths[i]}" ] ||
         fail "uninstalling gave PATH '${own_paths[i]}' back as '$(user_path)'"
 done
+[ "$(drive_files)" = "$drive_before" ] || fail "an uninstall left the prefix changed:
+$(diff <(echo "$drive_before") <(drive_files))"
 
-# The rest with the last of them, Windows 10's.
+# The rest with the last of them, Windows 10's, and another program in the user's programs
+# folder, which the uninstall must leave there.
+mkdir -p "$other" && echo other >"$other/other.txt"
 wine msiexec /i "$msi" /qn || fail "msiexec /i exited with $?"
 for file in nadrevo.exe nadrevo-cli.exe nadrevo-path.exe README.txt LICENSE.txt; do
     [ -f "$programs/$file" ] || fail "$file is not installed"
@@ -152,7 +160,9 @@ wine msiexec /x "$later" /qn || fail "msiexec /x exited with $?"
 [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
 [ "$(user_path)" = 'C:\own;' ] || fail "PATH after uninstalling is $(user_path)"
 [ -z "$(listed)" ] || fail "still listed"
-[ "$(drive_files)" = "$drive_before" ] || fail "the uninstall left the drive changed:
+[ "$(cat "$other/other.txt")" = other ] || fail "the uninstall took another program's files"
+rm -r "$other" && rmdir "$(dirname "$programs")"
+[ "$(drive_files)" = "$drive_before" ] || fail "the uninstall left the prefix changed:
 $(diff <(echo "$drive_before") <(drive_files))"
 if wine reg query 'HKCU\Software\Nadrevo' >/dev/null 2>&1; then
     fail "its registry key is left behind"
