@@ -5,12 +5,13 @@
 # version replaces this one, and uninstalling leaves the prefix, another program's files and the
 # user's PATH as they were.
 # Run on a display (scripts/with-desktop.sh) in the build's prefix.
-#   tests/win32/MsiTest.sh MSI LATER_MSI BUILT_CLI
+#   tests/win32/MsiTest.sh MSI LATER_MSI BUILT_CLI SETTING_CHANGE_WATCHER
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/wine-env.sh"
 msi=$(winepath -w "$1")
 later=$(winepath -w "$2")
 built_cli=$3
+watcher=$4
 
 fail()
 {
@@ -45,6 +46,23 @@ set_user_path()
     else
         wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null
     fi
+}
+
+# msiexec with these arguments, quietly, where it changes the user's PATH: the change must be
+# broadcast to the windows, as consoles started from Explorer have the new PATH only then.
+msiexec_changing_path()
+{
+    local heard
+    heard=$(mktemp)
+    wine "$watcher" >"$heard" &
+    local watching=$!
+    for _ in $(seq 100); do
+        grep -q ready "$heard" && break
+        sleep 0.1
+    done
+    wine msiexec "$@" /qn || fail "msiexec $* exited with $?"
+    wait "$watching" || fail "msiexec $* broadcast no change of the environment"
+    rm "$heard"
 }
 
 # The installed product's entry in the list of installed programs, one value a line.
@@ -96,12 +114,13 @@ own_paths=(none 'C:\own' 'C:\own;')
 installed_paths=("$path_entry" "C:\\own;$path_entry" "C:\\own;$path_entry;")
 for i in "${!own_paths[@]}"; do
     set_user_path "${own_paths[i]}"
-    for install in first second; do
-        wine msiexec /i "$msi" /qn || fail "msiexec /i exited with $?"
-        [ "$(user_path)" = "${installed_paths[i]}" ] ||
-            fail "the $install install made PATH '${own_paths[i]}' into '$(user_path)'"
-    done
-    wine msiexec /x "$msi" /qn || fail "msiexec /x exited with $?"
+    msiexec_changing_path /i "$msi"
+    [ "$(user_path)" = "${installed_paths[i]}" ] ||
+        fail "installing made PATH '${own_paths[i]}' into '$(user_path)'"
+    wine msiexec /i "$msi" /qn || fail "a second msiexec /i exited with $?"
+    [ "$(user_path)" = "${installed_paths[i]}" ] ||
+        fail "a second install made PATH '${own_paths[i]}' into '$(user_path)'"
+    msiexec_changing_path /x "$msi"
     [ "$(user_path)" = "${own_paths[i]}" ] ||
         fail "uninstalling gave PATH '${own_paths[i]}' back as '$(user_path)'"
 done
