@@ -1,8 +1,9 @@
 // The installer's helper, nadrevo-path.exe: "add" puts the folder it is installed in on the
 // user's PATH, "remove" takes that entry off again, each leaving the rest of the value byte for
-// byte (see PathEntries.h). The MSI runs it as a deferred custom action, where its Environment
-// table would do: Wine's installer takes that table's appending only as "[~];entry", which
-// doubles the separator of a PATH that ends in one, and removes no more than the entry.
+// byte (see PathEntries.h). The MSI runs it as a deferred custom action in place of its
+// Environment table: Wine's installer takes that table's appending only in the form
+// "[~];entry", which doubles the separator of a PATH that ends in one, and on removal leaves the
+// separator behind.
 #include "packaging/windows/PathEntries.h"
 
 #include <windows.h>
