@@ -40,9 +40,9 @@ TCommandRun AddGenerate(CLI::App &App)
         ->capture_default_str();
     AddOptional(*Command, "--region", Arguments->Region,
                 "national, resident, resident-old: a letter A to Z, a list text such as "
-                "台中市(B), a position 0 to 21, all, issued (letters still issued) or any (the "
-                "default: A to V for national, the letters still issued for resident, A to Z "
-                "for resident-old)",
+                "台中市(B) or a name as typed (臺中市, 台中市（B）), a position 0 to 21, all, "
+                "issued (letters still issued) or any (the default: A to V for national, the "
+                "letters still issued for resident, A to Z for resident-old)",
                 "REGION");
     AddOptional(*Command, "--sex", Arguments->Sex,
                 "national, resident, resident-old: " +

@@ -61,6 +61,8 @@ std::optional<char> RegionNamed(std::string_view Text)
 {
     const std::string Name = Normalized(Text);
     const std::string_view View = Name;
+    if (View.size() == 1)
+        return View[0] >= 'A' && View[0] <= 'Z' ? std::optional(View[0]) : std::nullopt;
     // "NAME(X)": X, where NAME is X's list name or its name today.
     if (View.size() > 3 && View.ends_with(')') && View[View.size() - 3] == '(') {
         const char Letter = View[View.size() - 2];

@@ -194,8 +194,8 @@ std::optional<std::size_t> IndexOf(const std::array<std::string_view, N> &Values
     return std::nullopt;
 }
 
-// The letters a region names: a letter A to Z (either case), a list text such as "台中市(B)", a
-// list position 0 to 21, "all", "issued" or "any" (AnyLetters).
+// The letters a region names: a letter A to Z or a place's name as people type them (see
+// generation/RegionNames.h), a list position 0 to 21, "all", "issued" or "any" (AnyLetters).
 std::optional<std::string_view> RegionLetters(std::string_view Text, std::string_view AnyLetters)
 {
     const std::string_view All = detail::AllRegions;
@@ -205,11 +205,6 @@ std::optional<std::string_view> RegionLetters(std::string_view Text, std::string
         return All;
     if (Text == "issued")
         return detail::IssuedRegions;
-    if (Text.size() == 1) {
-        const char Letter = static_cast<char>(Text[0] & ~0x20); // a-z to A-Z
-        if (const auto At = All.find(Letter); At != std::string_view::npos)
-            return All.substr(At, 1);
-    }
     if (const auto Letter = detail::RegionNamed(Text))
         return All.substr(static_cast<std::size_t>(*Letter - 'A'), 1);
     if (const auto Position = ParseDecimal<int>(Text))

@@ -54,6 +54,32 @@ TEST(Options, ReadRegionsAsLettersTextsPositionsAndSets)
         EXPECT_FALSE(Read(nadrevo::Command::Generate, {{"region", Bad}}).Request) << Bad;
 }
 
+// Regions as people type them: without the letter, 臺 for 台, full-width or lower-case as an
+// input method gives them, by today's name.
+TEST(Options, ReadRegionNamesAsTheyAreTyped)
+{
+    const struct
+    {
+        const char *Typed, *Letters;
+    } Cases[] = {
+        {"台中市", "B"},       {"臺中市", "B"},    {"台中市（B）", "B"},  {"臺中市（ｂ）", "B"},
+        {"台中市(b)", "B"},    {"台中縣", "L"},    {"台中市(L)", "L"},    {"新北市", "F"},
+        {"新北市(F)", "F"},    {"桃園市", "H"},    {"台北縣", "F"},       {"高雄市", "E"},
+        {"陽明山管理局", "Y"}, {"台北市(Y)", "Y"}, {"連江縣（Ｚ）", "Z"}, {"Ｂ", "B"},
+        {"ｚ", "Z"},
+    };
+    for (const auto &Case : Cases)
+        EXPECT_EQ(
+            Asked(nadrevo::Command::Generate, {{"kind", "resident-old"}, {"region", Case.Typed}})
+                .Draw.Regions,
+            Case.Letters)
+            << Case.Typed;
+    // A letter its name does not stand for, a part of a name, a name with blanks, a full-width
+    // sign.
+    for (const char *Bad : {"新北市(B)", "台中", "台中市 ", "(B)", "台中市(BB)", "台中市()", "＠"})
+        EXPECT_FALSE(Read(nadrevo::Command::Generate, {{"region", Bad}}).Request) << Bad;
+}
+
 TEST(Options, ReadCategoriesSexesRulesReasonsAndNumbers)
 {
     using nadrevo::Command;
