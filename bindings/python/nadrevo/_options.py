@@ -3,9 +3,12 @@
 from __future__ import annotations
 
 import ctypes
-from collections.abc import Iterable, Mapping
 
 from nadrevo._library import ERROR_OPTIONS, RequestResult, lib, names
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from collections.abc import Iterable, Mapping
 
 #: For each command, the options it takes.
 COMMAND_OPTIONS = {

@@ -34,6 +34,7 @@ _BATCH = 4096
 # Room for the messages of a batch of invalid texts, most of which are shorter; more is asked
 # for when they are not.
 _MESSAGES = _BATCH * 40
+_MESSAGE = 96
 
 
 class Validation(Record):
@@ -80,16 +81,37 @@ def _encoded(text: Text) -> bytes:
         return text.encode("utf-8", "surrogatepass")
 
 
+# The ways of calling a program uses, each read once: reading a call's options takes twice as
+# long as judging a number. Calls whose options are refused, or are not plain texts and flags
+# (True would find 1's reading), are read every time, as are those past the first few hundred.
+_JUDGED: dict[tuple[object, ...], RequestResult] = {}
+_JUDGED_MOST = 256
+
+
 def judging(
     command: str, kinds: Kind | Iterable[Kind] | None, rule: str, **more: object
 ) -> RequestResult:
     """The kinds, the rule and the rest of a call, as the library reads them for the command."""
+    if kinds is not None and not isinstance(kinds, str):
+        kinds = tuple(kinds)
+        if not kinds:
+            raise ValueError("kinds names none: give None for every kind")
+    key: tuple[object, ...] = ()
+    if type(rule) is str and all(type(value) is bool for value in more.values()):
+        key = (command, kinds, rule, *more.items())
+        try:
+            return _JUDGED[key]
+        except KeyError:
+            pass
+        except TypeError:
+            key = ()
     given: dict[str, object] = {"rule": rule, **more}
     if kinds is not None:
         given["kinds"] = [kinds] if isinstance(kinds, str) else list(kinds)
-        if not given["kinds"]:
-            raise ValueError("kinds names none: give None for every kind")
-    return read(command, given)
+    judged = read(command, given)
+    if key and len(_JUDGED) < _JUDGED_MOST:
+        _JUDGED[key] = judged
+    return judged
 
 
 def _cleaned(text: Text) -> str:
@@ -122,16 +144,18 @@ class _Judge:
         text = _cleaned(text) if self.clean else _line(text)
         data = _encoded(text)
         result = ValidationResult()
-        # A valid number has no message, and needs no room for one.
+        # Room for most messages, so that an invalid number costs one call, as a valid one does.
+        room = ctypes.create_string_buffer(_MESSAGE)
         length = lib.nadrevo_validate_explained(
-            data, len(data), self.mask, self.rule, result, None, 0
+            data, len(data), self.mask, self.rule, result, room, _MESSAGE
         )
         message = None
-        if length > 0:
+        if length >= _MESSAGE:
             room = ctypes.create_string_buffer(length + 1)
             lib.nadrevo_validate_explained(
                 data, len(data), self.mask, self.rule, result, room, len(room)
             )
+        if length > 0:
             message = room.value.decode()
         kind, fault, offset = result.kind, result.fault, result.number_offset
         if offset == 0 and result.number_length == len(data) and type(text) is str:
