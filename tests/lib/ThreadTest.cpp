@@ -1,8 +1,11 @@
 // The library from eight threads at once, for a few seconds: each draws, validates and decodes
 // numbers of its own kind and seed, and composes the window's numbers, and every thread's numbers
-// must be those of a single-threaded run from the same seeds. Under ThreadSanitizer (the CI's
-// NADREVO_TSAN build) a shared state unguarded would also show as a race.
+// must be those of a single-threaded run from the same seeds. Each also draws and judges them
+// through the C interface's batch calls, which the Python module makes without holding its
+// interpreter's lock. Under ThreadSanitizer (the CI's NADREVO_TSAN build) a shared state
+// unguarded would also show as a race.
 #include <nadrevo/nadrevo.h>
+#include <nadrevo/nadrevo_c.h>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,40 @@ std::vector<std::string> Draw(int Thread)
     return Numbers;
 }
 
+// The same numbers drawn by the C interface in one call, then judged in one, each kept only if
+// judged valid as its own kind.
+std::vector<std::string> DrawnAndJudgedInC(int Thread)
+{
+    nadrevo_options *Options = nadrevo_options_new();
+    const std::int32_t Kind = static_cast<std::int32_t>(KindOf(Thread));
+    nadrevo_options_set(Options, "kind", nadrevo_kind_name(Kind));
+    nadrevo_generator *Made = nullptr;
+    nadrevo_generator_new(Options, static_cast<std::uint32_t>(Thread), Thread % 2, &Made, nullptr,
+                          0);
+    nadrevo_options_free(Options);
+    std::string Text(NumbersARound * NADREVO_NUMBER_BUFFER, '\0');
+    std::size_t Used = 0;
+    nadrevo_generator_next(Made, NumbersARound, Text.data(), Text.size(), &Used);
+    nadrevo_generator_free(Made);
+
+    std::vector<std::string> Numbers;
+    std::vector<std::size_t> Lengths;
+    for (std::size_t Start = 0, End; (End = Text.find('\n', Start)) < Used; Start = End + 1)
+        Lengths.push_back(Numbers.emplace_back(Text, Start, End - Start).size());
+    std::string Joined;
+    for (const std::string &Number : Numbers)
+        Joined += Number;
+    std::vector<nadrevo_validation> Results(Numbers.size());
+    std::vector<std::size_t> MessageLengths(Numbers.size());
+    nadrevo_validate_many_explained(Joined.data(), Lengths.data(), Numbers.size(), 1u << Kind,
+                                    NADREVO_RULE_CURRENT, Results.data(), nullptr, 0,
+                                    MessageLengths.data());
+    for (std::size_t I = 0; I < Numbers.size(); ++I)
+        if (Results[I].fault != NADREVO_VALID || Results[I].kind != Kind)
+            Numbers[I].clear();
+    return Numbers;
+}
+
 } // namespace
 
 TEST(Threads, EachDrawsWhatOneThreadAloneDraws)
@@ -65,6 +102,7 @@ TEST(Threads, EachDrawsWhatOneThreadAloneDraws)
                              Decoded.Check.Kind != KindOf(Thread) || !Decoded.Facts;
                 }
                 Wrong += Numbers != Expected;
+                Wrong += DrawnAndJudgedInC(Thread) != Expected;
                 Wrong += Window(Thread) != WindowAlone[static_cast<std::size_t>(Thread)];
                 ++Rounds;
             } while (std::chrono::steady_clock::now() < Until);

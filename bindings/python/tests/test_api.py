@@ -4,6 +4,7 @@ from __future__ import annotations
 
 import json
 import threading
+from collections.abc import Callable
 from pathlib import Path
 from typing import Any
 
@@ -11,6 +12,7 @@ import pytest
 from conftest import Cli, json_lines
 
 import nadrevo
+from nadrevo._generate import Draw
 
 # The calls made as code without type hints makes them: the hints refuse what these pass.
 untyped: Any = nadrevo
@@ -198,17 +200,37 @@ def test_the_texts_of_an_iterable_are_read_a_batch_at_a_time() -> None:
     assert read == 10_000
 
 
-def test_threads_share_the_module() -> None:
-    numbers = nadrevo.generate(count=2_000, seed=9)
-    expected = nadrevo.validate(numbers)
-    results: list[list[nadrevo.Validation]] = []
+_NUMBERS = nadrevo.generate(count=2_000, seed=9) + nadrevo.generate(
+    "resident", count=2_000, seed=9, invalid="any"
+)
+# A strategy's draw, which its examples share among the threads that run them.
+_SHARED_DRAW = Draw("national", {"region": "issued"})
 
-    def judge() -> None:
-        results.append([nadrevo.validate(number) for number in numbers])
 
-    threads = [threading.Thread(target=judge) for _ in range(8)]
+@pytest.mark.parametrize(
+    "work",
+    [
+        # One number a call, holding the GIL.
+        lambda: [nadrevo.validate(number) for number in _NUMBERS],
+        lambda: [nadrevo.decode(number) for number in _NUMBERS[::4]],
+        lambda: [_SHARED_DRAW.at(index * 7919) for index in range(2_000)],
+        # Thousands a call, letting the GIL go while the library runs.
+        lambda: nadrevo.validate(_NUMBERS * 4),
+        lambda: nadrevo.generate("business", count=50_000, seed=3, unique=True),
+        lambda: list(nadrevo.iter_generate(count=50_000, seed=4, invalid="check-digit")),
+    ],
+    ids=["validate", "decode", "shared-draw", "validate-list", "generate", "iter-generate"],
+)
+def test_eight_threads_get_what_one_gets(work: Callable[[], object]) -> None:
+    expected = work()
+    results: list[object] = []
+
+    def run() -> None:
+        results.extend(work() for _ in range(3))
+
+    threads = [threading.Thread(target=run) for _ in range(8)]
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
-    assert results == [expected] * 8
+    assert results == [expected] * 24
