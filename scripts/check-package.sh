@@ -56,6 +56,14 @@ in_root python3 -m venv --system-site-packages /tmp/venv
 in_root /tmp/venv/bin/pip install -q --no-index "/tmp/$(basename "$wheel")"
 [ "$(in_root /tmp/venv/bin/python -c 'import nadrevo; print(nadrevo.generate(region="B", sex="male", seed=1000000000))')" = \
     "['B131459231']" ]
+# It has no masking: a manylinux wheel may not link to libcrypto, and masking says so.
+in_root /tmp/venv/bin/python -c 'import nadrevo
+try:
+    nadrevo.mask(["A123456789"], "0" * 64)
+except RuntimeError as error:
+    assert "not available" in str(error), error
+else:
+    raise SystemExit("the wheel masks, without a cipher it may carry")'
 # Its pytest plugin loads in every pytest run of the environment: without the library, a project
 # that does not use it still passes, warnings made errors or not.
 in_root sh -c 'rm /tmp/venv/lib/python3*/site-packages/nadrevo/libnadrevo.so.1 &&

@@ -42,7 +42,7 @@ inline constexpr std::string_view MaskKeyProblemText =
 // Why a build does not mask, for the message of a front end.
 inline constexpr std::string_view MaskingUnavailableText =
     "masking is not available in this build of Nadrevo: it needs a cryptographic library, which "
-    "the Windows and WebAssembly builds are made without";
+    "the Windows and WebAssembly builds and the Python wheel are made without";
 
 // What a stand-in keeps of the number it stands in for.
 enum class MaskKeep : std::uint8_t
