@@ -49,6 +49,42 @@ describe('layout', () => {
                 }
             }));
 
+    // A select cannot wrap its text: each choice, as the select's font draws it, fits beside the
+    // select's arrow (which takes what its width to fit the text leaves over: 20 px). The kinds
+    // with a category and a rule show those selects.
+    it('shows every choice of every select whole at 320 px, in both languages', () =>
+        shared.withPage(where, { width: 320, height: 800 }, async (page) => {
+            for (const language of ['zh-Hant-TW', 'en']) {
+                await page.goto(`${fileUrl}?lang=${language}`);
+                await page.waitForSelector('#numbers li');
+                const cut = new Set();
+                for (const kind of ['resident', 'business']) {
+                    await page.select('#kind', kind);
+                    for (const each of await page.$$eval('select', (selects) => {
+                        const pen = document.createElement('canvas').getContext('2d');
+                        return selects
+                            .filter((select) => select.checkVisibility())
+                            .flatMap((select) => {
+                                const style = getComputedStyle(select);
+                                pen.font = style.font;
+                                const room =
+                                    select.clientWidth -
+                                    parseFloat(style.paddingLeft) -
+                                    parseFloat(style.paddingRight) -
+                                    20;
+                                return [...select.options]
+                                    .filter(
+                                        (option) => pen.measureText(option.text).width > room + 0.5,
+                                    )
+                                    .map((option) => `#${select.id}: ${option.text}`);
+                            });
+                    }))
+                        cut.add(each);
+                }
+                assert.deepEqual([...cut], [], language);
+            }
+        }));
+
     it('paints laid out, shifting less than 0.05', () =>
         shared.withPage(where, { width: 412, height: 823 }, async (page) => {
             await page.evaluateOnNewDocument(() => {
@@ -93,7 +129,7 @@ describe('layout', () => {
                 };
             });
             assert.deepEqual(printed.controls, []);
-            assert.match(printed.generate, /^Kind: Resident certificate number \(since 2021\);/);
+            assert.match(printed.generate, /^Kind: Resident number \(since 2021\);/);
             assert.match(printed.generate, /Seed: 3/);
             assert.match(printed.status, /seed 3/);
             assert.match(printed.check, /^Kinds accepted: .*Clean the input first.*: yes/);
