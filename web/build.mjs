@@ -6,6 +6,7 @@ import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { deflateRawSync } from 'node:zlib';
 import * as esbuild from 'esbuild';
 
 const [nodeModules, out] = process.argv.slice(2);
@@ -14,6 +15,31 @@ if (!out) {
     process.exit(2);
 }
 const source = fileURLToPath(new URL('src/', import.meta.url));
+
+// The package holds its WebAssembly as base64 text, which an npm tarball compresses; a page is not
+// always served compressed and never from disk, so the page holds it deflated, and inflates it into
+// the text the package reads when it loads.
+const deflatedModule = {
+    name: 'deflated-module',
+    setup(build) {
+        build.onLoad({ filter: /[\\/]nadrevo[\\/]nadrevo\.js$/ }, ({ path }) => {
+            const text = readFileSync(path, 'utf8');
+            const texts = text.match(/^const moduleText = '[A-Za-z0-9+/=]+';$/gm) ?? [];
+            if (texts.length !== 1) throw new Error(`${path}: no one moduleText to deflate`);
+            const bytes = Buffer.from(texts[0].split("'")[1], 'base64');
+            const deflated = deflateRawSync(bytes, { level: 9 }).toString('base64');
+            return {
+                contents: text.replace(
+                    texts[0],
+                    () =>
+                        `import { inflatedText } from ${JSON.stringify(join(source, 'inflate.js'))};\n` +
+                        `const moduleText = inflatedText('${deflated}', ${bytes.length});`,
+                ),
+                loader: 'js',
+            };
+        });
+    },
+};
 
 const bundle = await esbuild.build({
     entryPoints: [join(source, 'main.js')],
@@ -24,6 +50,7 @@ const bundle = await esbuild.build({
     minify: true,
     legalComments: 'none',
     nodePaths: [nodeModules],
+    plugins: [deflatedModule],
     write: false,
 });
 const script = bundle.outputFiles[0].text.trimEnd();
@@ -47,7 +74,11 @@ const policy = [
     "form-action 'none'",
 ].join('; ');
 
-const template = readFileSync(join(source, 'index.html'), 'utf8');
+// The template's indentation left out: a run of white space that holds a line break shows as one
+// space however long it is, outside a pre element or a text area's text, of which it has none.
+const template = readFileSync(join(source, 'index.html'), 'utf8').replace(/\n\s*/g, '\n');
+if (/<pre\b|<textarea[^>]*>[^<]/i.test(template))
+    throw new Error('index.html: white space that shows as it is written');
 const slots = ['@POLICY@', '<style></style>', '<script type="module"></script>'];
 if (!slots.every((slot) => template.includes(slot)))
     throw new Error(`index.html must hold ${slots.join(', ')}`);
