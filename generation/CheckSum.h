@@ -10,21 +10,27 @@ namespace detail {
 // The seven serial digits of an identity number, in drawing order.
 using TSerialDigits = std::array<int, 7>;
 
-// The digit that brings the weighted sum of a letter counted as LetterTerm, the sex digit (8) and
-// the serial digits (7 down to 1) to a multiple of 10.
+// The weights of the check sum of a number that opens with a region letter, term by term: the two
+// digits of the letter's code, the second character, the seven serial digits and the check digit.
+inline constexpr std::array<int, 11> LetterNumberWeights{1, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1};
+static_assert(LetterNumberWeights.back() == 1, "the check digit is what the rest lacks of a 10");
+
+// The digit that brings the weighted sum of a letter counted as LetterTerm, the sex digit and the
+// serial digits to a multiple of 10.
 constexpr int CheckDigitAfter(int LetterTerm, int SexDigit, const TSerialDigits &Serial)
 {
-    const int Sum = LetterTerm + SexDigit * 8 + Serial[0] * 7 + Serial[1] * 6 + Serial[2] * 5 +
-                    Serial[3] * 4 + Serial[4] * 3 + Serial[5] * 2 + Serial[6];
+    int Sum = LetterTerm + SexDigit * LetterNumberWeights[2];
+    for (std::size_t I = 0; I < Serial.size(); ++I)
+        Sum += Serial[I] * LetterNumberWeights[3 + I];
     // 10 - Sum % 10, and 0 for 10: one remainder of a multiple of 10 past any sum (at most 372)
     // less the sum, which a check of every number asks for.
     return static_cast<int>(static_cast<unsigned>(400 - Sum) % 10);
 }
 
-// A letter's two code digits as the check sum counts them: weighted 1 and 9.
+// A letter's two code digits as the check sum counts them.
 constexpr int CodeTerm(int FirstDigit, int SecondDigit)
 {
-    return FirstDigit + SecondDigit * 9;
+    return FirstDigit * LetterNumberWeights[0] + SecondDigit * LetterNumberWeights[1];
 }
 
 // The same for the letter's code digits.

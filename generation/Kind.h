@@ -106,6 +106,9 @@ struct TKind
                           TNumberText &Text) = nullptr;
     // The facts of a number whose characters fit the shape, its check digit right or not.
     Facts (*Describe)(std::string_view Number) = NoFacts;
+    // The terms of the check sum of a number whose characters fit the shape, with the divisor
+    // under the rule; null for a kind without a check digit.
+    CheckSum (*Sum)(std::string_view Number, nadrevo::BusinessRule Rule) = nullptr;
 
     std::string_view Name() const { return nadrevo::KindName(Id); }
     bool Takes(TKindOption Option) const { return (Options & Option) != 0; }

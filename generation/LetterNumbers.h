@@ -50,6 +50,29 @@ inline std::uint16_t SexDigitCheckDigits(std::string_view Number, nadrevo::Busin
     return LetterNumberCheckDigits(Number, Number[1] - '0');
 }
 
+// The check sum of a number whose second character counts as SecondValue, term by term.
+inline CheckSum LetterNumberSum(std::string_view Number, int SecondValue)
+{
+    const TRegion &Row = RegionRows[static_cast<std::size_t>(Number[0] - 'A')];
+    CheckSum Sum;
+    const auto Add = [&Sum](std::size_t Place, int Digit) {
+        const int Weight = LetterNumberWeights[Sum.TermCount];
+        Sum.Terms[Sum.TermCount++] = {Place, Digit, Weight, Digit * Weight};
+        Sum.Sum += Digit * Weight;
+    };
+    Add(0, Row.FirstDigit);
+    Add(0, Row.SecondDigit);
+    Add(1, SecondValue);
+    for (std::size_t Place = 2; Place < 10; ++Place)
+        Add(Place, Number[Place] - '0');
+    return Sum;
+}
+
+inline CheckSum SexDigitSum(std::string_view Number, nadrevo::BusinessRule)
+{
+    return LetterNumberSum(Number, Number[1] - '0');
+}
+
 // The number of a letter counted as Term in the check sum, and of a place letter.
 inline void ComposeLetterNumber(char Letter, int Term, char Second, int SecondValue,
                                 const TSerialDigits &Serial, TNumberText &Text)

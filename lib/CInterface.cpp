@@ -618,6 +618,32 @@ std::int32_t nadrevo_decode(const char *Text, std::size_t Length, nadrevo_decodi
     });
 }
 
+std::int32_t nadrevo_check_sum_of(const char *Text, std::size_t Length, std::int32_t Rule,
+                                  nadrevo_check_sum *Result)
+{
+    return Guarded([&]() -> std::int32_t {
+        const auto Call = Judging(Text, Length, 0, Rule);
+        if (!Call || !Result)
+            return NADREVO_ERROR_ARGUMENT;
+        const auto Sum = nadrevo::CheckSumOf(Call->Text, Call->Rule);
+        if (!Sum)
+            return 0;
+        nadrevo_check_sum Plain{static_cast<std::int32_t>(Sum->TermCount),
+                                {},
+                                Sum->Sum,
+                                Sum->Divisor,
+                                Sum->OtherSum,
+                                Sum->Passes ? 1 : 0};
+        for (std::size_t I = 0; I < Sum->TermCount; ++I) {
+            const nadrevo::CheckTerm &Term = Sum->Terms[I];
+            Plain.terms[I] = {static_cast<std::int32_t>(Term.Place), Term.Digit, Term.Weight,
+                              Term.Counted};
+        }
+        *Result = Plain;
+        return 1;
+    });
+}
+
 nadrevo_options *nadrevo_options_new(void)
 {
     return new (std::nothrow) nadrevo_options;

@@ -38,6 +38,19 @@ Decoding Decode(std::string_view Text)
     return Result;
 }
 
+std::optional<CheckSum> CheckSumOf(std::string_view Text, BusinessRule Rule)
+{
+    const Validation Check = Validate(Text, KindSet::All(), Rule);
+    if (!Check.Kind || (Check.Fault && *Check.Fault != Fault::CheckDigit))
+        return std::nullopt;
+    const TKind &Kind = KindRow(*Check.Kind);
+    if (!Kind.Sum)
+        return std::nullopt;
+    CheckSum Result = Kind.Sum(Check.Number, Rule);
+    Result.Passes = Check.Valid();
+    return Result;
+}
+
 std::string_view SexName(Sex Of)
 {
     switch (Of) {

@@ -16,22 +16,28 @@ constexpr std::array<TCharClass, 8> Shape{
     Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits,
 };
 
-constexpr std::array<int, 7> Weights{1, 2, 1, 2, 1, 2, 4};
+// The check digit's last, as it counts at its own value.
+constexpr std::array<int, 8> Weights{1, 2, 1, 2, 1, 2, 4, 1};
+
+// What the sum counts of a digit at its weight: the product's digits added up.
+constexpr int Counted(int Digit, int Weight)
+{
+    const int Product = Digit * Weight;
+    return Product / 10 + Product % 10;
+}
 
 // The weighted sum of the first seven digits.
 int PrefixSum(const std::array<int, 7> &Prefix)
 {
     int Sum = 0;
-    for (std::size_t I = 0; I < Prefix.size(); ++I) {
-        const int Product = Prefix[I] * Weights[I];
-        Sum += Product / 10 + Product % 10;
-    }
+    for (std::size_t I = 0; I < Prefix.size(); ++I)
+        Sum += Counted(Prefix[I], Weights[I]);
     return Sum;
 }
 
 bool Accepts(const std::array<int, 7> &Prefix, int Check, int Divisor)
 {
-    const int Sum = PrefixSum(Prefix) + Check;
+    const int Sum = PrefixSum(Prefix) + Counted(Check, Weights[7]);
     return Sum % Divisor == 0 || (Prefix[6] == 7 && (Sum + 1) % Divisor == 0);
 }
 
@@ -128,6 +134,21 @@ std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
     return PlusOne ? (Prefixes << CheckBits(Filter)) + Within : Within;
 }
 
+// The sum plus 1 of Accepts, shown as the sum with the seventh product's 10 counted as 1 + 0.
+CheckSum TermsOf(std::string_view Number, nadrevo::BusinessRule Rule)
+{
+    CheckSum Result{.TermCount = Shape.size(),
+                    .Divisor = Rule == nadrevo::BusinessRule::Current ? 5 : 10};
+    for (std::size_t Place = 0; Place < Shape.size(); ++Place) {
+        const int Digit = Number[Place] - '0';
+        Result.Terms[Place] = {Place, Digit, Weights[Place], Counted(Digit, Weights[Place])};
+        Result.Sum += Result.Terms[Place].Counted;
+    }
+    if (Number[6] == '7')
+        Result.OtherSum = Result.Sum - 9;
+    return Result;
+}
+
 Facts Describe(std::string_view Number)
 {
     const std::array<int, 7> Prefix = PrefixOf(Number);
@@ -155,6 +176,7 @@ extern const TKind BusinessKind{
     .Compose = Compose,
     .Index = Index,
     .Describe = Describe,
+    .Sum = TermsOf,
 };
 
 } // namespace detail

@@ -78,6 +78,7 @@ extern const TKind NationalKind{
     .Index = Index,
     .Draw = Draw,
     .Describe = Describe,
+    .Sum = SexDigitSum,
 };
 
 } // namespace detail

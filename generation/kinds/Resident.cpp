@@ -71,6 +71,7 @@ extern const TKind ResidentKind{
     .Compose = Compose,
     .Index = Index,
     .Describe = Describe,
+    .Sum = SexDigitSum,
 };
 
 } // namespace detail

@@ -39,6 +39,11 @@ std::uint16_t CheckDigits(std::string_view Number, nadrevo::BusinessRule)
     return LetterNumberCheckDigits(Number, SecondValue(Number[1]));
 }
 
+CheckSum TermsOf(std::string_view Number, nadrevo::BusinessRule)
+{
+    return LetterNumberSum(Number, SecondValue(Number[1]));
+}
+
 // An index counts serials fastest, then second letters, then letters.
 std::uint64_t Capacity(const DrawOptions &Filter)
 {
@@ -96,6 +101,7 @@ extern const TKind ResidentOldKind{
     .Compose = Compose,
     .Index = Index,
     .Describe = Describe,
+    .Sum = TermsOf,
 };
 
 } // namespace detail

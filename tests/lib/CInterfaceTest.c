@@ -260,6 +260,27 @@ static void decoding(void)
                facts.check_digit == -1,
            "nothing told of a broken number");
 
+    {
+        nadrevo_check_sum sum;
+        expect(nadrevo_check_sum_of(" A123456788", 11, NADREVO_RULE_CURRENT, &sum) == 1 &&
+                   sum.term_count == 11 && sum.terms[1].place == 0 && sum.terms[1].digit == 0 &&
+                   sum.terms[1].weight == 9 && sum.terms[10].place == 9 &&
+                   sum.terms[10].counted == 8 && sum.sum == 129 && sum.divisor == 10 &&
+                   sum.other_sum == -1 && sum.passes == 0,
+               "a wrong check digit's sum");
+        expect(nadrevo_check_sum_of("10458570", 8, NADREVO_RULE_CURRENT, &sum) == 1 &&
+                   sum.terms[6].counted == 10 && sum.sum == 25 && sum.other_sum == 16 &&
+                   sum.divisor == 5 && sum.passes == 1,
+               "a business number's sum under the current rule");
+        expect(nadrevo_check_sum_of("AB12345678901234", 16, NADREVO_RULE_CURRENT, &sum) == 0 &&
+                   nadrevo_check_sum_of("A12", 3, NADREVO_RULE_CURRENT, &sum) == 0,
+               "no sum for a kind without a check digit or a broken number");
+        expect(nadrevo_check_sum_of("A123456789", 10, 7, &sum) == NADREVO_ERROR_ARGUMENT &&
+                   nadrevo_check_sum_of("A123456789", 10, NADREVO_RULE_CURRENT, NULL) ==
+                       NADREVO_ERROR_ARGUMENT,
+               "a bad rule or no result refused");
+    }
+
     /* A caller that knows only the validation and the first field. */
     memset(&facts, 0x55, sizeof facts);
     expect(nadrevo_decode(resident, 10, &facts, sizeof facts.check + sizeof facts.told) == 0 &&

@@ -240,6 +240,92 @@ TEST(Library, DecodesWhatANumberTells)
     EXPECT_EQ(nadrevo::Decode("A123456788").Check.Fault, nadrevo::Fault::CheckDigit);
 }
 
+// A check sum worked out term by term, for a letter's two code digits, a second letter and a
+// business number's seventh digit 7; none for a kind without a check digit or a broken number.
+TEST(Library, WorksOutACheckSum)
+{
+    const auto Terms = [](const nadrevo::CheckSum &Sum) {
+        std::vector<std::vector<int>> Each;
+        for (std::size_t I = 0; I < Sum.TermCount; ++I)
+            Each.push_back({static_cast<int>(Sum.Terms[I].Place), Sum.Terms[I].Digit,
+                            Sum.Terms[I].Weight, Sum.Terms[I].Counted});
+        return Each;
+    };
+    const auto National = nadrevo::CheckSumOf(" A123456789");
+    ASSERT_TRUE(National);
+    EXPECT_EQ(Terms(*National), (std::vector<std::vector<int>>{{0, 1, 1, 1},
+                                                               {0, 0, 9, 0},
+                                                               {1, 1, 8, 8},
+                                                               {2, 2, 7, 14},
+                                                               {3, 3, 6, 18},
+                                                               {4, 4, 5, 20},
+                                                               {5, 5, 4, 20},
+                                                               {6, 6, 3, 18},
+                                                               {7, 7, 2, 14},
+                                                               {8, 8, 1, 8},
+                                                               {9, 9, 1, 9}}));
+    EXPECT_EQ(National->Sum, 130);
+    EXPECT_EQ(National->Divisor, 10);
+    EXPECT_EQ(National->OtherSum, -1);
+    EXPECT_TRUE(National->Passes);
+
+    const auto Earlier = nadrevo::CheckSumOf("HB12345674");
+    ASSERT_TRUE(Earlier);
+    EXPECT_EQ(Earlier->Terms[2].Digit, 1);
+
+    const auto Business = nadrevo::CheckSumOf("10458570");
+    ASSERT_TRUE(Business);
+    std::vector<int> Counted;
+    for (std::size_t I = 0; I < Business->TermCount; ++I)
+        Counted.push_back(Business->Terms[I].Counted);
+    EXPECT_EQ(Counted, (std::vector<int>{1, 0, 4, 1, 8, 1, 10, 0}));
+    EXPECT_EQ(Business->Sum, 25);
+    EXPECT_EQ(Business->OtherSum, 16);
+    EXPECT_EQ(Business->Divisor, 5);
+    EXPECT_TRUE(Business->Passes);
+    const auto Legacy = nadrevo::CheckSumOf("10458570", nadrevo::BusinessRule::Legacy);
+    ASSERT_TRUE(Legacy);
+    EXPECT_EQ(Legacy->Divisor, 10);
+    EXPECT_FALSE(Legacy->Passes);
+
+    for (const char *None : {"AB12345678901234", "/U.5+A33", "A12", "A12345678X", ""})
+        EXPECT_FALSE(nadrevo::CheckSumOf(None)) << None;
+}
+
+// The sum worked out passes exactly where Validate finds the check digit right, for numbers of
+// every kind with one, their check digits right and wrong, under every rule.
+TEST(Library, CheckSumAgreesWithValidate)
+{
+    for (const nadrevo::Kind Kind : nadrevo::AllKinds)
+        for (const bool Wrong : {false, true}) {
+            nadrevo::DrawOptions Options;
+            if (Wrong)
+                Options.Invalid = nadrevo::InvalidReason::CheckDigit;
+            for (const std::string &Number : nadrevo::Generate(Kind, Options, 5, 200))
+                for (const auto Rule :
+                     {nadrevo::BusinessRule::Current, nadrevo::BusinessRule::Legacy,
+                      nadrevo::BusinessRule::Both}) {
+                    const auto Sum = nadrevo::CheckSumOf(Number, Rule);
+                    const nadrevo::Validation Check =
+                        nadrevo::Validate(Number, nadrevo::KindSet::All(), Rule);
+                    if (!Sum) {
+                        EXPECT_FALSE(nadrevo::CanFailFor(Kind, nadrevo::InvalidReason::CheckDigit))
+                            << Number;
+                        continue;
+                    }
+                    int Total = 0;
+                    for (std::size_t I = 0; I < Sum->TermCount; ++I)
+                        Total += Sum->Terms[I].Counted;
+                    EXPECT_EQ(Total, Sum->Sum) << Number;
+                    const bool Divisible =
+                        Sum->Sum % Sum->Divisor == 0 ||
+                        (Sum->OtherSum >= 0 && Sum->OtherSum % Sum->Divisor == 0);
+                    EXPECT_EQ(Divisible, Check.Valid()) << Number;
+                    EXPECT_EQ(Sum->Passes, Check.Valid()) << Number;
+                }
+        }
+}
+
 // Each kind's facts, as values, and the phrases the text helpers give them.
 TEST(Library, DecodesEveryKindsFactsAsValues)
 {

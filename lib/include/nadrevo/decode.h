@@ -4,6 +4,8 @@
 
 #include <nadrevo/validate.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,5 +68,38 @@ struct Decoding
 // A decoding of a temporary string would view a text that is gone: refused, as for Validate.
 template <class TString, std::enable_if_t<std::is_same_v<TString, std::string>, int> = 0>
 Decoding Decode(TString &&Text) = delete;
+
+// One digit's part in a check sum. A letter stands for the two digits of its code, two terms of
+// the same place.
+struct CheckTerm
+{
+    // Where its character stands in the number, from 0.
+    std::size_t Place = 0;
+    int Digit = 0;
+    int Weight = 0;
+    // What the sum adds: Digit times Weight, and for a business number that product's digits
+    // added up.
+    int Counted = 0;
+};
+
+// How a number's check digit is judged: the sum of its terms, which must be divisible.
+struct CheckSum
+{
+    std::array<CheckTerm, 11> Terms{};
+    std::size_t TermCount = 0;
+    int Sum = 0;
+    // 10, or 5 for a business number under the current rule.
+    int Divisor = 10;
+    // For a business number whose seventh digit is 7, whose product 28 counts 2 + 8 = 10: the sum
+    // with that 10 counted as 1 + 0, which passes as well. Else -1.
+    int OtherSum = -1;
+    // Whether the check digit is right, as Validate judges it.
+    bool Passes = false;
+};
+
+// Validates Text as any kind under Rule, and works out its check sum: for a number of a kind with
+// a check digit whose every character is in place, the check digit right or not.
+[[nodiscard]] std::optional<CheckSum> CheckSumOf(std::string_view Text,
+                                                 BusinessRule Rule = BusinessRule::Current);
 
 NADREVO_END_NAMESPACE

@@ -297,6 +297,44 @@ typedef struct nadrevo_decoding
 int32_t nadrevo_decode(const char *text, size_t length, nadrevo_decoding *result,
                        size_t result_size);
 
+/* --- A check digit worked out --- */
+
+/* One digit's part in a check sum; a letter stands for the two digits of its code, two terms of
+ * the same place. */
+typedef struct nadrevo_check_term
+{
+    /* Where its character stands in the number (the text without its blanks), from 0. */
+    int32_t place;
+    int32_t digit;
+    int32_t weight;
+    /* What the sum adds: digit times weight, and for a business number that product's digits
+     * added up. */
+    int32_t counted;
+} nadrevo_check_term;
+
+#define NADREVO_CHECK_TERMS 11
+
+typedef struct nadrevo_check_sum
+{
+    int32_t term_count;
+    nadrevo_check_term terms[NADREVO_CHECK_TERMS];
+    int32_t sum;
+    /* 10, or 5 for a business number under the current rule. */
+    int32_t divisor;
+    /* For a business number whose seventh digit is 7, whose product 28 counts 2 + 8 = 10: the sum
+     * with that 10 counted as 1 + 0, which passes as well. Else -1. */
+    int32_t other_sum;
+    /* 1 when the check digit is right, as nadrevo_validate judges it, else 0. */
+    int32_t passes;
+} nadrevo_check_sum;
+
+/* Validates the text as any kind under the rule, and works out its check sum into *result for a
+ * number of a kind with a check digit whose every character is in place, its check digit right
+ * or not: then returns 1, else 0 with *result untouched. Or NADREVO_ERROR_ARGUMENT, also for a
+ * text of 2^32 bytes or more. */
+int32_t nadrevo_check_sum_of(const char *text, size_t length, int32_t rule,
+                             nadrevo_check_sum *result);
+
 /* --- Generating --- */
 
 /* What to draw: a kind and its options, set by name from texts as nadrevo-cli's options take
