@@ -298,6 +298,35 @@ export interface Decoding {
 /** Decoding takes no options: any given is a TypeError. */
 export function decode(text: string, options?: Record<string, never>): Decoding;
 
+/** One digit's part in a check sum; a region letter stands for the two digits of its code, two
+ * terms of the same place. */
+export interface CheckTerm {
+    /** Where its character stands in the number, from 0. */
+    place: number;
+    digit: number;
+    weight: number;
+    /** What the sum adds: digit times weight, and for a business number that product's digits
+     * added up. */
+    counted: number;
+}
+
+/** How a number's check digit is judged, under the current rule. */
+export interface CheckSum {
+    terms: CheckTerm[];
+    sum: number;
+    /** 10, or 5 for a business number. */
+    divisor: number;
+    /** For a business number whose seventh digit is 7, whose product 28 counts 2 + 8 = 10: the
+     * sum with that 10 counted as 1 + 0, which passes as well. */
+    other_sum: number | null;
+    /** Whether the check digit is right, as validate judges it. */
+    passes: boolean;
+}
+
+/** The check sum of a number of a kind with a check digit, its characters all in place and its
+ * check digit right or not; null for any other text. */
+export function checkSum(text: string): CheckSum | null;
+
 /** What a number without its check digit completes to. */
 export interface Completion {
     /** The text without its surrounding blanks. */
@@ -426,6 +455,9 @@ export interface RegionInfo {
     letter: string;
     /** The two-digit code that stands for the letter in the check sum. */
     code: number;
+    /** The place as it is called today, with its former name where it changed, such as
+     * '新北市 (台北縣 until 2010)'. */
+    today: string;
     /** Whether numbers are still issued under it: L, R, S and Y are not. */
     issued: boolean;
     /** Such as '台中市(B)'. */

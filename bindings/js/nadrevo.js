@@ -579,6 +579,27 @@ function decode(text, options) {
     return Object.assign(decoded, { valid, reason, message });
 }
 
+// The check digit worked out: the terms of the number's check sum under the current rule, or null
+// for a text that is not a number of a kind with a check digit, every character in place.
+const checkTerms = 11;
+function checkSum(text) {
+    if (typeof text !== 'string')
+        throw new TypeError(`checkSum: a text must be a string, not ${typeof text}`);
+    const at = roomFor(text.length);
+    const bytes = writeText(text, at);
+    const size = 4 * (1 + 4 * checkTerms + 4);
+    const out = resultArea.reserve(size);
+    if (wasm._nadrevo_check_sum_of(at, bytes, 0, out) !== 1) return null;
+    const fields = wasm.HEAP32.slice(out >> 2, (out >> 2) + size / 4);
+    const terms = [];
+    for (let i = 0; i < fields[0]; ++i) {
+        const [place, digit, weight, counted] = fields.subarray(1 + 4 * i, 5 + 4 * i);
+        terms.push({ place, digit, weight, counted });
+    }
+    const [sum, divisor, otherSum, passes] = fields.subarray(1 + 4 * checkTerms);
+    return { terms, sum, divisor, other_sum: otherSum < 0 ? null : otherSum, passes: passes === 1 };
+}
+
 // --- Generating ---
 
 const runOptions = ['kind', 'count', 'seed', 'rng', 'unique', 'invalid'];
@@ -1069,6 +1090,7 @@ function regions() {
             position: position < 0 ? null : position,
             letter: String.fromCharCode(65 + index),
             code: wasm._nadrevo_region_code(index),
+            today: cText(wasm._nadrevo_region_today(index)),
             issued: wasm._nadrevo_region_issued(index) === 1,
             region,
         };
@@ -1095,6 +1117,7 @@ function guarded(call) {
 
 const safeValidate = guarded(validate);
 const safeDecode = guarded(decode);
+const safeCheckSum = guarded(checkSum);
 const safeComplete = guarded(complete);
 const safeCapacity = guarded(capacity);
 const safeNumberAt = guarded(numberAt);
@@ -1109,6 +1132,7 @@ const safeWorkbook = guarded(workbook);
 export {
     safeValidate as validate,
     safeDecode as decode,
+    safeCheckSum as checkSum,
     generate,
     generateOne,
     generateIter,

@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import {
+    checkSum,
     complete,
     decode,
     generate,
@@ -188,6 +189,35 @@ test("decode gives nadrevo-cli decode's JSON lines", () => {
     );
 });
 
+// The sum the explanation shows: its terms add up to it, and it passes where validate finds the
+// check digit right, for numbers of every kind with one, their check digits right and wrong.
+test('checkSum passes exactly where validate finds the check digit right', () => {
+    for (const { name } of kinds()) {
+        const valid = generate({ kind: name, count: 100, seed: 3 });
+        if (!checkSum(valid[0])) {
+            // A kind without a check digit: none to make wrong either.
+            assert.throws(() => generate({ kind: name, invalid: 'check-digit' }), name);
+            assert.ok(
+                valid.every((number) => checkSum(number) === null),
+                name,
+            );
+            continue;
+        }
+        const wrong = generate({ kind: name, count: 100, seed: 3, invalid: 'check-digit' });
+        for (const number of [...valid, ...wrong]) {
+            const sum = checkSum(number);
+            const counted = sum.terms.reduce((total, term) => total + term.counted, 0);
+            assert.equal(counted, sum.sum, number);
+            const divisible = [sum.sum, sum.other_sum].some(
+                (each) => each !== null && each % sum.divisor === 0,
+            );
+            assert.equal(divisible, validate(number).valid, number);
+            assert.equal(sum.passes, validate(number).valid, number);
+        }
+    }
+    assert.equal(checkSum('A12'), null);
+});
+
 test('kinds and regions list what nadrevo-cli kinds and regions list', () => {
     const listed = kinds()
         .map(({ name, summary }) => `${name.padEnd(16)}${summary}\n`)
@@ -206,7 +236,17 @@ test('kinds and regions list what nadrevo-cli kinds and regions list', () => {
                 region: region.join(' '),
             };
         });
-    assert.deepEqual(regions(), rows);
+    assert.deepEqual(
+        regions().map(({ today, ...row }) => row),
+        rows,
+    );
+    // Each place's name today, as nadrevo-cli decode names the region of a number of its letter.
+    const letters = regions().map(({ letter }) => `${letter}123456789`);
+    const named = runCli(['decode', ...letters]).out.match(/^ {2}region +(.*)$/gm);
+    assert.deepEqual(
+        regions().map(({ today }) => today),
+        named.map((line) => line.replace(/^ {2}region +/, '')),
+    );
 });
 
 test("version is the package's, and that of nadrevo-cli with its patch level", () => {
