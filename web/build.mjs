@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { deflateRawSync } from 'node:zlib';
 import * as esbuild from 'esbuild';
+import { base85 } from './src/inflate.js';
 
 const [nodeModules, out] = process.argv.slice(2);
 if (!out) {
@@ -16,27 +17,51 @@ if (!out) {
 }
 const source = fileURLToPath(new URL('src/', import.meta.url));
 
+// Bytes as the page's inflater reads them (src/inflate.js): each four, the last padded with
+// zeros, as five characters of base 85, a quarter more where base64 takes a third.
+function base85Text(bytes) {
+    const padded = Buffer.alloc(Math.ceil(bytes.length / 4) * 4);
+    bytes.copy(padded);
+    let text = '';
+    for (let at = 0; at < padded.length; at += 4) {
+        let word = padded.readUInt32BE(at);
+        const group = [];
+        for (let i = 0; i < 5; ++i, word = Math.floor(word / 85)) group.unshift(base85[word % 85]);
+        text += group.join('');
+    }
+    return text;
+}
+
 // The package holds its WebAssembly as base64 text, which an npm tarball compresses; a page is not
 // always served compressed and never from disk, so the page holds it deflated, and inflates it into
-// the text the package reads when it loads.
+// the text the package reads when it loads. The text is found by the module's first bytes, "\0asm"
+// in base64, in whichever of the package's scripts holds it.
 const deflatedModule = {
     name: 'deflated-module',
     setup(build) {
-        build.onLoad({ filter: /[\\/]nadrevo[\\/]nadrevo\.js$/ }, ({ path }) => {
+        let found = 0;
+        build.onStart(() => {
+            found = 0;
+        });
+        build.onLoad({ filter: /[\\/]nadrevo[\\/][^\\/]+\.js$/ }, ({ path }) => {
             const text = readFileSync(path, 'utf8');
-            const texts = text.match(/^const moduleText = '[A-Za-z0-9+/=]+';$/gm) ?? [];
-            if (texts.length !== 1) throw new Error(`${path}: no one moduleText to deflate`);
-            const bytes = Buffer.from(texts[0].split("'")[1], 'base64');
-            const deflated = deflateRawSync(bytes, { level: 9 }).toString('base64');
+            const literal = /'(AGFzbQ[A-Za-z0-9+/=]*)'/g;
+            if (!literal.test(text)) return undefined;
+            const inflater = JSON.stringify(join(source, 'inflate.js'));
+            const contents = text.replace(literal, (_, base64) => {
+                ++found;
+                const bytes = Buffer.from(base64, 'base64');
+                const deflated = deflateRawSync(bytes, { level: 9 });
+                return `inflatedText('${base85Text(deflated)}', ${deflated.length}, ${bytes.length})`;
+            });
             return {
-                contents: text.replace(
-                    texts[0],
-                    () =>
-                        `import { inflatedText } from ${JSON.stringify(join(source, 'inflate.js'))};\n` +
-                        `const moduleText = inflatedText('${deflated}', ${bytes.length});`,
-                ),
+                contents: `import { inflatedText } from ${inflater};\n${contents}`,
                 loader: 'js',
             };
+        });
+        build.onEnd(() => {
+            if (found !== 1)
+                throw new Error(`the page holds ${found} WebAssembly modules, not one`);
         });
     },
 };
