@@ -135,6 +135,25 @@ export const texts = {
         },
         yes: '是',
         no: '否',
+        explainHeading: '說明：檢查碼怎麼算',
+        explainNone: '輸入身分證、居留證或統一編號，這裡會一步步算出它的檢查碼。',
+        explainSteps: (number) => `${number} 的檢查碼`,
+        explainColumns: { character: '字元', digit: '數字', weight: '權數', counted: '計入' },
+        letterCode: (letter, code) => `字母 ${letter} 以代碼 ${code} 的兩位數字計入。`,
+        digitsAdded: (product, counted) => `${product}，各位相加為 ${counted}`,
+        sumLine: (sum, divisor, passes) =>
+            `總和 ${sum}，除以 ${divisor} 餘 ${sum % divisor}：${passes ? '能整除，檢查碼正確' : '不能整除，檢查碼錯誤'}。`,
+        otherSumLine: (other, divisor) =>
+            `第七位數是 7：其乘積 28 的兩位相加為 10，也可再相加為 1，此時總和 ${other}，除以 ${divisor} 餘 ${other % divisor}。`,
+        businessRuleLine: (divisor) => `依 2023 年 4 月 1 日起的規則，總和須能被 ${divisor} 整除。`,
+        regionTable: '26 個字母與代碼',
+        regionColumns: {
+            letter: '字母',
+            code: '代碼',
+            region: '地區',
+            today: '今日名稱',
+            issued: '仍核發',
+        },
         completeInput: '缺少最後一碼的號碼',
         completeNone: '無法補上檢查碼',
         completeResults: '完整號碼',
@@ -281,6 +300,33 @@ export const texts = {
         },
         yes: 'yes',
         no: 'no',
+        explainHeading: 'How the check digit works',
+        explainNone:
+            'Enter a national ID, resident or business number above to see its check digit worked out here step by step.',
+        explainSteps: (number) => `The check digit of ${number}`,
+        explainColumns: {
+            character: 'Character',
+            digit: 'Digit',
+            weight: 'Weight',
+            counted: 'Counted',
+        },
+        letterCode: (letter, code) =>
+            `The letter ${letter} counts as the two digits of its code, ${code}.`,
+        digitsAdded: (product, counted) => `${product}, its digits added: ${counted}`,
+        sumLine: (sum, divisor, passes) =>
+            `The sum is ${sum}; divided by ${divisor} it leaves ${sum % divisor}: ${passes ? 'divisible, so the check digit is right' : 'not divisible, so the check digit is wrong'}.`,
+        otherSumLine: (other, divisor) =>
+            `The seventh digit is 7: its product 28 counts 2 + 8 = 10, which may count again as 1 + 0 = 1. Then the sum is ${other}, which divided by ${divisor} leaves ${other % divisor}.`,
+        businessRuleLine: (divisor) =>
+            `Under the rule in force since 2023-04-01, the sum must be divisible by ${divisor}.`,
+        regionTable: 'The 26 letters and their codes',
+        regionColumns: {
+            letter: 'Letter',
+            code: 'Code',
+            region: 'Region',
+            today: 'Called today',
+            issued: 'Still issued',
+        },
         completeInput: 'A number without its last character',
         completeNone: 'Nothing completes this',
         completeResults: 'Complete numbers',

@@ -24,6 +24,7 @@ async function fill(page, language) {
     const mixed = cliOutput(['generate', '--kind', 'business', '--count', '3', '--seed', '1']);
     await paste(page, '#check-input', `${mixed}A123456788\nhello\n\nａ123456789\n`);
     await page.type('#decode-input', 'AC12345679');
+    await page.click('#explain summary');
     await page.type('#complete-input', '0459525');
     await page.waitForSelector('#check-results tbody tr small');
 }
@@ -69,7 +70,7 @@ describe('for every person', () => {
         shared.withPage(where, {}, async (page) => {
             await fill(page, 'en');
             const controls = await page.$$eval(
-                'a, button, input, select, textarea, [tabindex="0"]',
+                'a, button, input, select, textarea, summary, [tabindex="0"]',
                 (all) =>
                     all
                         .filter((each) => each.checkVisibility())

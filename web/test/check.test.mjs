@@ -229,20 +229,31 @@ describe('complete', () => {
 
 describe('decode', () => {
     const where = () => shared.places[1];
+    // Every kind, valid and not, with and without a check digit, a business number's seventh
+    // digit 7 under both rules and one rule, and texts that are no number.
+    const decoded = [
+        'A123456789',
+        'A123456788',
+        'I231459234',
+        'AC12345678',
+        'AC12345679',
+        'HB12345674',
+        'A800000014',
+        'F981234560',
+        '04595252',
+        '04595253',
+        '10458570',
+        '10458574',
+        'TP03000001234567',
+        '/ABC+-.1',
+        '123',
+        'A12',
+    ];
 
     it('tells what decode tells, field by field', () =>
         shared.withPage(where(), {}, async (page) => {
             await open(page, where().address);
-            for (const number of [
-                'A123456789',
-                'AC12345678',
-                'A800000014',
-                '04595252',
-                'TP03000001234567',
-                '/ABC+-.1',
-                '123',
-                'A12',
-            ]) {
+            for (const number of decoded) {
                 await page.click('#decode-input', { count: 3 });
                 await page.type('#decode-input', number);
                 const shown = await page.$$eval('#decode-result dt', (terms) =>
@@ -258,5 +269,108 @@ describe('decode', () => {
                     number,
                 );
             }
+        }));
+
+    // The weights as the rules give them, a judge apart from the library's: a region letter's code
+    // digits, the second character, the serial and the check digit; a business number's digits,
+    // each product counted by its digits added up.
+    const letterWeights = [1, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1];
+    const businessWeights = [1, 2, 1, 2, 1, 2, 4, 1];
+    const digitsAdded = (product) => Math.floor(product / 10) + (product % 10);
+    const codes = new Map(
+        runCli(['regions'])
+            .stdout.trim()
+            .split('\n')
+            .slice(1)
+            .map((line) => line.trim().split(/\s+/))
+            .map(([, letter, code]) => [letter, code]),
+    );
+
+    it('works the check digit out, its sum passing where the CLI finds it right', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            await page.click('#explain summary');
+            for (const number of decoded) {
+                await page.click('#decode-input', { count: 3 });
+                await page.type('#decode-input', number);
+                const shown = await page.evaluate(() => ({
+                    terms: [...document.querySelectorAll('#explain-table tbody tr')].map((row) =>
+                        [...row.cells].map((cell) => cell.textContent.match(/\d+/g)?.map(Number)),
+                    ),
+                    sums: [...document.querySelectorAll('#explain-steps [data-sum]')].map(
+                        (line) => ({ ...line.dataset }),
+                    ),
+                }));
+                const check = JSON.parse(runCli(['decode', '--format', 'jsonl', number]).stdout);
+                if (
+                    !['national', 'resident', 'resident-old', 'business'].includes(check.kind) ||
+                    check.check_digit === undefined
+                ) {
+                    assert.deepEqual(shown, { terms: [], sums: [] }, number);
+                    continue;
+                }
+                const business = check.kind === 'business';
+                const digits = business
+                    ? [...number].map(Number)
+                    : [
+                          ...codes.get(number[0]),
+                          number[1] >= 'A' ? number.charCodeAt(1) - 65 : number[1],
+                          ...number.slice(2),
+                      ].map(Number);
+                const weights = business ? businessWeights : letterWeights;
+                const counted = digits.map((digit, i) =>
+                    business ? digitsAdded(digit * weights[i]) : digit * weights[i],
+                );
+                assert.deepEqual(
+                    shown.terms.map(([, [digit, weight], counts]) => [
+                        digit,
+                        weight,
+                        counts.at(-1),
+                    ]),
+                    digits.map((digit, i) => [digit, weights[i], counted[i]]),
+                    number,
+                );
+                const [sum, other] = shown.sums;
+                const total = counted.reduce((all, each) => all + each, 0);
+                assert.equal(Number(sum.sum), total, number);
+                const divisor = Number(sum.divisor);
+                assert.equal(divisor, business ? 5 : 10, number);
+                assert.equal(Boolean(other), business && number[6] === '7', number);
+                const passes = [sum, other].some(
+                    (each) => each && Number(each.sum) % divisor === 0,
+                );
+                assert.equal(passes, check.valid, number);
+                assert.equal(sum.passes, String(check.valid), number);
+            }
+        }));
+
+    it('lists the 26 letters, their codes and places as the CLI lists them', () =>
+        shared.withPage(where(), {}, async (page) => {
+            await open(page, where().address);
+            const rows = await page.$$eval('#region-table tbody tr', (rows) =>
+                rows.map((row) => [...row.cells].map((cell) => cell.textContent)),
+            );
+            const listed = runCli(['regions'])
+                .stdout.trim()
+                .split('\n')
+                .slice(1)
+                .map((line) => line.trim().split(/\s+/))
+                .map(([, letter, code, issued, region]) => [letter, code, region, issued]);
+            assert.deepEqual(
+                rows.map(([letter, code, region, , issued]) => [
+                    letter,
+                    code,
+                    region,
+                    issued === '是' ? 'yes' : 'no',
+                ]),
+                listed,
+            );
+            const today = runCli(['decode', ...listed.map(([letter]) => `${letter}123456789`)])
+                .stdout.match(/^ {2}region +(.*)$/gm)
+                .map((line) => line.replace(/^ {2}region +/, ''));
+            assert.deepEqual(
+                rows.map((row) => row[3]),
+                today,
+            );
         }));
 });
