@@ -82,6 +82,22 @@ void Decode(std::string_view Text, std::size_t ResultSize)
                 Whole.check_digit == Decoded.Facts->CheckDigit &&
                 std::string_view(Text.data() + Whole.serial_offset, Whole.serial_length) ==
                     Decoded.Facts->Serial);
+
+    // The check sum worked out for every number decoding tells a check digit of: its terms add
+    // up to it, and it is divisible exactly where the check digit is right.
+    nadrevo_check_sum Sum;
+    const std::int32_t Summed =
+        nadrevo_check_sum_of(Text.data(), Text.size(), NADREVO_RULE_CURRENT, &Sum);
+    Require(Summed == (Decoded.Facts && Decoded.Facts->CheckDigit >= 0 ? 1 : 0));
+    if (Summed == 1) {
+        int Total = 0;
+        for (std::int32_t I = 0; I < Sum.term_count; ++I)
+            Total += Sum.terms[I].counted;
+        const bool Divisible =
+            Sum.sum % Sum.divisor == 0 || (Sum.other_sum >= 0 && Sum.other_sum % Sum.divisor == 0);
+        Require(Total == Sum.sum && Sum.passes == (Decoded.Check.Valid() ? 1 : 0) &&
+                Divisible == Decoded.Check.Valid());
+    }
 }
 
 // A constant text of the C interface's: the C++ interface's, or NULL past the table's end.
