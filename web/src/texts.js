@@ -136,7 +136,7 @@ export const texts = {
         yes: '是',
         no: '否',
         explainHeading: '說明：檢查碼怎麼算',
-        explainNone: '輸入身分證、居留證或統一編號，這裡會一步步算出它的檢查碼。',
+        explainNone: '在上方輸入身分證字號、居留證號或統一編號，這裡會一步步算出它的檢查碼。',
         explainSteps: (number) => `${number} 的檢查碼`,
         explainColumns: { character: '字元', digit: '數字', weight: '權數', counted: '計入' },
         letterCode: (letter, code) => `字母 ${letter} 以代碼 ${code} 的兩位數字計入。`,
