@@ -3,6 +3,8 @@
 #include <nadrevo/common.h>
 
 #include <array>
+#include <cstddef>
+#include <utility>
 
 NADREVO_BEGIN_NAMESPACE
 namespace detail {
@@ -19,9 +21,13 @@ static_assert(LetterNumberWeights.back() == 1, "the check digit is what the rest
 // serial digits to a multiple of 10.
 constexpr int CheckDigitAfter(int LetterTerm, int SexDigit, const TSerialDigits &Serial)
 {
-    int Sum = LetterTerm + SexDigit * LetterNumberWeights[2];
-    for (std::size_t I = 0; I < Serial.size(); ++I)
-        Sum += Serial[I] * LetterNumberWeights[3 + I];
+    // Spelt out term by term, constants the compiler folds, as a loop at -O2 is not.
+    const int Sum = [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return ((LetterTerm + SexDigit * LetterNumberWeights[2]) + ... +
+                (Serial[I] * LetterNumberWeights[3 + I]));
+    }
+    (std::make_index_sequence<std::tuple_size_v<TSerialDigits>>{});
     // 10 - Sum % 10, and 0 for 10: one remainder of a multiple of 10 past any sum (at most 372)
     // less the sum, which a check of every number asks for.
     return static_cast<int>(static_cast<unsigned>(400 - Sum) % 10);

@@ -16,8 +16,9 @@ constexpr std::array<TCharClass, 8> Shape{
     Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits,
 };
 
-// The check digit's last, as it counts at its own value.
+// The check digit's last: it counts at its own value, as the sums below add it.
 constexpr std::array<int, 8> Weights{1, 2, 1, 2, 1, 2, 4, 1};
+static_assert(Weights.back() == 1);
 
 // What the sum counts of a digit at its weight: the product's digits added up.
 constexpr int Counted(int Digit, int Weight)
@@ -37,7 +38,7 @@ int PrefixSum(const std::array<int, 7> &Prefix)
 
 bool Accepts(const std::array<int, 7> &Prefix, int Check, int Divisor)
 {
-    const int Sum = PrefixSum(Prefix) + Counted(Check, Weights[7]);
+    const int Sum = PrefixSum(Prefix) + Check;
     return Sum % Divisor == 0 || (Prefix[6] == 7 && (Sum + 1) % Divisor == 0);
 }
 
