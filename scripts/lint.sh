@@ -18,7 +18,7 @@ format)
     [ -x web/node_modules/.bin/prettier ] ||
         (cd web && npm ci --no-audit --no-fund --loglevel=error) >&2
     web/node_modules/.bin/prettier --check --log-level warn \
-        'bindings/js/**/*.{js,mjs,ts,json}' 'web/**/*.{js,mjs,css,html,json}'
+        'bindings/js/**/*.{js,cjs,mjs,ts,json}' 'web/**/*.{js,mjs,css,html,json}'
     echo "formatted: C and C++ (clang-format), Python (black), JavaScript and the page (prettier)"
     ;;
 tidy)

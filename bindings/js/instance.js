@@ -1,7 +1,8 @@
 // libnadrevo's C interface as a WebAssembly instance, made when the package is loaded. Node and
 // browsers compile a module of this size synchronously, so the package needs no top-level await
 // and loads as CommonJS too; the module's bytes are inside a script, so nothing is fetched.
-import { instanceSlots, moduleText } from './nadrevo-module.js';
+import moduleText from './nadrevo-module.js';
+import { instanceSlots } from './nadrevo-slots.js';
 import { decodeUtf8 } from './utf8.js';
 
 // The module's bytes from their base64 text, by node's Buffer where there is one (node, bun), and

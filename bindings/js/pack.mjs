@@ -1,9 +1,10 @@
 // Writes the package's scripts into OUT:
 // node pack.mjs OUT MODULE.wasm VERSION SOURCE... [--inline SOURCE...] [--esm SOURCE...].
 // Each source, an ES module, is copied and, unless it follows --esm, also written as CommonJS
-// (name.cjs), with the sources after --inline written into it where it imports them; so is the
-// WebAssembly module, as a script that gives its bytes in base64 (./nadrevo-module.js), so that
-// it loads as the scripts load, with nothing to fetch.
+// (name.cjs), with the sources after --inline written into it where it imports them, and the
+// object of the module's instance (./nadrevo-slots.js) too. The WebAssembly module's bytes are
+// in one ES module, as base64 (nadrevo-module.js), so that they load as the scripts load, with
+// nothing to fetch, and the package holds them once; CommonJS takes them as module-text.cjs says.
 //
 // The sources keep to a form that is turned into CommonJS line by line: imports alone on their
 // line, and one export list at the end. Anything else is refused, so that no source is turned
@@ -12,6 +13,10 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 
 const [out, module, version, ...sources] = process.argv.slice(2);
+
+// The ES modules' import of the module's bytes, and what CommonJS has in its place.
+const moduleImport = "import moduleText from './nadrevo-module.js';";
+const moduleTextCjs = readFileSync('module-text.cjs', 'utf8').trimEnd();
 
 // A specifier of one of the package's scripts names its CommonJS twin.
 const required = (from) => from.replace(/^(\.\/.*)\.js$/, '$1.cjs');
@@ -28,7 +33,8 @@ function commonJs(text, file) {
     });
     for (const line of source.split('\n')) {
         let match;
-        if ((match = /^import (\{[^}]*\}|\w+) from '([^']+)';$/.exec(line)))
+        if (line === moduleImport) lines.push(moduleTextCjs);
+        else if ((match = /^import (\{[^}]*\}|\w+) from '([^']+)';$/.exec(line)))
             lines.push(`const ${match[1]} = require('${required(match[2])}');`);
         else if (/^(import|export)\b/.test(line))
             throw new Error(`${file}: a line CommonJS has no form for: ${line}`);
@@ -49,17 +55,19 @@ const instance = [
     ...[...slots, ...functions.map((name) => `_${name}`)].map((slot) => `    ${slot}: null,`),
     `    version: '${version}',`,
 ];
-const moduleScript = [
-    '// libnadrevo as WebAssembly: its bytes in base64, and the object of its instance.',
-    `const moduleText = '${wasm.toString('base64')}';`,
+const slotsScript = [
     `const instanceSlots = {\n${instance.join('\n')}\n};`,
-    'export { instanceSlots, moduleText };',
+    'export { instanceSlots };',
     '',
 ].join('\n');
+writeFileSync(
+    join(out, 'nadrevo-module.js'),
+    `// libnadrevo as WebAssembly: its bytes in base64.\nexport default '${wasm.toString('base64')}';\n`,
+);
 
 // The sources after --inline are written into the scripts that import them, each once, for
 // every file a script loads costs a fresh process about a third of a millisecond.
-const inlined = new Map([['./nadrevo-module.js', moduleScript]]);
+const inlined = new Map([['./nadrevo-slots.js', slotsScript]]);
 const written = [];
 let kind = 'both';
 for (const file of sources) {
