@@ -169,20 +169,14 @@ nadrevo_validation Plain(const nadrevo::Validation &Check, const char *Text)
             static_cast<std::uint32_t>(Check.Number.size())};
 }
 
-// Judges Text into Out. Nearly every text is a valid number, told the quick way, with nothing
-// more to find; any other is validated in full, and its validation given back for its message.
+// Judges Text into Out, once: an invalid text's validation is given back for its message.
 std::optional<nadrevo::Validation> Recorded(std::string_view Text, nadrevo::KindSet Accepted,
                                             nadrevo::BusinessRule Rule, nadrevo_validation &Out)
 {
-    if (const auto Kind = nadrevo::detail::ValidKind(Text, Accepted, Rule)) {
-        const std::string_view Number = nadrevo::detail::TrimBlanks(Text);
-        Out = {static_cast<std::int32_t>(*Kind), NADREVO_VALID,
-               static_cast<std::uint32_t>(Number.data() - Text.data()),
-               static_cast<std::uint32_t>(Number.size())};
-        return std::nullopt;
-    }
-    nadrevo::Validation Check = nadrevo::Validate(Text, Accepted, Rule);
+    const nadrevo::Validation Check = nadrevo::Validate(Text, Accepted, Rule);
     Out = Plain(Check, Text.data());
+    if (Check.Valid())
+        return std::nullopt;
     return Check;
 }
 

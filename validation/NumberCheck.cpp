@@ -250,6 +250,14 @@ void AppendDigitList(std::string &Text, std::uint16_t Bits)
         }
 }
 
+// Whether each byte of Text is a character of its own, none of them a control.
+bool IsPlainAscii(std::string_view Text)
+{
+    return std::all_of(Text.begin(), Text.end(), [](char Character) {
+        return static_cast<unsigned char>(Character) < 0x80 && !IsControl(Character);
+    });
+}
+
 // Judges a text that is not a number of plain ASCII with every character in its place, read
 // whole: a fault of its bytes comes before a fault of its shape. Out of line, so that the
 // decoding of UTF-8 it needs weighs nothing on the plain numbers judged before it.
@@ -263,9 +271,7 @@ void AppendDigitList(std::string &Text, std::uint16_t Bits)
     };
     // Nearly every line is plain ASCII, where bytes are characters; others are decoded.
     TCharacters Characters;
-    Characters.PlainAscii = std::all_of(Number.begin(), Number.end(), [](char Character) {
-        return static_cast<unsigned char>(Character) < 0x80 && !IsControl(Character);
-    });
+    Characters.PlainAscii = IsPlainAscii(Number);
     if (Characters.PlainAscii) {
         Characters.Count = Number.size();
     } else {
@@ -376,10 +382,12 @@ Validation Validate(std::string_view Text, KindSet Accepted, BusinessRule Rule)
 
     // Nearly every text is a number with every character in its place, and so plain ASCII: it is
     // judged as such at once. Only a text found otherwise is read whole below, since a fault of
-    // its bytes comes before a fault of its shape.
+    // its bytes comes before a fault of its shape; one of plain ASCII would be judged there as it
+    // was here, but for a kind that is not accepted, which is named there.
     if (Number.size() <= MaxCharacters) {
-        if (JudgePlain(Single, Accepted, Rule, Check) &&
-            (!Check.Fault || *Check.Fault == Fault::CheckDigit))
+        const bool Told = JudgePlain(Single, Accepted, Rule, Check) != nullptr;
+        if ((Told && (!Check.Fault || *Check.Fault == Fault::CheckDigit)) ||
+            ((Told || Check.Fault) && IsPlainAscii(Number)))
             return Check;
         Check = {.Number = Number};
     }
