@@ -81,4 +81,4 @@ wasm.abandoned = (error) => {
     return true;
 };
 
-export { wasm };
+export { moduleText, wasm };

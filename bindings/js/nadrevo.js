@@ -1,6 +1,6 @@
 // nadrevo: Taiwanese identity numbers of seven kinds, generated, validated and decoded by
 // libnadrevo's C interface built to WebAssembly. The module is ready when it is loaded.
-import { wasm } from './instance.js';
+import { moduleText, wasm } from './instance.js';
 import { decodeUtf8, encodeUtf8 } from './utf8.js';
 
 // Texts cross into the module, and numbers out of it, this many at a time: enough that the
@@ -1129,7 +1129,9 @@ const safeCheckRecord = guarded(checkRecord);
 const safeRegions = guarded(regions);
 const safeWorkbook = guarded(workbook);
 
+// The module's bytes are exported too, undeclared, for the CommonJS entry inside a bundle.
 export {
+    moduleText,
     safeValidate as validate,
     safeDecode as decode,
     safeCheckSum as checkSum,

@@ -2,9 +2,11 @@
 // node pack.mjs OUT MODULE.wasm VERSION SOURCE... [--inline SOURCE...] [--esm SOURCE...].
 // Each source, an ES module, is copied and, unless it follows --esm, also written as CommonJS
 // (name.cjs), with the sources after --inline written into it where it imports them, and the
-// object of the module's instance (./nadrevo-slots.js) too. The WebAssembly module's bytes are
-// in one ES module, as base64 (nadrevo-module.js), so that they load as the scripts load, with
-// nothing to fetch, and the package holds them once; CommonJS takes them as module-text.cjs says.
+// object of the module's instance (./nadrevo-slots.js) too. The WebAssembly module's bytes, as
+// base64, are written into the ES modules where they import ./nadrevo-module.js, so that they load
+// as the scripts load, with nothing to fetch; the package holds them once, in nadrevo.js, which
+// CommonJS takes them from as module-text.cjs says. An ES module of their own would cost every
+// import the loading of a second file, and a CommonJS one node's scan of it for its exports.
 //
 // The sources keep to a form that is turned into CommonJS line by line: imports alone on their
 // line, and one export list at the end. Anything else is refused, so that no source is turned
@@ -16,6 +18,7 @@ const [out, module, version, ...sources] = process.argv.slice(2);
 
 // The ES modules' import of the module's bytes, and what CommonJS has in its place.
 const moduleImport = "import moduleText from './nadrevo-module.js';";
+const moduleConst = "const moduleText = '";
 const moduleTextCjs = readFileSync('module-text.cjs', 'utf8').trimEnd();
 
 // A specifier of one of the package's scripts names its CommonJS twin.
@@ -60,10 +63,7 @@ const slotsScript = [
     'export { instanceSlots };',
     '',
 ].join('\n');
-writeFileSync(
-    join(out, 'nadrevo-module.js'),
-    `// libnadrevo as WebAssembly: its bytes in base64.\nexport default '${wasm.toString('base64')}';\n`,
-);
+const moduleScript = `// libnadrevo as WebAssembly: its bytes in base64.\n${moduleConst}${wasm.toString('base64')}';`;
 
 // The sources after --inline are written into the scripts that import them, each once, for
 // every file a script loads costs a fresh process about a third of a millisecond.
@@ -94,6 +94,6 @@ function withInlined(text, file, done = new Set()) {
 for (const [file, esmOnly] of written) {
     const text = withInlined(readFileSync(file, 'utf8'), file);
     const name = basename(file, '.js');
-    writeFileSync(join(out, `${name}.js`), text);
+    writeFileSync(join(out, `${name}.js`), text.replace(moduleImport, moduleScript));
     if (!esmOnly) writeFileSync(join(out, `${name}.cjs`), commonJs(text, file));
 }
