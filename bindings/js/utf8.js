@@ -39,14 +39,16 @@ const chunk = 4096;
 
 // The runtime's own decoder where it has one, which makes a million numbers into strings in about
 // half the time. A byte-order mark is a character of the text like any other, which validation
-// names.
-const decoder =
-    typeof TextDecoder === 'function' ? new TextDecoder('utf-8', { ignoreBOM: true }) : undefined;
+// names. Made at the first text, not when the package is loaded, which a test file does whether
+// or not it calls the package.
+let decoder;
 
 // The text of the UTF-8 bytes from at to end; a malformed sequence is U+FFFD. The library writes
 // only whole sequences, so that case is for safety alone. Runs of ASCII, nearly all there is, are
 // made into strings whole.
 function decodeUtf8(bytes, at, end) {
+    decoder ??=
+        typeof TextDecoder === 'function' ? new TextDecoder('utf-8', { ignoreBOM: true }) : false;
     if (decoder) return decoder.decode(bytes.subarray(at, end));
     let text = '';
     while (at < end) {
