@@ -131,13 +131,20 @@ rows.forEach(([name], row) => {
 
 // Loading, in fresh processes, the median of 21 of each: by require, and by import after the
 // loader's own start, which every ES module pays; the package also with its first call, which
-// compiles the WebAssembly.
-function loadMilliseconds(esm, before, code) {
-    const timed = `${before}; const start = process.hrtime.bigint(); ${code};
-        process.stdout.write(String(Number(process.hrtime.bigint() - start) / 1e6));`;
-    const args = esm ? ['--input-type=module', '-e', timed] : ['-e', timed];
-    const times = Array.from({ length: 21 }, () => Number(execFileSync(process.execPath, args)));
-    return times.sort((a, b) => a - b)[10];
+// compiles the WebAssembly. The processes of each package take turns, so that a busy machine
+// slows all alike.
+const loadRuns = 21;
+
+function loadMilliseconds(esm, before, codes) {
+    const args = codes.map((code) => {
+        const timed = `${before}; const start = process.hrtime.bigint(); ${code};
+            process.stdout.write(String(Number(process.hrtime.bigint() - start) / 1e6));`;
+        return esm ? ['--input-type=module', '-e', timed] : ['-e', timed];
+    });
+    const times = codes.map(() => []);
+    for (let run = 0; run < loadRuns; ++run)
+        args.forEach((each, i) => times[i].push(Number(execFileSync(process.execPath, each))));
+    return times.map((each) => each.sort((a, b) => a - b)[loadRuns >> 1]);
 }
 const loads = [
     ['require', false, '', (name) => `require('${name}')`],
@@ -149,10 +156,14 @@ for (const [how, esm, before, load] of loads) {
         ['nadrevo and a first call', `(${load('nadrevo')}).validate('A123456789')`],
         ['taiwan-id-validator', load('taiwan-id-validator')],
     ];
-    for (const [name, code] of packages) {
-        const milliseconds = loadMilliseconds(esm, before, code);
-        console.log(`${`${how} ${name}, fresh node`.padEnd(56)} ${milliseconds.toFixed(2)} ms`);
-    }
+    const milliseconds = loadMilliseconds(
+        esm,
+        before,
+        packages.map(([, code]) => code),
+    );
+    packages.forEach(([name], i) =>
+        console.log(`${`${how} ${name}, fresh node`.padEnd(56)} ${milliseconds[i].toFixed(2)} ms`),
+    );
 }
 
 const installed = dirname(createRequire(import.meta.url).resolve('nadrevo/package.json'));
