@@ -94,6 +94,9 @@ function withInlined(text, file, done = new Set()) {
 for (const [file, esmOnly] of written) {
     const text = withInlined(readFileSync(file, 'utf8'), file);
     const name = basename(file, '.js');
-    writeFileSync(join(out, `${name}.js`), text.replace(moduleImport, moduleScript));
+    writeFileSync(
+        join(out, `${name}.js`),
+        text.replace(moduleImport, () => moduleScript),
+    );
     if (!esmOnly) writeFileSync(join(out, `${name}.cjs`), commonJs(text, file));
 }
