@@ -1,6 +1,7 @@
 // The package where JavaScript test suites and pages run: node's require and import, Jest as it
 // comes and with jsdom, Vitest with the package's fixture, esbuild in a CommonJS project (as cjs
-// for node and as iife for Chromium), vite, and pages under a strict content security policy.
+// for node and as iife for Chromium, from import and from require), webpack from require, vite,
+// and pages under a strict content security policy.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync } from 'node:fs';
@@ -9,6 +10,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { buildSync } from 'esbuild';
+import webpack from 'webpack';
 // The page's own browser helpers, with its puppeteer-core, installed by ./web.sh before these run.
 import { launch, newPage, serve } from '../../web/test/browser.mjs';
 
@@ -32,9 +34,9 @@ const jest = (folder, env) =>
 const vitest = (folder, env) =>
     run([resolve('vitest/vitest.mjs'), 'run', '--root', here(`setups/${folder}`)], { env });
 // esbuild's bundle of the CommonJS project's script, with its warnings.
-function bundle(format, outfile) {
+function bundle(format, outfile, script = 'app.js') {
     const { warnings } = buildSync({
-        entryPoints: [here('setups/commonjs/app.js')],
+        entryPoints: [here(`setups/commonjs/${script}`)],
         bundle: true,
         format,
         platform: format === 'cjs' ? 'node' : 'browser',
@@ -101,6 +103,34 @@ test('esbuild bundles it for node from a CommonJS project, as cjs', () => {
     const out = join(mkdtempSync(join(tmpdir(), 'nadrevo-esbuild-')), 'app.cjs');
     assert.deepEqual(bundle('cjs', out), []);
     assert.deepEqual(run([out]), { status: 0, out: `${first}\n` });
+});
+
+// webpack's bundle for the browser of the script, with its warnings and errors.
+function webpackBundle(script, folder) {
+    const config = {
+        mode: 'production',
+        target: 'web',
+        entry: here(`setups/commonjs/${script}`),
+        output: { path: folder, filename: 'app.js' },
+    };
+    return new Promise((done, fail) =>
+        webpack(config, (error, stats) => {
+            if (error) return fail(error);
+            const { warnings, errors } = stats.toJson({ all: false, warnings: true, errors: true });
+            done([...warnings, ...errors].map(({ message }) => message));
+        }),
+    );
+}
+
+test('a script that requires it is bundled without a warning, and runs', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'nadrevo-required-'));
+    for (const format of ['cjs', 'iife']) {
+        const out = join(folder, `${format}.js`);
+        assert.deepEqual(bundle(format, out, 'required.js'), [], format);
+        assert.deepEqual(run([out]), { status: 0, out: `${first}\n` }, format);
+    }
+    assert.deepEqual(await webpackBundle('required.js', folder), []);
+    assert.deepEqual(run([join(folder, 'app.js')]), { status: 0, out: `${first}\n` });
 });
 
 // Each page under the policy.
