@@ -1,5 +1,5 @@
-#include "generation/CheckSum.h"
 #include "generation/IdNumber.h"
+#include <nadrevo/detail/check_sum.h>
 
 #include "HeapCounter.h"
 

@@ -1,6 +1,6 @@
 #include "cli/InputEncoding.h"
 
-#include "text/Utf8.h"
+#include <nadrevo/detail/utf8.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "cli/JsonLine.h"
 
-#include "text/Utf8.h"
+#include <nadrevo/detail/utf8.h>
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // below aborts the run.
 #include "cli/Output.h"
 #include "cli/Records.h"
-#include "text/Utf8.h"
+#include <nadrevo/detail/utf8.h>
 
 #include <nadrevo/nadrevo.h>
 #include <nadrevo/nadrevo_c.h>

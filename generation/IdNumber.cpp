@@ -2,7 +2,7 @@
 
 #include "generation/DigitSource.h"
 #include "generation/LetterNumbers.h"
-#include "generation/RegionCode.h"
+#include <nadrevo/detail/regions.h>
 
 NADREVO_BEGIN_NAMESPACE
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "generation/CharClass.h"
 #include "generation/DigitSource.h"
 
+#include <nadrevo/detail/rules.h>
 #include <nadrevo/generate.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <optional>
-#include <span>
 #include <string_view>
 
 NADREVO_BEGIN_NAMESPACE
@@ -60,37 +57,13 @@ constexpr Facts NoFacts(std::string_view)
     return {};
 }
 
-// How a text whose kind is not given is told to be of a kind: its first character is one the
-// kind's first place takes; its second, where Second is set, one of that class; and its length
-// in characters lies from Shortest to Longest. No two kinds are told by the same text.
-struct TToldBy
+// How a kind's numbers are counted, composed and drawn, and what they tell, beside its rule.
+struct TDrawing
 {
-    const TCharClass *Second = nullptr;
-    std::size_t Shortest = 0;
-    std::size_t Longest = std::numeric_limits<std::size_t>::max();
-};
-
-// One kind of number: its shape and check rule, how it is told from the others, how its numbers
-// are counted and composed, and what they tell. Every command works from this description alone;
-// the defaults are those of a kind without letters, options, check digit or facts.
-struct TKind
-{
-    nadrevo::Kind Id;
     std::string_view Summary;
     unsigned Options = 0;
     // The regions drawn from when none is asked for.
     std::string_view DefaultRegions{};
-    // In characters; the longest is the shape's length.
-    std::size_t MinLength;
-    // The characters allowed in each place.
-    std::span<const TCharClass> Shape;
-    // The first place from which every place takes a digit, or the longest length.
-    std::size_t DigitsFrom;
-    TToldBy ToldBy{};
-    // The digits that may end a number whose characters fit the shape, one bit each (bit 0 for
-    // 0), under the rule where the kind has more than one; null for a kind without a check
-    // digit.
-    std::uint16_t (*CheckDigits)(std::string_view Number, nadrevo::BusinessRule Rule) = nullptr;
     // How many distinct numbers the filter allows: the indexes Compose takes.
     std::uint64_t (*Capacity)(const DrawOptions &Filter);
     // Sets Text to the number at an index below the capacity; distinct indexes give distinct
@@ -109,31 +82,20 @@ struct TKind
     // The terms of the check sum of a number whose characters fit the shape, with the divisor
     // under the rule; null for a kind without a check digit.
     CheckSum (*Sum)(std::string_view Number, nadrevo::BusinessRule Rule) = nullptr;
-
-    std::string_view Name() const { return nadrevo::KindName(Id); }
-    bool Takes(TKindOption Option) const { return (Options & Option) != 0; }
-    std::size_t MaxLength() const { return Shape.size(); }
 };
 
-// The first place of a shape from which every place takes a digit; its length when the last does
-// not.
-constexpr std::size_t TrailingDigitsFrom(std::span<const TCharClass> Shape)
+// One kind of number: its rule (<nadrevo/detail/rules.h>), which validating reads, and its
+// drawing. Every command works from this description alone; the defaults are those of a kind
+// without letters, options or facts.
+struct TKind : TRule, TDrawing
 {
-    std::size_t From = Shape.size();
-    while (From > 0 && Shape[From - 1].Members == Digits.Members)
-        --From;
-    return From;
-}
+    std::string_view Name() const { return nadrevo::KindName(Id); }
+    bool Takes(TKindOption Option) const { return (Options & Option) != 0; }
+};
 
 // Sets Text to a number of Kind drawn from Source, and returns its index.
 std::uint64_t DrawNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
                          TNumberText &Text);
-
-// The bit of one check digit, as CheckDigits returns it.
-constexpr std::uint16_t CheckDigitBit(int Digit)
-{
-    return static_cast<std::uint16_t>(1u << Digit);
-}
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "generation/CheckSum.h"
 #include "generation/DigitSource.h"
 #include "generation/Kind.h"
 #include "generation/Regions.h"
@@ -14,41 +13,6 @@ namespace detail {
 // character counts at weight 8 by SecondValue, the seven characters after it are the "serial" of
 // the national check rule, and the tenth is its check digit. Inline, since composing is most of
 // what generating a number costs.
-
-// A place letter, the second character, and eight digits.
-constexpr std::array<TCharClass, 10> LetterNumberShape(const TCharClass &Second)
-{
-    return {CapitalLetters, Second, Digits, Digits, Digits, Digits, Digits, Digits, Digits, Digits};
-}
-
-// Each letter's code digits as the check sum counts them, weighted 1 and 9, from A to Z: worked out
-// once, since a number's check reads them every time.
-inline constexpr std::array<int, 26> LetterTerms = [] {
-    std::array<int, 26> Terms{};
-    for (std::size_t I = 0; I < Terms.size(); ++I)
-        Terms[I] = CodeTerm(RegionRows[I].FirstDigit, RegionRows[I].SecondDigit);
-    return Terms;
-}();
-
-// The term of a capital letter A to Z in the check sum.
-constexpr int LetterTerm(char Letter)
-{
-    return LetterTerms[static_cast<std::size_t>(Letter - 'A')];
-}
-
-inline std::uint16_t LetterNumberCheckDigits(std::string_view Number, int SecondValue)
-{
-    TSerialDigits Serial;
-    for (std::size_t I = 0; I < Serial.size(); ++I)
-        Serial[I] = Number[2 + I] - '0';
-    return CheckDigitBit(CheckDigitAfter(LetterTerm(Number[0]), SecondValue, Serial));
-}
-
-// The check digits of a number whose second character is a sex digit, counted as it stands.
-inline std::uint16_t SexDigitCheckDigits(std::string_view Number, nadrevo::BusinessRule)
-{
-    return LetterNumberCheckDigits(Number, Number[1] - '0');
-}
 
 // The check sum of a number whose second character counts as SecondValue, term by term.
 inline CheckSum LetterNumberSum(std::string_view Number, int SecondValue)

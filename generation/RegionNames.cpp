@@ -1,6 +1,6 @@
 #include "generation/RegionNames.h"
 
-#include "generation/RegionCode.h"
+#include <nadrevo/detail/regions.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/RegionCode.h"
+#include <nadrevo/detail/regions.h>
 
 #include <nadrevo/kind.h>
 

@@ -1,5 +1,5 @@
-#include "text/Utf8.h"
 #include "validation/NumberCheck.h"
+#include <nadrevo/detail/utf8.h>
 
 #include <nadrevo/clean.h>
 

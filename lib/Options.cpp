@@ -3,7 +3,7 @@
 #include "generation/Regions.h"
 #include "generation/ResidentCategories.h"
 #include "text/Decimal.h"
-#include "text/Utf8.h"
+#include <nadrevo/detail/utf8.h>
 
 #include <nadrevo/invalid.h>
 #include <nadrevo/options.h>

@@ -1,8 +1,8 @@
 #include "generation/IdNumber.h"
-#include "generation/CheckSum.h"
+#include <nadrevo/detail/check_sum.h>
 
 #include "generation/DigitSource.h"
-#include "generation/RegionCode.h"
+#include <nadrevo/detail/regions.h>
 
 #include <gtest/gtest.h>
 

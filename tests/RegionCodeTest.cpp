@@ -1,4 +1,4 @@
-#include "generation/RegionCode.h"
+#include <nadrevo/detail/regions.h>
 
 #include <gtest/gtest.h>
 

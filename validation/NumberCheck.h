@@ -12,11 +12,8 @@
 NADREVO_BEGIN_NAMESPACE
 namespace detail {
 
-// Validate, IsValid, TooLongText and Validation::Message, declared in <nadrevo/validate.h>, are
-// defined beside these.
-
-// Text without the blanks around it: spaces, tabs and U+3000, and a carriage return at its end.
-std::string_view TrimBlanks(std::string_view Text);
+// TooLongText and Validation::Message, declared in <nadrevo/validate.h>, are defined beside
+// these.
 
 // The kind of Text when Validate would find it valid, found as IsValid finds it; none otherwise.
 std::optional<Kind> ValidKind(std::string_view Text, KindSet Accepted, BusinessRule Rule);

@@ -5,6 +5,9 @@
 #include <iostream>
 #include <string>
 
+// The check is constexpr: a number known when the program is compiled is judged then.
+static_assert(nadrevo::IsValid("A123456789", {nadrevo::Kind::National}));
+
 int main()
 {
     const nadrevo::KindSet National{nadrevo::Kind::National};

@@ -9,10 +9,7 @@ namespace {
 
 constexpr std::uint64_t Serials = 100'000'000'000'000;
 
-constexpr std::array<TCharClass, 16> Shape{
-    CapitalLetters, CapitalLetters, Digits, Digits, Digits, Digits, Digits, Digits,
-    Digits,         Digits,         Digits, Digits, Digits, Digits, Digits, Digits,
-};
+constexpr const auto &Shape = CertificateShape;
 
 constexpr std::uint64_t Letters = 26;
 
@@ -44,19 +41,14 @@ std::uint64_t Index(const DrawOptions &, std::string_view Number)
 } // namespace
 
 extern const TKind CertificateKind{
-    .Id = nadrevo::Kind::Certificate,
-    .Summary = "自然人憑證, the citizen digital certificate's number: two capital letters and "
-               "fourteen digits",
-    .MinLength = Shape.size(),
-    .Shape = Shape,
-    .DigitsFrom = TrailingDigitsFrom(Shape),
-    // Two letters are a certificate from 13 characters on, nearer its sixteen than an earlier
-    // resident number's ten.
-    .ToldBy = {.Second = &CapitalLetters, .Shortest = 13},
-    .Capacity = Capacity,
-    .Compose = Compose,
-    .Index = Index,
-};
+    CertificateRule,
+    {
+        .Summary = "自然人憑證, the citizen digital certificate's number: two capital letters and "
+                   "fourteen digits",
+        .Capacity = Capacity,
+        .Compose = Compose,
+        .Index = Index,
+    }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -6,11 +6,8 @@ namespace detail {
 
 namespace {
 
-constexpr std::size_t Shortest = 3;
-
-constexpr std::array<TCharClass, 7> Shape{
-    Digits, Digits, Digits, Digits, Digits, Digits, Digits,
-};
+constexpr std::size_t Shortest = DonationCodeShortest;
+constexpr const auto &Shape = DonationCodeShape;
 
 // Every code of three digits, then of four, and so on.
 std::uint64_t Capacity(const DrawOptions &)
@@ -45,16 +42,13 @@ std::uint64_t Index(const DrawOptions &, std::string_view Number)
 } // namespace
 
 extern const TKind DonationCodeKind{
-    .Id = nadrevo::Kind::DonationCode,
-    .Summary = "電子發票捐贈碼, the e-invoice donation code: three to seven digits",
-    .MinLength = Shortest,
-    .Shape = Shape,
-    .DigitsFrom = TrailingDigitsFrom(Shape),
-    .ToldBy = {.Shortest = Shortest, .Longest = Shape.size()},
-    .Capacity = Capacity,
-    .Compose = Compose,
-    .Index = Index,
-};
+    DonationCodeRule,
+    {
+        .Summary = "電子發票捐贈碼, the e-invoice donation code: three to seven digits",
+        .Capacity = Capacity,
+        .Compose = Compose,
+        .Index = Index,
+    }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -6,20 +6,7 @@ namespace detail {
 
 namespace {
 
-constexpr TCharClass Slash{"/", "'/'"};
-constexpr TCharClass BarcodeCharacters{"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+-.",
-                                       "a digit, a capital letter, '+', '-' or '.'"};
-
-constexpr std::array<TCharClass, 8> Shape{
-    Slash,
-    BarcodeCharacters,
-    BarcodeCharacters,
-    BarcodeCharacters,
-    BarcodeCharacters,
-    BarcodeCharacters,
-    BarcodeCharacters,
-    BarcodeCharacters,
-};
+constexpr const auto &Shape = MobileBarcodeShape;
 
 std::uint64_t Capacity(const DrawOptions &)
 {
@@ -50,16 +37,15 @@ std::uint64_t Index(const DrawOptions &, std::string_view Number)
 } // namespace
 
 extern const TKind MobileBarcodeKind{
-    .Id = nadrevo::Kind::MobileBarcode,
-    .Summary = "電子發票手機條碼, the e-invoice mobile barcode: '/' and seven of 0-9, A-Z, '+', "
-               "'-' and '.'",
-    .MinLength = Shape.size(),
-    .Shape = Shape,
-    .DigitsFrom = TrailingDigitsFrom(Shape),
-    .Capacity = Capacity,
-    .Compose = Compose,
-    .Index = Index,
-};
+    MobileBarcodeRule,
+    {
+        .Summary =
+            "電子發票手機條碼, the e-invoice mobile barcode: '/' and seven of 0-9, A-Z, '+', "
+            "'-' and '.'",
+        .Capacity = Capacity,
+        .Compose = Compose,
+        .Index = Index,
+    }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::uint64_t Serials = 10'000'000;
 
-constexpr TCharClass SexDigits{"12", "1 or 2"};
-
-constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
-
 // An index counts serials fastest, then sexes, then letters.
 std::uint64_t Capacity(const DrawOptions &Filter)
 {
@@ -63,23 +59,20 @@ Facts Describe(std::string_view Number)
 } // namespace
 
 extern const TKind NationalKind{
-    .Id = nadrevo::Kind::National,
-    .Summary = "國民身分證統一編號, the national identification number: a letter, 1 (male) or 2 "
-               "(female), seven digits and a check digit",
-    .Options = TakesRegion | TakesSex,
-    .DefaultRegions = ListRegions,
-    .MinLength = Shape.size(),
-    .Shape = Shape,
-    .DigitsFrom = TrailingDigitsFrom(Shape),
-    .ToldBy = {.Second = &SexDigits},
-    .CheckDigits = SexDigitCheckDigits,
-    .Capacity = Capacity,
-    .Compose = Compose,
-    .Index = Index,
-    .Draw = Draw,
-    .Describe = Describe,
-    .Sum = SexDigitSum,
-};
+    NationalRule,
+    {
+        .Summary =
+            "國民身分證統一編號, the national identification number: a letter, 1 (male) or 2 "
+            "(female), seven digits and a check digit",
+        .Options = TakesRegion | TakesSex,
+        .DefaultRegions = ListRegions,
+        .Capacity = Capacity,
+        .Compose = Compose,
+        .Index = Index,
+        .Draw = Draw,
+        .Describe = Describe,
+        .Sum = SexDigitSum,
+    }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::uint64_t Serials = 1'000'000;
 
-constexpr TCharClass SexDigits{"89", "8 or 9"};
-
-constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SexDigits);
-
 // An index counts serials fastest, then categories, sexes and letters.
 std::uint64_t Capacity(const DrawOptions &Filter)
 {
@@ -57,22 +53,19 @@ Facts Describe(std::string_view Number)
 } // namespace
 
 extern const TKind ResidentKind{
-    .Id = nadrevo::Kind::Resident,
-    .Summary = "外來人口統一證號, the resident certificate number since 2021: a letter, 8 (male) "
-               "or 9 (female), a category digit, six digits and a check digit",
-    .Options = TakesRegion | TakesSex | TakesCategory,
-    .DefaultRegions = IssuedRegions,
-    .MinLength = Shape.size(),
-    .Shape = Shape,
-    .DigitsFrom = TrailingDigitsFrom(Shape),
-    .ToldBy = {.Second = &SexDigits},
-    .CheckDigits = SexDigitCheckDigits,
-    .Capacity = Capacity,
-    .Compose = Compose,
-    .Index = Index,
-    .Describe = Describe,
-    .Sum = SexDigitSum,
-};
+    ResidentRule,
+    {
+        .Summary =
+            "外來人口統一證號, the resident certificate number since 2021: a letter, 8 (male) "
+            "or 9 (female), a category digit, six digits and a check digit",
+        .Options = TakesRegion | TakesSex | TakesCategory,
+        .DefaultRegions = IssuedRegions,
+        .Capacity = Capacity,
+        .Compose = Compose,
+        .Index = Index,
+        .Describe = Describe,
+        .Sum = SexDigitSum,
+    }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

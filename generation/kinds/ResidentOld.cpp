@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::uint64_t Serials = 10'000'000;
 
-constexpr TCharClass SecondLetters{"ABCD", "A, B, C or D"};
-
-constexpr std::array<TCharClass, 10> Shape = LetterNumberShape(SecondLetters);
-
 // A and C are men, B and D women; A and B are nationals without household registration and
 // residents of mainland China, Hong Kong and Macao, C and D foreign nationals.
 std::string_view SecondLettersFor(const DrawOptions &Filter)
@@ -26,22 +22,12 @@ std::string_view SecondLettersFor(const DrawOptions &Filter)
     case nadrevo::Sex::Either:
         break;
     }
-    return SecondLetters.Members;
-}
-
-int SecondValue(char Second)
-{
-    return Second - 'A';
-}
-
-std::uint16_t CheckDigits(std::string_view Number, nadrevo::BusinessRule)
-{
-    return LetterNumberCheckDigits(Number, SecondValue(Number[1]));
+    return ResidentOldSecondLetters.Members;
 }
 
 CheckSum TermsOf(std::string_view Number, nadrevo::BusinessRule)
 {
-    return LetterNumberSum(Number, SecondValue(Number[1]));
+    return LetterNumberSum(Number, ResidentOldSecondValue(Number[1]));
 }
 
 // An index counts serials fastest, then second letters, then letters.
@@ -59,7 +45,7 @@ void Compose(const DrawOptions &Filter, std::uint64_t Index, TNumberText &Text)
     const char Letter = Filter.Regions[Rest / Seconds.size()];
     TSerialDigits Serial;
     SetLastDigits(Serial, Serial.size(), static_cast<std::uint32_t>(Index % Serials));
-    ComposeLetterNumber(Letter, Second, SecondValue(Second), Serial, Text);
+    ComposeLetterNumber(Letter, Second, ResidentOldSecondValue(Second), Serial, Text);
 }
 
 std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
@@ -85,24 +71,18 @@ Facts Describe(std::string_view Number)
 } // namespace
 
 extern const TKind ResidentOldKind{
-    .Id = nadrevo::Kind::ResidentOld,
-    .Summary = "外來人口統一證號, the resident certificate number before 2021 (valid until "
-               "2030-12-31): a letter, A, B, C or D, seven digits and a check digit",
-    .Options = TakesRegion | TakesSex,
-    .DefaultRegions = AllRegions,
-    .MinLength = Shape.size(),
-    .Shape = Shape,
-    .DigitsFrom = TrailingDigitsFrom(Shape),
-    // Two letters are an earlier resident number while nearer its ten characters than a
-    // certificate's sixteen, whatever the second letter, which the check then names.
-    .ToldBy = {.Second = &CapitalLetters, .Longest = 12},
-    .CheckDigits = CheckDigits,
-    .Capacity = Capacity,
-    .Compose = Compose,
-    .Index = Index,
-    .Describe = Describe,
-    .Sum = TermsOf,
-};
+    ResidentOldRule,
+    {
+        .Summary = "外來人口統一證號, the resident certificate number before 2021 (valid until "
+                   "2030-12-31): a letter, A, B, C or D, seven digits and a check digit",
+        .Options = TakesRegion | TakesSex,
+        .DefaultRegions = AllRegions,
+        .Capacity = Capacity,
+        .Compose = Compose,
+        .Index = Index,
+        .Describe = Describe,
+        .Sum = TermsOf,
+    }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -51,7 +51,7 @@ void AppendLower(std::string &Into, std::string_view Latin)
 constexpr std::array<std::string_view, 4> EmailDomains{"example.com", "example.org", "example.net",
                                                        "mail.test"};
 
-std::string Digits(std::string_view Text)
+std::string DigitsOnly(std::string_view Text)
 {
     std::string Only;
     for (const char Character : Text)
@@ -262,7 +262,7 @@ void AppendEmail(std::string &Into, const TName &Name, TFieldRandom &Random)
 
 bool IsMobile(std::string_view Number)
 {
-    const std::string Only = Digits(Number);
+    const std::string Only = DigitsOnly(Number);
     if (Only.size() != 10 || Only[0] != '0' || Only[1] != '9')
         return false;
     const int Prefix = (Only[1] - '0') * 100 + (Only[2] - '0') * 10 + (Only[3] - '0');
@@ -273,7 +273,7 @@ bool IsMobile(std::string_view Number)
 
 bool IsLandlineOf(std::string_view Number, const TPhoneArea &Area)
 {
-    const std::string Only = Digits(Number);
+    const std::string Only = DigitsOnly(Number);
     return Only.size() == Area.Code.size() + static_cast<std::size_t>(Area.Length) &&
            std::string_view(Only).substr(0, Area.Code.size()) == Area.Code;
 }

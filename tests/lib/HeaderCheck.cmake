@@ -35,6 +35,20 @@ foreach(header IN LISTS headers)
 endforeach()
 message(STATUS "${checked} compilations of the headers alone passed")
 
+# Validation in constant expressions, as a program of each standard writes it.
+foreach(compiler IN LISTS COMPILERS)
+    foreach(standard c++17 c++20)
+        execute_process(COMMAND "${compiler}" -std=${standard} ${warnings} -fsyntax-only
+                                -I "${INCLUDE}" -I "${GENERATED}"
+                                "${CMAKE_CURRENT_LIST_DIR}/ConstantValidation.cpp"
+                        RESULT_VARIABLE status ERROR_VARIABLE errors)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "constant validation fails with ${compiler} -std=${standard}:\n"
+                                "${errors}")
+        endif()
+    endforeach()
+endforeach()
+
 # Where clang checks lifetimes, a view kept from a generator that is gone warns.
 foreach(compiler IN LISTS COMPILERS)
     if(compiler MATCHES "clang")

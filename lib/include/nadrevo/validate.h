@@ -2,6 +2,8 @@
 
 // Validating numbers: the kind recognised or given, and the reason a number fails.
 
+#include <nadrevo/detail/judge.h>
+#include <nadrevo/fault.h>
 #include <nadrevo/kind.h>
 
 #include <cstddef>
@@ -12,25 +14,6 @@
 #include <type_traits>
 
 NADREVO_BEGIN_NAMESPACE
-
-// Why a text is not a valid number. The first five describe texts that should not be shown back
-// to a user as they stand.
-enum class Fault : std::uint8_t
-{
-    Blank,
-    TooLong,
-    NulByte,
-    NotUtf8,
-    ControlCharacter,
-    Length,
-    Character,
-    CheckDigit,
-    // A number of a kind that was not accepted.
-    KindNotAccepted,
-};
-
-// Texts longer than this are refused unread.
-inline constexpr std::size_t MaxTextBytes = 256;
 
 // The judgement of one text. Its views are into the text validated, and hold as long as it does.
 struct Validation
@@ -49,9 +32,9 @@ struct Validation
     // CheckDigit: the digits the other characters allow, one bit each (bit 0 for 0).
     std::uint16_t Expected = 0;
 
-    [[nodiscard]] bool Valid() const { return !Fault; }
+    [[nodiscard]] constexpr bool Valid() const { return !Fault; }
     // Whether Number is UTF-8 without control characters, and short: safe to show back.
-    [[nodiscard]] bool Showable() const
+    [[nodiscard]] constexpr bool Showable() const
     {
         return !Fault || *Fault > nadrevo::Fault::ControlCharacter;
     }
@@ -60,16 +43,23 @@ struct Validation
     [[nodiscard]] std::string Message() const;
 };
 
-// A stable name of the fault for scripts: "length", "character", "check-digit", "kind", ...
-[[nodiscard]] std::string_view FaultCode(Fault Of);
-
 // Judges one text, a line or an argument, as a number of one of the Accepted kinds. With one
 // kind it is judged as that kind; with more, its kind is recognised from its first characters
 // and its length. Blanks and tabs around it, and a carriage return at its end, are ignored.
-// Business numbers are judged under Rule.
-[[nodiscard]] Validation Validate(std::string_view Text NADREVO_LIFETIMEBOUND,
-                                  KindSet Accepted = KindSet::All(),
-                                  BusinessRule Rule = BusinessRule::Current);
+// Business numbers are judged under Rule. Usable in constant expressions:
+// static_assert(nadrevo::Validate("A123456789").Valid()).
+[[nodiscard]] constexpr Validation Validate(std::string_view Text NADREVO_LIFETIMEBOUND,
+                                            KindSet Accepted = KindSet::All(),
+                                            BusinessRule Rule = BusinessRule::Current)
+{
+    const detail::TJudgement Check = detail::JudgeText(Text, Accepted, Rule);
+    return {Check.Number,
+            Check.Kind ? std::optional<nadrevo::Kind>(Check.Kind->Id) : std::nullopt,
+            Check.Failed ? std::optional<nadrevo::Fault>(Check.Fault) : std::nullopt,
+            Check.Where,
+            Check.Offender,
+            Check.Expected};
+}
 
 // A validation of a temporary string would view a text that is gone: refused. Take the string
 // into a variable first; IsValid, which keeps no view, takes any.
@@ -77,9 +67,13 @@ template <class TString, std::enable_if_t<std::is_same_v<TString, std::string>, 
 Validation Validate(TString &&Text, KindSet Accepted = KindSet::All(),
                     BusinessRule Rule = BusinessRule::Current) = delete;
 
-// Whether Validate would find Text valid: the same judgement, without its details.
-[[nodiscard]] bool IsValid(std::string_view Text, KindSet Accepted = KindSet::All(),
-                           BusinessRule Rule = BusinessRule::Current);
+// Whether Validate would find Text valid: the same judgement, without its details. Usable in
+// constant expressions: static_assert(nadrevo::IsValid("A123456789", {Kind::National})).
+[[nodiscard]] constexpr bool IsValid(std::string_view Text, KindSet Accepted = KindSet::All(),
+                                     BusinessRule Rule = BusinessRule::Current)
+{
+    return detail::ValidKindRule(Text, Accepted, Rule) != nullptr;
+}
 
 // The validation of a text refused for its length, Bytes, before it was read whole, such as a
 // line too long to keep.

@@ -17,17 +17,21 @@ using TSerialDigits = std::array<int, 7>;
 inline constexpr std::array<int, 11> LetterNumberWeights{1, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1};
 static_assert(LetterNumberWeights.back() == 1, "the check digit is what the rest lacks of a 10");
 
+// The serial digits' terms, spelt out term by term, constants the compiler folds, as a loop at
+// -O2 is not.
+template <std::size_t... I>
+constexpr int SerialTerms(const TSerialDigits &Serial, std::index_sequence<I...>)
+{
+    return (0 + ... + (Serial[I] * LetterNumberWeights[3 + I]));
+}
+
 // The digit that brings the weighted sum of a letter counted as LetterTerm, the sex digit and the
 // serial digits to a multiple of 10.
 constexpr int CheckDigitAfter(int LetterTerm, int SexDigit, const TSerialDigits &Serial)
 {
-    // Spelt out term by term, constants the compiler folds, as a loop at -O2 is not.
-    const int Sum = [&]<std::size_t... I>(std::index_sequence<I...>)
-    {
-        return ((LetterTerm + SexDigit * LetterNumberWeights[2]) + ... +
-                (Serial[I] * LetterNumberWeights[3 + I]));
-    }
-    (std::make_index_sequence<std::tuple_size_v<TSerialDigits>>{});
+    const int Sum =
+        LetterTerm + SexDigit * LetterNumberWeights[2] +
+        SerialTerms(Serial, std::make_index_sequence<std::tuple_size_v<TSerialDigits>>{});
     // 10 - Sum % 10, and 0 for 10: one remainder of a multiple of 10 past any sum (at most 372)
     // less the sum, which a check of every number asks for.
     return static_cast<int>(static_cast<unsigned>(400 - Sum) % 10);

@@ -13,10 +13,9 @@ namespace detail {
 class TCharClass
 {
   public:
-    constexpr TCharClass(std::string_view Members, std::string_view Name)
-        : Members(Members), Name(Name)
+    constexpr TCharClass(std::string_view Of, std::string_view Called) : Members(Of), Name(Called)
     {
-        for (const char Member : Members)
+        for (const char Member : Of)
             Table[static_cast<unsigned char>(Member)] = true;
     }
 
