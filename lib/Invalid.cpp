@@ -11,7 +11,7 @@ using namespace detail;
 
 bool CanFailFor(Kind Of, InvalidReason Reason)
 {
-    return Reason != InvalidReason::CheckDigit || KindRow(Of).CheckDigits != nullptr;
+    return Reason != InvalidReason::CheckDigit || KindRow(Of).HasCheckDigit();
 }
 
 Fault FaultOf(InvalidReason Reason)

@@ -181,7 +181,8 @@ class TJudge
         return Found.Kind ? Found.Kind : Fail(Found.Fault, Found.Where);
     }
 
-    constexpr void Judge(const TRule &Kind, BusinessRule Rule) const
+    // Inlined, so that a check of one kind compiles into its caller with that kind's shape.
+    [[gnu::always_inline]] constexpr void Judge(const TRule &Kind, BusinessRule Rule) const
     {
         const std::string_view Number = Check.Number;
         Check.Kind = &Kind;
@@ -189,12 +190,16 @@ class TJudge
             Fail(Fault::Length, Characters.Count);
             return;
         }
-        // Plain ASCII, nearly every line, needs no look at where characters start.
+        // Plain ASCII, nearly every line, needs no look at where characters start; the digits
+        // that end most kinds are compared rather than looked up.
         std::size_t I = 0;
-        if (Characters.PlainAscii)
-            while (I < Number.size() && Kind.Shape[I].Contains(Number[I]))
+        if (Characters.PlainAscii) {
+            while (I < Kind.DigitsFrom && I < Number.size() && Kind.Shape[I].Contains(Number[I]))
                 ++I;
-        else
+            if (I == Kind.DigitsFrom)
+                while (I < Number.size() && Number[I] >= '0' && Number[I] <= '9')
+                    ++I;
+        } else
             while (I < Characters.Count && IsAscii(I) &&
                    Kind.Shape[I].Contains(Number[Characters.Start(I)]))
                 ++I;
@@ -202,7 +207,7 @@ class TJudge
             Fail(Fault::Character, I + 1);
             return;
         }
-        if (!Kind.CheckDigits)
+        if (!Kind.HasCheckDigit())
             return;
         Check.Expected = Kind.CheckDigits(Number, Rule);
         if ((Check.Expected & CheckDigitBit(Number.back() - '0')) == 0)

@@ -27,6 +27,18 @@ struct TToldBy
     std::size_t Longest = std::numeric_limits<std::size_t>::max();
 };
 
+// How a kind's check digit is found.
+enum class TCheck : std::uint8_t
+{
+    None,
+    // The national rule over a letter, a sex digit and seven serial digits.
+    SexDigit,
+    // The same with a second letter in place of the sex digit.
+    SecondLetter,
+    // The business numbers' weighted sum, by the rule asked for.
+    Business,
+};
+
 // The shape and check rule of one kind: all that judging a text as that kind reads.
 struct TRule
 {
@@ -38,12 +50,15 @@ struct TRule
     // The first place from which every place takes a digit, or the longest length.
     std::size_t DigitsFrom;
     TToldBy ToldBy;
-    // The digits that may end a number whose characters fit the shape, one bit each (bit 0 for
-    // 0), under the rule where the kind has more than one; null for a kind without a check
-    // digit.
-    std::uint16_t (*CheckDigits)(std::string_view Number, nadrevo::BusinessRule Rule);
+    TCheck Check;
 
     constexpr std::size_t MaxLength() const { return Shape.size(); }
+    constexpr bool HasCheckDigit() const { return Check != TCheck::None; }
+    // The digits that may end a number whose characters fit the shape, one bit each (bit 0 for
+    // 0), under the rule where the kind has more than one; none for a kind without a check
+    // digit. A switch rather than a function a kind points to, so that a check of one kind
+    // compiles into its caller.
+    constexpr std::uint16_t CheckDigits(std::string_view Number, nadrevo::BusinessRule Rule) const;
 };
 
 // The bit of one check digit, as CheckDigits returns it.
@@ -71,8 +86,7 @@ constexpr std::size_t TrailingDigitsFrom(Table<TCharClass> Shape)
 // The rule of a kind of that shape, its longest length, from MinLength characters on.
 template <std::size_t N>
 constexpr TRule MakeRule(nadrevo::Kind Id, const std::array<TCharClass, N> &Shape, TToldBy ToldBy,
-                         std::uint16_t (*CheckDigits)(std::string_view, nadrevo::BusinessRule),
-                         std::size_t MinLength = N)
+                         TCheck CheckDigits, std::size_t MinLength = N)
 {
     const Table<TCharClass> Places(Shape.data(), N);
     return {Id, MinLength, Places, TrailingDigitsFrom(Places), ToldBy, CheckDigits};
@@ -112,7 +126,7 @@ constexpr std::uint16_t LetterNumberCheckDigits(std::string_view Number, int Sec
 }
 
 // The check digits of a number whose second character is a sex digit, counted as it stands.
-constexpr std::uint16_t SexDigitCheckDigits(std::string_view Number, nadrevo::BusinessRule)
+constexpr std::uint16_t SexDigitCheckDigits(std::string_view Number)
 {
     return LetterNumberCheckDigits(Number, Number[1] - '0');
 }
@@ -121,14 +135,14 @@ constexpr std::uint16_t SexDigitCheckDigits(std::string_view Number, nadrevo::Bu
 inline constexpr TCharClass NationalSexDigits{"12", "1 or 2"};
 inline constexpr std::array<TCharClass, 10> NationalShape = LetterNumberShape(NationalSexDigits);
 inline constexpr TRule NationalRule =
-    MakeRule(nadrevo::Kind::National, NationalShape, {&NationalSexDigits}, SexDigitCheckDigits);
+    MakeRule(nadrevo::Kind::National, NationalShape, {&NationalSexDigits}, TCheck::SexDigit);
 
 // 外來人口統一證號 since 2021: the national number's letters and check rule, 8 or 9 for the sex
 // and a category digit.
 inline constexpr TCharClass ResidentSexDigits{"89", "8 or 9"};
 inline constexpr std::array<TCharClass, 10> ResidentShape = LetterNumberShape(ResidentSexDigits);
 inline constexpr TRule ResidentRule =
-    MakeRule(nadrevo::Kind::Resident, ResidentShape, {&ResidentSexDigits}, SexDigitCheckDigits);
+    MakeRule(nadrevo::Kind::Resident, ResidentShape, {&ResidentSexDigits}, TCheck::SexDigit);
 
 // 外來人口統一證號 before 2021: a second letter in place of the sex digit, counted in the check
 // sum by the last digit of its code (A 10, B 11, C 12, D 13).
@@ -139,14 +153,14 @@ constexpr int ResidentOldSecondValue(char Second)
 {
     return Second - 'A';
 }
-constexpr std::uint16_t ResidentOldCheckDigits(std::string_view Number, nadrevo::BusinessRule)
+constexpr std::uint16_t ResidentOldCheckDigits(std::string_view Number)
 {
     return LetterNumberCheckDigits(Number, ResidentOldSecondValue(Number[1]));
 }
 // Two letters are an earlier resident number while nearer its ten characters than a
 // certificate's sixteen, whatever the second letter, which the check then names.
 inline constexpr TRule ResidentOldRule = MakeRule(nadrevo::Kind::ResidentOld, ResidentOldShape,
-                                                  {&CapitalLetters, 0, 12}, ResidentOldCheckDigits);
+                                                  {&CapitalLetters, 0, 12}, TCheck::SecondLetter);
 
 // 營利事業統一編號: eight digits weighted 1, 2, 1, 2, 1, 2, 4, 1, each product counted by the sum
 // of its digits. The sum must be divisible by 5 (the rule since 2023-04-01) or, under the legacy
@@ -209,7 +223,7 @@ constexpr std::uint16_t BusinessCheckDigits(std::string_view Number, nadrevo::Bu
 }
 
 inline constexpr TRule BusinessNumberRule =
-    MakeRule(nadrevo::Kind::Business, BusinessShape, {nullptr, 8, 8}, BusinessCheckDigits);
+    MakeRule(nadrevo::Kind::Business, BusinessShape, {nullptr, 8, 8}, TCheck::Business);
 
 // 自然人憑證: two capital letters and fourteen digits. No check digit is published for it.
 inline constexpr std::array<TCharClass, 16> CertificateShape{
@@ -219,7 +233,7 @@ inline constexpr std::array<TCharClass, 16> CertificateShape{
 // Two letters are a certificate from 13 characters on, nearer its sixteen than an earlier
 // resident number's ten.
 inline constexpr TRule CertificateRule =
-    MakeRule(nadrevo::Kind::Certificate, CertificateShape, {&CapitalLetters, 13}, nullptr);
+    MakeRule(nadrevo::Kind::Certificate, CertificateShape, {&CapitalLetters, 13}, TCheck::None);
 
 // 電子發票手機條碼: "/" and seven characters of a 39-character set.
 inline constexpr TCharClass BarcodeSlash{"/", "'/'"};
@@ -230,7 +244,7 @@ inline constexpr std::array<TCharClass, 8> MobileBarcodeShape{
     BarcodeCharacters, BarcodeCharacters, BarcodeCharacters, BarcodeCharacters,
 };
 inline constexpr TRule MobileBarcodeRule =
-    MakeRule(nadrevo::Kind::MobileBarcode, MobileBarcodeShape, {}, nullptr);
+    MakeRule(nadrevo::Kind::MobileBarcode, MobileBarcodeShape, {}, TCheck::None);
 
 // 電子發票捐贈碼: three to seven digits.
 inline constexpr std::size_t DonationCodeShortest = 3;
@@ -239,7 +253,23 @@ inline constexpr std::array<TCharClass, 7> DonationCodeShape{
 };
 inline constexpr TRule DonationCodeRule =
     MakeRule(nadrevo::Kind::DonationCode, DonationCodeShape, {nullptr, DonationCodeShortest, 7},
-             nullptr, DonationCodeShortest);
+             TCheck::None, DonationCodeShortest);
+
+constexpr std::uint16_t TRule::CheckDigits(std::string_view Number,
+                                           nadrevo::BusinessRule Rule) const
+{
+    switch (Check) {
+    case TCheck::None:
+        break;
+    case TCheck::SexDigit:
+        return SexDigitCheckDigits(Number);
+    case TCheck::SecondLetter:
+        return ResidentOldCheckDigits(Number);
+    case TCheck::Business:
+        return BusinessCheckDigits(Number, Rule);
+    }
+    return 0;
+}
 
 // Every kind's rule, in the order of AllKinds, which is the order kinds are told apart in.
 inline constexpr std::array<const TRule *, 7> Rules{
