@@ -4,7 +4,7 @@
 # pass once that library is gone; then the programs' files with Debian's validators, every Debian
 # package with lintian, and an install into that root, where both programs must start, the Python
 # module must work, and the library's example must build, through its CMake package and through
-# pkg-config.
+# pkg-config, and its API reference must be there.
 #   scripts/check-package.sh DEB... SDIST WHEEL
 # Needs root (or sudo) for debootstrap and chroot.
 set -euo pipefail
@@ -115,6 +115,9 @@ in_root sh -c 'kill $(cat /tmp/xvfb.pid)'
 in_root apt-get install -y -q --no-install-recommends \
     "/tmp/$(basename "$(printf '%s\n' "${debs[@]}" | grep '/libnadrevo-dev_')")" \
     g++ cmake make pkgconf >/dev/null
+# The API reference came with it, its pages' jQuery that of Debian's libjs-jquery.
+in_root test -f /usr/share/doc/libnadrevo-dev/html/index.html
+in_root test -f /usr/share/doc/libnadrevo-dev/html/jquery.js
 "${sudo[@]}" cp -r "$(dirname "$0")/../examples/validate-ids" "$root/tmp/"
 input='A123456789\nA123456788\n04595252\n/U.5+A33\n'
 in_root sh -c "cd /tmp/validate-ids && cmake -S . -B build >/dev/null && cmake --build build >/dev/null"

@@ -11,7 +11,7 @@ NADREVO_PACKAGES=(
     binutils-mingw-w64-i686 librsvg2-bin
     python3-build python3-setuptools python3-wheel python3-pytest python3-hypothesis mypy
     python3-stdnum python3-openpyxl libreoffice-calc-nogui python3-pandas libssl-dev
-    python3-fake-factory
+    python3-fake-factory doxygen
 )
 
 # What building the Debian package needs besides: dpkg-shlibdeps finds its dependencies.

@@ -1,18 +1,19 @@
 #pragma once
 
-// What every public header shares: the version of the interface, the lifetime annotation, and a
-// view of a constant table.
-//
-// The C++ interface lives in the inline namespace nadrevo::v3. Its types, those it fills and
-// those its callers fill (DrawOptions) alike, are plain values whose layout is part of the
-// interface, so a later change of a layout comes with a new inline namespace: a program built
-// against another one fails to load rather than misread a value. (v1's DrawOptions gained a
-// member in place, so v2 laid them out anew; v3 came with the regions named so throughout.)
-//
-// Threads: every function may be called from any thread at once; a Generator is used by one
-// thread at a time. Nothing throws for bad input: results say why. Views (std::string_view,
-// Table) refer either into the text a call was given, for as long as that text lives, or into the
-// library's constant tables, for as long as the program runs; each declaration says which.
+/// @file
+/// What every public header shares: the version of the interface, the lifetime annotation, and a
+/// view of a constant table.
+///
+/// The C++ interface lives in the inline namespace nadrevo::v3. Its types, those it fills and
+/// those its callers fill (DrawOptions) alike, are plain values whose layout is part of the
+/// interface, so a later change of a layout comes with a new inline namespace: a program built
+/// against another one fails to load rather than misread a value. (v1's DrawOptions gained a
+/// member in place, so v2 laid them out anew; v3 came with the regions named so throughout.)
+///
+/// Threads: every function may be called from any thread at once; a Generator is used by one
+/// thread at a time. Nothing throws for bad input: results say why. Views (std::string_view,
+/// Table) refer either into the text a call was given, for as long as that text lives, or into the
+/// library's constant tables, for as long as the program runs; each declaration says which.
 
 #include <cstddef>
 
@@ -37,7 +38,7 @@
 
 NADREVO_BEGIN_NAMESPACE
 
-// A view of one of the library's constant tables, which live as long as the program.
+/// A view of one of the library's constant tables, which live as long as the program.
 template <class T> class Table
 {
   public:

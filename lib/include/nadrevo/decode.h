@@ -1,6 +1,7 @@
 #pragma once
 
-// Decoding numbers: what each kind's numbers tell.
+/// @file
+/// Decoding numbers: what each kind's numbers tell.
 
 #include <nadrevo/validate.h>
 
@@ -14,17 +15,17 @@
 
 NADREVO_BEGIN_NAMESPACE
 
-// The format of a resident number.
+/// The format of a resident number.
 enum class ResidentFormat : std::uint8_t
 {
     None,
-    // Issued since 2021-01-02.
+    /// Issued since 2021-01-02.
     Current,
-    // Valid until 2030-12-31.
+    /// Valid until 2030-12-31.
     Earlier,
 };
 
-// The check rules a business number passes; None for other kinds.
+/// The check rules a business number passes; None for other kinds.
 enum class RulesPassed : std::uint8_t
 {
     None,
@@ -33,72 +34,72 @@ enum class RulesPassed : std::uint8_t
     CurrentAndLegacy,
 };
 
-// What a number tells; None, Either, 0 or empty where its kind tells nothing of the sort.
+/// What a number tells; None, Either, 0 or empty where its kind tells nothing of the sort.
 struct Facts
 {
     ResidentFormat Format = ResidentFormat::None;
-    // The region letter, 'A' to 'Z'; its region is Regions()[Letter - 'A'].
+    /// The region letter, 'A' to 'Z'; its region is Regions()[Letter - 'A'].
     char Letter = 0;
     nadrevo::Sex Sex = nadrevo::Sex::Either;
     nadrevo::Category Category = nadrevo::Category::None;
     RulesPassed Rules = RulesPassed::None;
-    // A view into the number.
+    /// A view into the number.
     std::string_view Serial{};
-    // -1 for kinds without one.
+    /// -1 for kinds without one.
     int CheckDigit = -1;
 };
 
-// The phrases of the facts, as nadrevo-cli shows them; empty for None and Either.
+/// The phrases of the facts, as nadrevo-cli shows them; empty for None and Either.
 [[nodiscard]] std::string_view SexName(Sex Of);
 [[nodiscard]] std::string_view FormatText(ResidentFormat Of);
 [[nodiscard]] std::string_view CategoryText(Category Of);
 [[nodiscard]] std::string_view RulesText(RulesPassed Of);
 
-// A decoding's views are into the text decoded, and hold as long as it does.
+/// A decoding's views are into the text decoded, and hold as long as it does.
 struct Decoding
 {
     Validation Check{};
-    // Once every character is in place, the check digit right or not.
+    /// Once every character is in place, the check digit right or not.
     std::optional<nadrevo::Facts> Facts{};
 };
 
-// Validates Text as any kind, and tells what it can of it.
+/// Validates Text as any kind, and tells what it can of it.
 [[nodiscard]] Decoding Decode(std::string_view Text NADREVO_LIFETIMEBOUND);
 
-// A decoding of a temporary string would view a text that is gone: refused, as for Validate.
+/// A decoding of a temporary string would view a text that is gone: refused, as for Validate.
 template <class TString, std::enable_if_t<std::is_same_v<TString, std::string>, int> = 0>
 Decoding Decode(TString &&Text) = delete;
 
-// One digit's part in a check sum. A letter stands for the two digits of its code, two terms of
-// the same place.
+/// One digit's part in a check sum. A letter stands for the two digits of its code, two terms of
+/// the same place.
 struct CheckTerm
 {
-    // Where its character stands in the number, from 0.
+    /// Where its character stands in the number, from 0.
     std::size_t Place = 0;
     int Digit = 0;
     int Weight = 0;
-    // What the sum adds: Digit times Weight, and for a business number that product's digits
-    // added up.
+    /// What the sum adds: Digit times Weight, and for a business number that product's digits
+    /// added up.
     int Counted = 0;
 };
 
-// How a number's check digit is judged: the sum of its terms, which must be divisible.
+/// How a number's check digit is judged: the sum of its terms, which must be divisible.
 struct CheckSum
 {
     std::array<CheckTerm, 11> Terms{};
     std::size_t TermCount = 0;
     int Sum = 0;
-    // 10, or 5 for a business number under the current rule.
+    /// 10, or 5 for a business number under the current rule.
     int Divisor = 10;
-    // For a business number whose seventh digit is 7, whose product 28 counts 2 + 8 = 10: the sum
-    // with that 10 counted as 1 + 0, which passes as well. Else -1.
+    /// For a business number whose seventh digit is 7, whose product 28 counts 2 + 8 = 10: the sum
+    /// with that 10 counted as 1 + 0, which passes as well. Else -1.
     int OtherSum = -1;
-    // Whether the check digit is right, as Validate judges it.
+    /// Whether the check digit is right, as Validate judges it.
     bool Passes = false;
 };
 
-// Validates Text as any kind under Rule, and works out its check sum: for a number of a kind with
-// a check digit whose every character is in place, the check digit right or not.
+/// Validates Text as any kind under Rule, and works out its check sum: for a number of a kind with
+/// a check digit whose every character is in place, the check digit right or not.
 [[nodiscard]] std::optional<CheckSum> CheckSumOf(std::string_view Text,
                                                  BusinessRule Rule = BusinessRule::Current);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Why a text is not a valid number.
+/// @file
+/// Why a text is not a valid number.
 
 #include <nadrevo/common.h>
 
@@ -10,8 +11,8 @@
 
 NADREVO_BEGIN_NAMESPACE
 
-// Why a text is not a valid number. The first five describe texts that should not be shown back
-// to a user as they stand.
+/// Why a text is not a valid number. The first five describe texts that should not be shown back
+/// to a user as they stand.
 enum class Fault : std::uint8_t
 {
     Blank,
@@ -22,14 +23,14 @@ enum class Fault : std::uint8_t
     Length,
     Character,
     CheckDigit,
-    // A number of a kind that was not accepted.
+    /// A number of a kind that was not accepted.
     KindNotAccepted,
 };
 
-// Texts longer than this are refused unread.
+/// Texts longer than this are refused unread.
 inline constexpr std::size_t MaxTextBytes = 256;
 
-// A stable name of the fault for scripts: "length", "character", "check-digit", "kind", ...
+/// A stable name of the fault for scripts: "length", "character", "check-digit", "kind", ...
 [[nodiscard]] std::string_view FaultCode(Fault Of);
 
 NADREVO_END_NAMESPACE

@@ -1,7 +1,8 @@
 #pragma once
 
-// Kinds, faults, validations and facts as text: written to a std::ostream and, where the
-// standard library has <format>, formatted by std::format.
+/// @file
+/// Kinds, faults, validations and facts as text: written to a std::ostream and, where the
+/// standard library has `<format>`, formatted by std::format.
 
 #include <nadrevo/decode.h>
 #include <nadrevo/validate.h>
@@ -21,9 +22,9 @@
 
 NADREVO_BEGIN_NAMESPACE
 
-// Passes Write each piece of the line nadrevo-cli's validate prints for Check, without its end:
-// "A123456789 valid national", "A123456788 invalid national: check digit 8 should be 9". The
-// number stands as given: check Showable() before it is shown to a user.
+/// Passes Write each piece of the line nadrevo-cli's validate prints for Check, without its end:
+/// "A123456789 valid national", "A123456788 invalid national: check digit 8 should be 9". The
+/// number stands as given: check Showable() before it is shown to a user.
 template <class TWrite> void WriteValidation(const Validation &Check, TWrite &&Write)
 {
     Write(Check.Number);
@@ -38,9 +39,9 @@ template <class TWrite> void WriteValidation(const Validation &Check, TWrite &&W
     }
 }
 
-// Passes Write the facts that say something, as "letter=A; sex=male; serial=2345678;
-// check_digit=9": the names of nadrevo-cli's JSON records, its phrases, which hold spaces and
-// commas, so that "; " parts them.
+/// Passes Write the facts that say something, as "letter=A; sex=male; serial=2345678;
+/// check_digit=9": the names of nadrevo-cli's JSON records, its phrases, which hold spaces and
+/// commas, so that "; " parts them.
 template <class TWrite> void WriteFacts(const Facts &Of, TWrite &&Write)
 {
     const char Letter[] = {Of.Letter, 0};
@@ -69,7 +70,7 @@ template <class TWrite> void WriteFacts(const Facts &Of, TWrite &&Write)
     }
 }
 
-// The stable names: KindName, FaultCode, and the writers above.
+/// The stable names: KindName, FaultCode, and the writers above.
 inline std::ostream &operator<<(std::ostream &Out, Kind Of)
 {
     return Out << KindName(Of);
@@ -92,7 +93,7 @@ inline std::ostream &operator<<(std::ostream &Out, const Facts &Of)
 NADREVO_END_NAMESPACE
 
 #if defined(__cpp_lib_format)
-// Formatted as a text, with the width and alignment a text takes: std::format("{:>30}", Check).
+/// Formatted as a text, with the width and alignment a text takes: std::format("{:>30}", Check).
 template <> struct std::formatter<nadrevo::Kind> : std::formatter<std::string_view>
 {
     auto format(nadrevo::Kind Of, std::format_context &Context) const

@@ -1,6 +1,7 @@
 #pragma once
 
-// The kinds of number libnadrevo knows, and the tables behind them.
+/// @file
+/// The kinds of number libnadrevo knows, and the tables behind them.
 
 #include <nadrevo/common.h>
 
@@ -14,21 +15,21 @@ NADREVO_BEGIN_NAMESPACE
 
 enum class Kind : std::uint8_t
 {
-    // 國民身分證統一編號: a letter, 1 or 2 for the sex, seven digits and a check digit.
+    /// 國民身分證統一編號: a letter, 1 or 2 for the sex, seven digits and a check digit.
     National,
-    // 外來人口統一證號 since 2021-01-02: a letter, 8 or 9 for the sex, a category digit, six
-    // digits and a check digit.
+    /// 外來人口統一證號 since 2021-01-02: a letter, 8 or 9 for the sex, a category digit, six
+    /// digits and a check digit.
     Resident,
-    // 外來人口統一證號 before 2021 (valid until 2030-12-31): a letter, A to D, seven digits and a
-    // check digit.
+    /// 外來人口統一證號 before 2021 (valid until 2030-12-31): a letter, A to D, seven digits and a
+    /// check digit.
     ResidentOld,
-    // 營利事業統一編號: eight digits, the last a check digit.
+    /// 營利事業統一編號: eight digits, the last a check digit.
     Business,
-    // 自然人憑證: two capital letters and fourteen digits.
+    /// 自然人憑證: two capital letters and fourteen digits.
     Certificate,
-    // 電子發票手機條碼: "/" and seven of 0-9, A-Z, "+", "-" and ".".
+    /// 電子發票手機條碼: "/" and seven of 0-9, A-Z, "+", "-" and ".".
     MobileBarcode,
-    // 電子發票捐贈碼: three to seven digits.
+    /// 電子發票捐贈碼: three to seven digits.
     DonationCode,
 };
 
@@ -37,7 +38,7 @@ inline constexpr std::array<Kind, 7> AllKinds{
     Kind::Certificate, Kind::MobileBarcode, Kind::DonationCode,
 };
 
-// A set of kinds, such as those a validation accepts.
+/// A set of kinds, such as those a validation accepts.
 class KindSet
 {
   public:
@@ -63,7 +64,7 @@ class KindSet
     }
     [[nodiscard]] constexpr bool Contains(Kind Each) const { return (Bits & Bit(Each)) != 0; }
     [[nodiscard]] constexpr bool Empty() const { return Bits == 0; }
-    // One bit a kind, 1 << Kind; bits past the last kind are ignored.
+    /// One bit a kind, 1 << Kind; bits past the last kind are ignored.
     [[nodiscard]] constexpr std::uint8_t Mask() const { return Bits; }
     [[nodiscard]] static constexpr KindSet FromMask(std::uint32_t Mask)
     {
@@ -85,7 +86,7 @@ class KindSet
     std::uint8_t Bits = 0;
 };
 
-// The kinds' names, as the command line spells them, in the order of AllKinds.
+/// The kinds' names, as the command line spells them, in the order of AllKinds.
 inline constexpr std::array<std::string_view, AllKinds.size()> KindNames{
     "national",    "resident",       "resident-old",  "business",
     "certificate", "mobile-barcode", "donation-code",
@@ -96,13 +97,13 @@ inline constexpr std::array<std::string_view, AllKinds.size()> KindNames{
     return KindNames[static_cast<std::size_t>(Each)];
 }
 
-// The kind of that name; none for a name no kind has.
+/// The kind of that name; none for a name no kind has.
 [[nodiscard]] std::optional<Kind> FindKind(std::string_view Name);
 
-// One line on what the kind is, in its Chinese name and English.
+/// One line on what the kind is, in its Chinese name and English.
 [[nodiscard]] std::string_view KindSummary(Kind Each);
 
-// The sex a number tells, or is drawn with; Either where it tells none or the choice is open.
+/// The sex a number tells, or is drawn with; Either where it tells none or the choice is open.
 enum class Sex : std::uint8_t
 {
     Either,
@@ -110,10 +111,10 @@ enum class Sex : std::uint8_t
     Female,
 };
 
-// The check rule of business numbers: Current, in force since 2023-04-01, takes a weighted sum
-// divisible by 5; Legacy, before it, by 10. Every number valid under Legacy is valid under Both.
-// CurrentOnly takes the numbers Current accepts and Legacy refuses, those systems not yet
-// updated still turn away.
+/// The check rule of business numbers: Current, in force since 2023-04-01, takes a weighted sum
+/// divisible by 5; Legacy, before it, by 10. Every number valid under Legacy is valid under Both.
+/// CurrentOnly takes the numbers Current accepts and Legacy refuses, those systems not yet
+/// updated still turn away.
 enum class BusinessRule : std::uint8_t
 {
     Current,
@@ -122,40 +123,40 @@ enum class BusinessRule : std::uint8_t
     CurrentOnly,
 };
 
-// A region of household registration or of issue, whose letter opens national and resident
-// numbers.
+/// A region of household registration or of issue, whose letter opens national and resident
+/// numbers.
 struct Region
 {
     char Letter;
-    // The two-digit code that stands for the letter in the check sum.
+    /// The two-digit code that stands for the letter in the check sum.
     int Code;
-    // Such as "台中市(B)", as the window's region list shows it.
+    /// Such as "台中市(B)", as the window's region list shows it.
     std::string_view Name;
-    // Whether numbers are still issued under it: L, R, S and Y are not.
+    /// Whether numbers are still issued under it: L, R, S and Y are not.
     bool Issued;
-    // Its place in the window's region list of 22, A to V; none for W to Z.
+    /// Its place in the window's region list of 22, A to V; none for W to Z.
     std::optional<int> ListPosition;
 };
 
-// All 26, from A to Z.
+/// All 26, from A to Z.
 [[nodiscard]] Table<Region> Regions();
 
-// The region of a capital letter A to Z as it is called today, with its former name and the year
-// that name ended where it changed: "新北市 (台北縣 until 2010)" for F, "台北市" for A.
-// nadrevo-cli's decode shows regions so; the region list keeps the names of its time.
+/// The region of a capital letter A to Z as it is called today, with its former name and the year
+/// that name ended where it changed: "新北市 (台北縣 until 2010)" for F, "台北市" for A.
+/// nadrevo-cli's decode shows regions so; the region list keeps the names of its time.
 [[nodiscard]] std::string_view RegionToday(char Letter);
 
-// The letters of all regions, "ABC...Z", and of those still issued, in that order.
+/// The letters of all regions, "ABC...Z", and of those still issued, in that order.
 [[nodiscard]] std::string_view AllRegions();
 [[nodiscard]] std::string_view IssuedRegions();
 
-// The regions drawn from when none are asked for: A to V (the window's list) for national
-// numbers, the letters still issued for current resident numbers (issued since 2021, so never
-// under L, R, S or Y), A to Z for earlier ones; empty for kinds without a letter.
+/// The regions drawn from when none are asked for: A to V (the window's list) for national
+/// numbers, the letters still issued for current resident numbers (issued since 2021, so never
+/// under L, R, S or Y), A to Z for earlier ones; empty for kinds without a letter.
 [[nodiscard]] std::string_view DefaultRegions(Kind Each);
 
-// The group of a resident number: by its category digit in the current format, by its second
-// letter in the earlier one.
+/// The group of a resident number: by its category digit in the current format, by its second
+/// letter in the earlier one.
 enum class Category : std::uint8_t
 {
     None,
@@ -167,12 +168,12 @@ enum class Category : std::uint8_t
     EarlierNationalOrChinese,
 };
 
-// A group of the category digit of a current resident number.
+/// A group of the category digit of a current resident number.
 struct ResidentCategory
 {
-    // Such as "foreign" or "mainland-china".
+    /// Such as "foreign" or "mainland-china".
     std::string_view Name;
-    // Its digits, such as "0123456".
+    /// Its digits, such as "0123456".
     std::string_view Digits;
     std::string_view Meaning;
     nadrevo::Category Group;

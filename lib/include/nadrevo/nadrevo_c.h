@@ -1,7 +1,8 @@
 #ifndef NADREVO_NADREVO_C_H
 #define NADREVO_NADREVO_C_H
 
-/* libnadrevo from C, and from any language that can call C: generating, validating and decoding
+/** @file
+ * libnadrevo from C, and from any language that can call C: generating, validating and decoding
  * numbers of every kind, through plain C types and buffers the caller owns.
  *
  * Contract:
@@ -32,12 +33,12 @@
 extern "C" {
 #endif
 
-/* The longest number of any kind is 16 bytes; with its NUL, or its line end in a batch, 17. */
+/** The longest number of any kind is 16 bytes; with its NUL, or its line end in a batch, 17. */
 #define NADREVO_NUMBER_BUFFER 17
-/* A number made to fail for its length may be one byte longer. */
+/** A number made to fail for its length may be one byte longer. */
 #define NADREVO_INVALID_NUMBER_BUFFER 18
 
-/* Kinds, in the order nadrevo_kind_name lists them. A set of kinds is a mask of (1u << kind);
+/** Kinds, in the order nadrevo_kind_name lists them. A set of kinds is a mask of (1u << kind);
  * the mask 0 stands for every kind. */
 enum nadrevo_kind
 {
@@ -51,7 +52,7 @@ enum nadrevo_kind
 };
 #define NADREVO_KIND_COUNT 7
 
-/* Why a text is not a valid number; -1 for a valid one. nadrevo_fault_code names each. */
+/** Why a text is not a valid number; -1 for a valid one. nadrevo_fault_code names each. */
 enum nadrevo_fault
 {
     NADREVO_VALID = -1,
@@ -66,18 +67,18 @@ enum nadrevo_fault
     NADREVO_FAULT_KIND_NOT_ACCEPTED = 8
 };
 
-/* The check rule business numbers are validated under. */
+/** The check rule business numbers are validated under. */
 enum nadrevo_rule
 {
-    /* In force since 2023-04-01: the weighted sum divisible by 5. */
+    /** In force since 2023-04-01: the weighted sum divisible by 5. */
     NADREVO_RULE_CURRENT = 0,
-    /* Before: divisible by 10. */
+    /** Before: divisible by 10. */
     NADREVO_RULE_LEGACY = 1,
-    /* Both at once, which every number valid under the legacy rule is. */
+    /** Both at once, which every number valid under the legacy rule is. */
     NADREVO_RULE_BOTH = 2
 };
 
-/* What a decoding tells; 0 wherever the kind tells nothing of the sort. */
+/** What a decoding tells; 0 wherever the kind tells nothing of the sort. */
 enum nadrevo_sex
 {
     NADREVO_SEX_EITHER = 0,
@@ -93,16 +94,16 @@ enum nadrevo_format
 enum nadrevo_category
 {
     NADREVO_CATEGORY_NONE = 0,
-    /* Current resident numbers, by their category digit. */
+    /** Current resident numbers, by their category digit. */
     NADREVO_CATEGORY_FOREIGN = 1,
     NADREVO_CATEGORY_UNREGISTERED_NATIONAL = 2,
     NADREVO_CATEGORY_HONG_KONG_MACAO = 3,
     NADREVO_CATEGORY_MAINLAND_CHINA = 4,
-    /* Earlier resident numbers, by their second letter. */
+    /** Earlier resident numbers, by their second letter. */
     NADREVO_CATEGORY_EARLIER_FOREIGN = 5,
     NADREVO_CATEGORY_EARLIER_NATIONAL_OR_CHINESE = 6
 };
-/* The rules a business number passes; NONE for other kinds. */
+/** The rules a business number passes; NONE for other kinds. */
 enum nadrevo_rules
 {
     NADREVO_RULES_NONE = 0,
@@ -111,130 +112,130 @@ enum nadrevo_rules
     NADREVO_RULES_CURRENT_AND_LEGACY = 3
 };
 
-/* Failures of a call, as its negative result. */
+/** Failures of a call, as its negative result. */
 enum nadrevo_error
 {
-    /* A null pointer where one is needed, a code out of range, an option name no kind takes. */
+    /** A null pointer where one is needed, a code out of range, an option name no kind takes. */
     NADREVO_ERROR_ARGUMENT = -1,
-    /* The options allow no numbers; the message says why. */
+    /** The options allow no numbers; the message says why. */
     NADREVO_ERROR_OPTIONS = -2,
-    /* A unique generator has given every number its options allow. */
+    /** A unique generator has given every number its options allow. */
     NADREVO_ERROR_EXHAUSTED = -3,
-    /* An index at or past the capacity. */
+    /** An index at or past the capacity. */
     NADREVO_ERROR_INDEX = -4,
-    /* Out of memory. */
+    /** Out of memory. */
     NADREVO_ERROR_MEMORY = -5,
-    /* This build does not mask: it was made without a cryptographic library, as the Windows and
+    /** This build does not mask: it was made without a cryptographic library, as the Windows and
      * WebAssembly builds are. nadrevo_mask_message says so. */
     NADREVO_ERROR_UNAVAILABLE = -6,
-    /* A key's text that holds no key. */
+    /** A key's text that holds no key. */
     NADREVO_ERROR_KEY = -7
 };
 
-/* The version the library was built as, such as "1.21". */
+/** The version the library was built as, such as "1.21". */
 const char *nadrevo_version(void);
 
-/* --- Names and tables. Each returns a constant NUL-terminated string, or NULL for a code or an
+/** --- Names and tables. Each returns a constant NUL-terminated string, or NULL for a code or an
  * index out of range. --- */
 
-/* "national", "resident", ..., as nadrevo-cli spells them. */
+/** "national", "resident", ..., as nadrevo-cli spells them. */
 const char *nadrevo_kind_name(int32_t kind);
-/* One line on what the kind is. */
+/** One line on what the kind is. */
 const char *nadrevo_kind_summary(int32_t kind);
-/* The kind of that name, or -1. */
+/** The kind of that name, or -1. */
 int32_t nadrevo_kind_find(const char *name);
-/* Whether the kind's numbers are drawn by the generate option of that name: "region", "sex",
+/** Whether the kind's numbers are drawn by the generate option of that name: "region", "sex",
  * "category" and "rule" by some kinds, the other generate options by all. 1 or 0. */
 int32_t nadrevo_kind_takes(int32_t kind, const char *option);
-/* Whether they can be drawn with the option set to the value, such as "invalid" "check-digit"
+/** Whether they can be drawn with the option set to the value, such as "invalid" "check-digit"
  * only for the kinds with a check digit: 1 or 0. */
 int32_t nadrevo_kind_takes_value(int32_t kind, const char *option, const char *value);
 
-/* The option language, the same for nadrevo-cli (as --name value), this interface (as option
+/** The option language, the same for nadrevo-cli (as --name value), this interface (as option
  * texts) and the bindings (as named arguments). */
-/* "generate", "validate", "complete", "decode". */
+/** "generate", "validate", "complete", "decode". */
 const char *nadrevo_command_name(int32_t index);
-/* Every option: "kind", "kinds", "region", "sex", "category", "rule", "invalid", "unique",
+/** Every option: "kind", "kinds", "region", "sex", "category", "rule", "invalid", "unique",
  * "count", "seed", "clean". */
 const char *nadrevo_option_name(int32_t index);
-/* Whether the command takes the option: 1 or 0. */
+/** Whether the command takes the option: 1 or 0. */
 int32_t nadrevo_command_takes(const char *command, const char *option);
-/* Whether it takes the option set to a value the option takes: validate and complete take no
+/** Whether it takes the option set to a value the option takes: validate and complete take no
  * "rule" "current-only", which only generate draws by. 1 or 0. */
 int32_t nadrevo_command_takes_value(const char *command, const char *option, const char *value);
-/* The option's values, as a list offers them ("male", "female", "any" for "sex"); NULL past the
+/** The option's values, as a list offers them ("male", "female", "any" for "sex"); NULL past the
  * last, and at once for an option that takes a number. A "region" also takes a list text such as
  * "台中市(B)" and a list position 0 to 21. */
 const char *nadrevo_option_value(const char *option, int32_t index);
-/* 1 for a flag ("unique", "clean"), whose values are "true" and "false", else 0. */
+/** 1 for a flag ("unique", "clean"), whose values are "true" and "false", else 0. */
 int32_t nadrevo_option_flag(const char *option);
 
-/* "blank", "too-long", ..., "check-digit", "kind": nadrevo-cli's reason codes. */
+/** "blank", "too-long", ..., "check-digit", "kind": nadrevo-cli's reason codes. */
 const char *nadrevo_fault_code(int32_t fault);
 
-/* The phrases of a decoding's codes, as nadrevo-cli's JSON gives them; "" for code 0. */
+/** The phrases of a decoding's codes, as nadrevo-cli's JSON gives them; "" for code 0. */
 const char *nadrevo_sex_name(int32_t sex);
 const char *nadrevo_format_text(int32_t format);
 const char *nadrevo_category_text(int32_t category);
 const char *nadrevo_rules_text(int32_t rules);
 
-/* The 26 regions, index 0 for the letter A to 25 for Z. */
+/** The 26 regions, index 0 for the letter A to 25 for Z. */
 #define NADREVO_REGION_COUNT 26
-/* Such as "台中市(B)". */
+/** Such as "台中市(B)". */
 const char *nadrevo_region_name(int32_t index);
-/* The region as it is called today, with its former name and the year that name ended where it
+/** The region as it is called today, with its former name and the year that name ended where it
  * changed: "新北市 (台北縣 until 2010)" for F (index 5). */
 const char *nadrevo_region_today(int32_t index);
-/* The two-digit code of the letter in the check sum, or -1. */
+/** The two-digit code of the letter in the check sum, or -1. */
 int32_t nadrevo_region_code(int32_t index);
-/* 1 when numbers are still issued under the letter (not L, R, S or Y), else 0. */
+/** 1 when numbers are still issued under the letter (not L, R, S or Y), else 0. */
 int32_t nadrevo_region_issued(int32_t index);
-/* Its position in the window's region list, 0 to 21 for A to V; -1 for W to Z. */
+/** Its position in the window's region list, 0 to 21 for A to V; -1 for W to Z. */
 int32_t nadrevo_region_list_position(int32_t index);
 
-/* The groups of the category digit of current resident numbers, as --category names them. */
+/** The groups of the category digit of current resident numbers, as --category names them. */
 #define NADREVO_CATEGORY_GROUP_COUNT 4
-/* "foreign", "unregistered-national", "hong-kong-macao", "mainland-china". */
+/** "foreign", "unregistered-national", "hong-kong-macao", "mainland-china". */
 const char *nadrevo_category_group_name(int32_t index);
-/* Its digits, such as "0123456". */
+/** Its digits, such as "0123456". */
 const char *nadrevo_category_group_digits(int32_t index);
-/* What it means. */
+/** What it means. */
 const char *nadrevo_category_group_meaning(int32_t index);
 
 /* --- Validating --- */
 
-/* One text judged. Offsets are in bytes, into the text given. */
+/** One text judged. Offsets are in bytes, into the text given. */
 typedef struct nadrevo_validation
 {
-    /* The kind the text was judged as, or -1 when its first characters fit no kind. */
+    /** The kind the text was judged as, or -1 when its first characters fit no kind. */
     int32_t kind;
-    /* NADREVO_VALID, or a NADREVO_FAULT_ code. */
+    /** NADREVO_VALID, or a NADREVO_FAULT_ code. */
     int32_t fault;
-    /* The number: the text without the blanks and tabs around it and a carriage return at its
+    /** The number: the text without the blanks and tabs around it and a carriage return at its
      * end. */
     uint32_t number_offset;
     uint32_t number_length;
 } nadrevo_validation;
 
-/* Judges one text as a number of one of the kinds in the mask: with one kind as that kind, with
+/** Judges one text as a number of one of the kinds in the mask: with one kind as that kind, with
  * more recognising its kind from its shape. Writes the result into *result. Returns 0, or
  * NADREVO_ERROR_ARGUMENT for a null pointer, a rule out of range or a text of 2^32 bytes or more
  * (as every call below that judges one text). */
 int32_t nadrevo_validate(const char *text, size_t length, uint32_t kinds, int32_t rule,
                          nadrevo_validation *result);
 
-/* Why that text is invalid, judged as nadrevo_validate judges it: a phrase such as "check digit 8
+/** Why that text is invalid, judged as nadrevo_validate judges it: a phrase such as "check digit 8
  * should be 9", or "" for a valid number. Returns its length, as the contract above says, or
  * NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_validation_message(const char *text, size_t length, uint32_t kinds, int32_t rule,
                                    char *buffer, size_t size);
 
-/* Both in one call, the text judged once: the record into *result and the message into buffer.
+/** Both in one call, the text judged once: the record into *result and the message into buffer.
  * Returns the message's length, as the contract above says, or NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_validate_explained(const char *text, size_t length, uint32_t kinds, int32_t rule,
                                    nadrevo_validation *result, char *buffer, size_t size);
 
-/* Judges many texts in one call: the lines of texts (separated by '\n'; a last line without one
+/** Judges many texts in one call: the lines of texts (separated by '\n'; a last line without one
  * counts, an empty rest after the last '\n' does not), at most max_count of them. For line i,
  * kinds_out[i] and faults_out[i] get the kind and the fault as nadrevo_validation has them; either
  * array may be NULL. Returns how many lines were judged, or NADREVO_ERROR_ARGUMENT, also for a
@@ -242,18 +243,18 @@ int32_t nadrevo_validate_explained(const char *text, size_t length, uint32_t kin
 int32_t nadrevo_validate_lines(const char *texts, size_t length, uint32_t kinds, int32_t rule,
                                int8_t *kinds_out, int8_t *faults_out, size_t max_count);
 
-/* The same for count texts packed one after another into texts, text i being lengths[i] bytes
+/** The same for count texts packed one after another into texts, text i being lengths[i] bytes
  * long; they may hold '\n' and NUL. Returns count, or NADREVO_ERROR_ARGUMENT, also for a count
  * of 2^31 or more, or when it reaches a text of 2^32 bytes or more. */
 int32_t nadrevo_validate_packed(const char *texts, const size_t *lengths, size_t count,
                                 uint32_t kinds, int32_t rule, int8_t *kinds_out,
                                 int8_t *faults_out);
 
-/* The same, writing for text i the whole record nadrevo_validate writes into results[i], its
+/** The same, writing for text i the whole record nadrevo_validate writes into results[i], its
  * number_offset counted from the start of text i. Returns count, or NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_validate_many(const char *texts, const size_t *lengths, size_t count,
                               uint32_t kinds, int32_t rule, nadrevo_validation *results);
-/* The same, with each text's message as nadrevo_validation_message gives it: message_lengths[i]
+/** The same, with each text's message as nadrevo_validation_message gives it: message_lengths[i]
  * gets its length (0 for a valid number), and the messages go into messages one after another,
  * with no separator and no NUL, as far as they fit in its size bytes. Returns the length of all
  * the messages together: when that is more than size, those past it were left out, and the call
@@ -264,34 +265,34 @@ int64_t nadrevo_validate_many_explained(const char *texts, const size_t *lengths
 
 /* --- Decoding --- */
 
-/* What a number tells. The library writes the fields that fit in the size the caller gives, so
+/** What a number tells. The library writes the fields that fit in the size the caller gives, so
  * that a caller built against an earlier version, which knows fewer fields, is served too; new
  * fields are added at the end. */
 typedef struct nadrevo_decoding
 {
     nadrevo_validation check;
-    /* 1 when the fields below hold: every character of a number of the kind is in place, its
+    /** 1 when the fields below hold: every character of a number of the kind is in place, its
      * check digit right or not. Else 0, and they are 0 or -1. */
     int32_t told;
-    /* NADREVO_FORMAT_, for resident numbers. */
+    /** NADREVO_FORMAT_, for resident numbers. */
     int32_t format;
-    /* The region letter, 'A' to 'Z' (0 for kinds without one); its index in the regions is
+    /** The region letter, 'A' to 'Z' (0 for kinds without one); its index in the regions is
      * letter - 'A'. */
     int32_t letter;
-    /* NADREVO_SEX_. */
+    /** NADREVO_SEX_. */
     int32_t sex;
-    /* NADREVO_CATEGORY_. */
+    /** NADREVO_CATEGORY_. */
     int32_t category;
-    /* NADREVO_RULES_, for business numbers. */
+    /** NADREVO_RULES_, for business numbers. */
     int32_t rules;
-    /* The serial digits, in bytes into the text given; length 0 for kinds without. */
+    /** The serial digits, in bytes into the text given; length 0 for kinds without. */
     uint32_t serial_offset;
     uint32_t serial_length;
-    /* 0 to 9, or -1 for kinds without a check digit. */
+    /** 0 to 9, or -1 for kinds without a check digit. */
     int32_t check_digit;
 } nadrevo_decoding;
 
-/* Validates the text as any kind under the current rule, and tells what it can of it into
+/** Validates the text as any kind under the current rule, and tells what it can of it into
  * *result, of result_size bytes (sizeof(nadrevo_decoding) as the caller knows it). Returns 0, or
  * NADREVO_ERROR_ARGUMENT, also for a text of 2^32 bytes or more. */
 int32_t nadrevo_decode(const char *text, size_t length, nadrevo_decoding *result,
@@ -299,15 +300,15 @@ int32_t nadrevo_decode(const char *text, size_t length, nadrevo_decoding *result
 
 /* --- A check digit worked out --- */
 
-/* One digit's part in a check sum; a letter stands for the two digits of its code, two terms of
+/** One digit's part in a check sum; a letter stands for the two digits of its code, two terms of
  * the same place. */
 typedef struct nadrevo_check_term
 {
-    /* Where its character stands in the number (the text without its blanks), from 0. */
+    /** Where its character stands in the number (the text without its blanks), from 0. */
     int32_t place;
     int32_t digit;
     int32_t weight;
-    /* What the sum adds: digit times weight, and for a business number that product's digits
+    /** What the sum adds: digit times weight, and for a business number that product's digits
      * added up. */
     int32_t counted;
 } nadrevo_check_term;
@@ -319,16 +320,16 @@ typedef struct nadrevo_check_sum
     int32_t term_count;
     nadrevo_check_term terms[NADREVO_CHECK_TERMS];
     int32_t sum;
-    /* 10, or 5 for a business number under the current rule. */
+    /** 10, or 5 for a business number under the current rule. */
     int32_t divisor;
-    /* For a business number whose seventh digit is 7, whose product 28 counts 2 + 8 = 10: the sum
+    /** For a business number whose seventh digit is 7, whose product 28 counts 2 + 8 = 10: the sum
      * with that 10 counted as 1 + 0, which passes as well. Else -1. */
     int32_t other_sum;
-    /* 1 when the check digit is right, as nadrevo_validate judges it, else 0. */
+    /** 1 when the check digit is right, as nadrevo_validate judges it, else 0. */
     int32_t passes;
 } nadrevo_check_sum;
 
-/* Validates the text as any kind under the rule, and works out its check sum into *result for a
+/** Validates the text as any kind under the rule, and works out its check sum into *result for a
  * number of a kind with a check digit whose every character is in place, its check digit right
  * or not: then returns 1, else 0 with *result untouched. Or NADREVO_ERROR_ARGUMENT, also for a
  * text of 2^32 bytes or more. */
@@ -337,15 +338,15 @@ int32_t nadrevo_check_sum_of(const char *text, size_t length, int32_t rule,
 
 /* --- Generating --- */
 
-/* What to draw: a kind and its options, set by name from texts as nadrevo-cli's options take
+/** What to draw: a kind and its options, set by name from texts as nadrevo-cli's options take
  * them. A new set is national numbers with every option open. */
 typedef struct nadrevo_options nadrevo_options;
 
-/* NULL when out of memory. */
+/** NULL when out of memory. */
 nadrevo_options *nadrevo_options_new(void);
 void nadrevo_options_free(nadrevo_options *options);
 
-/* Sets one option by name to a text, as nadrevo_option_name and nadrevo_option_value name them:
+/** Sets one option by name to a text, as nadrevo_option_name and nadrevo_option_value name them:
  * for generate "kind", "region", "sex", "category", "rule", "invalid" (numbers of the kind made to
  * fail for that reason, which no kind's rule accepts), "unique", "count" (the numbers the caller
  * means to draw, which a unique run must hold) and "seed"; for validate and complete "kinds" (set
@@ -356,27 +357,27 @@ void nadrevo_options_free(nadrevo_options *options);
  * message. Returns 0, or NADREVO_ERROR_ARGUMENT for a name that is no option (which that call
  * then also refuses). */
 int32_t nadrevo_options_set(nadrevo_options *options, const char *name, const char *value);
-/* The same with a value of length bytes, which may hold any byte, as a language's strings may: a
+/** The same with a value of length bytes, which may hold any byte, as a language's strings may: a
  * NUL in it is refused with NADREVO_ERROR_OPTIONS and "<name> contains a NUL byte" when a
  * generator or records are made of the options. */
 int32_t nadrevo_options_set_text(nadrevo_options *options, const char *name, const char *value,
                                  size_t length);
 
-/* What validate's and complete's options ask for. The library writes the fields that fit in the
+/** What validate's and complete's options ask for. The library writes the fields that fit in the
  * size the caller gives; new fields are added at the end. */
 typedef struct nadrevo_request
 {
-    /* generate's kind. */
+    /** generate's kind. */
     int32_t kind;
-    /* The kinds given, as a mask; 0 for every kind. */
+    /** The kinds given, as a mask; 0 for every kind. */
     uint32_t kinds;
-    /* A NADREVO_RULE_: by default current for validate, both for complete. */
+    /** A NADREVO_RULE_: by default current for validate, both for complete. */
     int32_t rule;
-    /* 1 to clean texts first. */
+    /** 1 to clean texts first. */
     int32_t clean;
 } nadrevo_request;
 
-/* Reads the options for the command into *result, of result_size bytes. Returns 0, or
+/** Reads the options for the command into *result, of result_size bytes. Returns 0, or
  * NADREVO_ERROR_OPTIONS with why written into message (size bytes; may be NULL with size 0), such
  * as "no option \"colour\"; validate takes kinds, rule and clean", or NADREVO_ERROR_ARGUMENT for
  * a null pointer or a command that does not exist. */
@@ -384,10 +385,10 @@ int32_t nadrevo_options_read(const nadrevo_options *options, const char *command
                              nadrevo_request *result, size_t result_size, char *message,
                              size_t size);
 
-/* A run of numbers. */
+/** A run of numbers. */
 typedef struct nadrevo_generator nadrevo_generator;
 
-/* Makes a generator of the options' numbers, read as generate's, from seed; with unique nonzero,
+/** Makes a generator of the options' numbers, read as generate's, from seed; with unique nonzero,
  * none twice (the options "seed" and "unique", when set, take the place of these arguments). The
  * same seed and options give the same numbers as nadrevo-cli's generate on every platform. On
  * success sets *generator and returns 0. When the options allow no numbers it returns
@@ -398,7 +399,7 @@ int32_t nadrevo_generator_new(const nadrevo_options *options, uint32_t seed, int
                               nadrevo_generator **generator, char *message, size_t size);
 void nadrevo_generator_free(nadrevo_generator *generator);
 
-/* Writes up to count (and at most 2^31 - 1) next numbers into buffer, each followed by '\n',
+/** Writes up to count (and at most 2^31 - 1) next numbers into buffer, each followed by '\n',
  * stopping when fewer than NADREVO_NUMBER_BUFFER bytes are left (NADREVO_INVALID_NUMBER_BUFFER with
  * "invalid"), so that no number drawn is lost: a buffer of count times that many bytes takes count
  * numbers. Returns how many it wrote, and sets *used (when not NULL) to the bytes it wrote. A
@@ -407,12 +408,12 @@ void nadrevo_generator_free(nadrevo_generator *generator);
 int32_t nadrevo_generator_next(nadrevo_generator *generator, size_t count, char *buffer,
                                size_t size, size_t *used);
 
-/* How many distinct numbers the options allow: the indexes nadrevo_generator_at takes. With
+/** How many distinct numbers the options allow: the indexes nadrevo_generator_at takes. With
  * "invalid", the indexes are those of the valid numbers each is made from, and two may now and then
  * give the same number. */
 int32_t nadrevo_generator_capacity(const nadrevo_generator *generator, uint64_t *capacity);
 
-/* Writes the number at index (below the capacity) of the options' numbers, NUL-terminated: the
+/** Writes the number at index (below the capacity) of the options' numbers, NUL-terminated: the
  * same index gives the same number whatever the seed, and small indexes give the first numbers
  * in the kind's own order (A100000001... for national numbers). With "invalid", the valid number
  * at index made to fail, its change chosen by the index alone. Does not disturb the run of
@@ -422,22 +423,22 @@ int32_t nadrevo_generator_at(nadrevo_generator *generator, uint64_t index, char 
 
 /* --- People and companies whose every field agrees, and the check of any such record. --- */
 
-/* What a run of records holds. */
+/** What a run of records holds. */
 enum nadrevo_record_kind
 {
-    /* A national (the default) or resident number, a name of its sex and its latin form, a birth
+    /** A national (the default) or resident number, a name of its sex and its latin form, a birth
      * date its letter allows, an address in its region with the postal code, a mobile, a landline
      * of the area and an e-mail at a domain reserved for examples. */
     NADREVO_RECORDS_PEOPLE = 0,
-    /* A business number, a company's name, its representative, an address with the postal code,
+    /** A business number, a company's name, its representative, an address with the postal code,
      * a landline of the area and the day it was founded. */
     NADREVO_RECORDS_COMPANIES = 1
 };
 
-/* A run of people or companies. */
+/** A run of people or companies. */
 typedef struct nadrevo_records nadrevo_records;
 
-/* Makes a run of records of that kind from seed; with unique nonzero, no number twice. People
+/** Makes a run of records of that kind from seed; with unique nonzero, no number twice. People
  * take the options' "kind" (national or resident), "region", "sex" and "category", and
  * "born" ("FROM..TO", days written YYYY-MM-DD), "age" ("MIN-MAX" years, with "as-of", a day) and
  * "address" ("registered", the default, or "anywhere"); companies take "rule" ("both",
@@ -448,20 +449,20 @@ int32_t nadrevo_records_new(const nadrevo_options *options, int32_t what, uint32
                             int32_t unique, nadrevo_records **records, char *message, size_t size);
 void nadrevo_records_free(nadrevo_records *records);
 
-/* Writes the next record as one JSON object on a line of its own, '\n' included, its keys in the
+/** Writes the next record as one JSON object on a line of its own, '\n' included, its keys in the
  * order of nadrevo-cli's JSON lines, NUL-terminated. Returns its length, as the contract above
  * says; when the record was cut, the next call writes the same record again. A unique run that
  * has given every number returns NADREVO_ERROR_EXHAUSTED. */
 int32_t nadrevo_records_next(nadrevo_records *records, char *buffer, size_t size);
 
-/* Checks one record of count fields, keys[i] naming values[i] (NUL-terminated, as the keys of
+/** Checks one record of count fields, keys[i] naming values[i] (NUL-terminated, as the keys of
  * nadrevo-cli's records): writes each field that disagrees with another as a line "field TAB
  * reason TAB message", in the order nadrevo-cli's check reports them, and returns the text's
  * length, as the contract above says (0 when every field agrees), or NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_check_record(const char *const *keys, const char *const *values, size_t count,
                              char *buffer, size_t size);
 
-/* A workbook (.xlsx) of one sheet of rows by columns cells, cells[r * columns + c] the text of row
+/** A workbook (.xlsx) of one sheet of rows by columns cells, cells[r * columns + c] the text of row
  * r and column c (NUL-terminated), every cell text and formatted as text, as nadrevo-cli generate
  * --format xlsx writes its rows: a number such as 07595483 keeps its leading 0 in a spreadsheet.
  * Writes the file's bytes, which hold NUL bytes of their own, and returns their length, as the
@@ -471,35 +472,35 @@ int32_t nadrevo_workbook(const char *const *cells, size_t rows, size_t columns, 
 
 /* --- Texts as people paste them, numbers completed, numbers that fail on purpose. --- */
 
-/* Pasted text made a number, as nadrevo-cli's validate --clean does: lower-case letters made
+/** Pasted text made a number, as nadrevo-cli's validate --clean does: lower-case letters made
  * capital, full-width forms made ASCII, inner spaces, hyphens and dots dropped (not a mobile
  * barcode's own). Writes it into the buffer and returns its length, as the contract above says,
  * or NADREVO_ERROR_ARGUMENT, also for a text of 2^31 bytes or more. */
 int32_t nadrevo_clean(const char *text, size_t length, char *buffer, size_t size);
 
-/* The check digits that complete the text, a number of one of the kinds (a mask, 0 for every
+/** The check digits that complete the text, a number of one of the kinds (a mask, 0 for every
  * kind with a check digit) without its last character, under the rule: one bit each, bit 0 for
  * 0; 0 when it completes to no number. Returns NADREVO_ERROR_ARGUMENT for a bad argument, also
  * for kinds of which none has a check digit (nadrevo_completion_message then says so). */
 int32_t nadrevo_complete(const char *text, size_t length, uint32_t kinds, int32_t rule);
 
-/* Why that text completes to no number, such as "5 characters long, not 9", or "" when it
+/** Why that text completes to no number, such as "5 characters long, not 9", or "" when it
  * completes. Writes it into the buffer and returns its length, as the contract above says, or
  * NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_completion_message(const char *text, size_t length, uint32_t kinds, int32_t rule,
                                    char *buffer, size_t size);
 
-/* Why a number made to fail is to fail. */
+/** Why a number made to fail is to fail. */
 enum nadrevo_invalid_reason
 {
     NADREVO_INVALID_CHECK_DIGIT = 0,
     NADREVO_INVALID_LENGTH = 1,
     NADREVO_INVALID_CHARACTER = 2,
-    /* One of the others, chosen by the seed. */
+    /** One of the others, chosen by the seed. */
     NADREVO_INVALID_ANY = 3
 };
 
-/* The valid number of the kind given, changed so that validation rejects it for the reason and
+/** The valid number of the kind given, changed so that validation rejects it for the reason and
  * no kind's rule accepts it; the seed chooses the change. Writes it into the buffer (which
  * NADREVO_INVALID_NUMBER_BUFFER bytes always hold) and returns its length, or
  * NADREVO_ERROR_ARGUMENT, also for a check digit of a kind without one and for a text that is
@@ -507,11 +508,11 @@ enum nadrevo_invalid_reason
 int32_t nadrevo_make_invalid(const char *valid, size_t length, int32_t kind, int32_t reason,
                              uint32_t seed, char *buffer, size_t size);
 
-/* --- Masking: each valid number replaced by a stand-in of the same kind, the same under a key
+/** --- Masking: each valid number replaced by a stand-in of the same kind, the same under a key
  * every time, never the same for two numbers, and turned back only with the key (see
  * <nadrevo/mask.h>). --- */
 
-/* What a stand-in keeps: its kind and facts (letter and sex, resident category, donation code
+/** What a stand-in keeps: its kind and facts (letter and sex, resident category, donation code
  * length), or its kind alone. Business numbers keep the rules they pass either way. */
 enum nadrevo_keep
 {
@@ -519,24 +520,24 @@ enum nadrevo_keep
     NADREVO_KEEP_KIND = 1
 };
 
-/* A key's text, 64 hexadecimal digits and a line end, with its NUL. */
+/** A key's text, 64 hexadecimal digits and a line end, with its NUL. */
 #define NADREVO_MASK_KEY_BUFFER 66
 
-/* Writes a new key's text, from the operating system's random source, as the contract above
+/** Writes a new key's text, from the operating system's random source, as the contract above
  * says, and returns its length; or NADREVO_ERROR_UNAVAILABLE, NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_mask_new_key(char *buffer, size_t size);
 
-/* Stand-ins under one key. */
+/** Stand-ins under one key. */
 typedef struct nadrevo_masker nadrevo_masker;
 
-/* Makes a masker from a key's text (a key file's content: 64 hexadecimal digits, blanks and line
+/** Makes a masker from a key's text (a key file's content: 64 hexadecimal digits, blanks and line
  * ends around them) and a NADREVO_KEEP_ code. On success sets *masker and returns 0; else
  * NADREVO_ERROR_KEY, NADREVO_ERROR_UNAVAILABLE, NADREVO_ERROR_ARGUMENT, NADREVO_ERROR_MEMORY.
  * Every key is as good as another: a wrong one gives other stand-ins, and nothing tells it. */
 int32_t nadrevo_masker_new(const char *key, size_t length, int32_t keep, nadrevo_masker **masker);
 void nadrevo_masker_free(nadrevo_masker *masker);
 
-/* The stand-in of a text that is a valid number of one of the kinds (a mask, 0 for every kind;
+/** The stand-in of a text that is a valid number of one of the kinds (a mask, 0 for every kind;
  * business numbers under the current rule), recognised from its shape; with reverse nonzero, the
  * number a stand-in was made from. The text is the number alone, without blanks. Writes it as the
  * contract above says and returns its length: 0, with "" written, for a text that is no such
@@ -544,13 +545,13 @@ void nadrevo_masker_free(nadrevo_masker *masker);
 int32_t nadrevo_mask(nadrevo_masker *masker, const char *text, size_t length, uint32_t kinds,
                      int32_t reverse, char *buffer, size_t size);
 
-/* The same for count texts packed one after another into texts, text i being lengths[i] bytes
+/** The same for count texts packed one after another into texts, text i being lengths[i] bytes
  * long: the result for text i is written NUL-terminated at buffer + i * NADREVO_NUMBER_BUFFER.
  * Returns count, or NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_mask_many(nadrevo_masker *masker, const char *texts, const size_t *lengths,
                           size_t count, uint32_t kinds, int32_t reverse, char *buffer);
 
-/* What NADREVO_ERROR_UNAVAILABLE and NADREVO_ERROR_KEY mean, as a constant string; NULL for other
+/** What NADREVO_ERROR_UNAVAILABLE and NADREVO_ERROR_KEY mean, as a constant string; NULL for other
  * codes. */
 const char *nadrevo_mask_message(int32_t error);
 

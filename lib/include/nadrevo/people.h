@@ -1,9 +1,10 @@
 #pragma once
 
-// Test people and companies whose every field agrees with every other: a number, a name of the
-// number's sex, a birth date its letter allows, an address in its region with that district's
-// postal code, a telephone of that area and an e-mail that reaches no one; and the check of such
-// records, whoever made them.
+/// @file
+/// Test people and companies whose every field agrees with every other: a number, a name of the
+/// number's sex, a birth date its letter allows, an address in its region with that district's
+/// postal code, a telephone of that area and an e-mail that reaches no one; and the check of such
+/// records, whoever made them.
 
 #include <nadrevo/generate.h>
 
@@ -18,7 +19,7 @@
 
 NADREVO_BEGIN_NAMESPACE
 
-// A day of the Gregorian calendar.
+/// A day of the Gregorian calendar.
 struct Date
 {
     int Year = 0;
@@ -37,67 +38,67 @@ struct Date
     }
 };
 
-// "YYYY-MM-DD", a real day from 1912-01-01 (the first of the Republic's calendar) to 9999-12-31;
-// none for any other text.
+/// "YYYY-MM-DD", a real day from 1912-01-01 (the first of the Republic's calendar) to 9999-12-31;
+/// none for any other text.
 [[nodiscard]] std::optional<Date> ParseDate(std::string_view Text);
-// The birth dates of people aged Youngest to Oldest in whole years on AsOf: none when Youngest
-// exceeds Oldest or the range would begin before 1912-01-01.
+/// The birth dates of people aged Youngest to Oldest in whole years on AsOf: none when Youngest
+/// exceeds Oldest or the range would begin before 1912-01-01.
 [[nodiscard]] std::optional<std::pair<Date, Date>> BornAtAge(int Youngest, int Oldest, Date AsOf);
 
-// The option texts of birth dates: "FROM..TO", two days as ParseDate reads them, the first no
-// later; "MIN-MAX" (or "N") years of age on AsOf, as BornAtAge gives them. None for any other.
+/// The option texts of birth dates: "FROM..TO", two days as ParseDate reads them, the first no
+/// later; "MIN-MAX" (or "N") years of age on AsOf, as BornAtAge gives them. None for any other.
 [[nodiscard]] std::optional<std::pair<Date, Date>> ParseDateRange(std::string_view Text);
 [[nodiscard]] std::optional<std::pair<Date, Date>> ParseAges(std::string_view Text, Date AsOf);
 
-// The birth dates people are drawn from unless asked otherwise, fixed in the release so that a
-// seed's people never change with the day they are made.
+/// The birth dates people are drawn from unless asked otherwise, fixed in the release so that a
+/// seed's people never change with the day they are made.
 inline constexpr Date DefaultBornFrom{1945, 1, 1};
 inline constexpr Date DefaultBornTo{2006, 12, 31};
 
 struct PersonOptions
 {
-    // National (the default) or Resident.
+    /// National (the default) or Resident.
     Kind Of = Kind::National;
-    // Regions, sex and resident categories, as generate takes them.
+    /// Regions, sex and resident categories, as generate takes them.
     DrawOptions Draw{};
     bool Unique = false;
     Date BornFrom = DefaultBornFrom;
     Date BornTo = DefaultBornTo;
-    // Addresses anywhere in Taiwan, not only in the region of the number's letter.
+    /// Addresses anywhere in Taiwan, not only in the region of the number's letter.
     bool AddressAnywhere = false;
 };
 
-// One person. The views are into the generator that made it, and hold until its next Next.
+/// One person. The views are into the generator that made it, and hold until its next Next.
 struct Person
 {
     std::string_view Number;
     std::string_view Name;
-    // As a Taiwanese passport writes it: "CHEN, YI-CHUN".
+    /// As a Taiwanese passport writes it: "CHEN, YI-CHUN".
     std::string_view NameLatin;
     nadrevo::Sex Sex = nadrevo::Sex::Either;
     Date Birth;
-    // "1991-01-02"; in the Republic's calendar "080/01/02" and "民國 80 年 1 月 2 日".
+    /// "1991-01-02"; in the Republic's calendar "080/01/02" and "民國 80 年 1 月 2 日".
     std::string_view BirthDate;
     std::string_view BirthDateRoc;
     std::string_view BirthDateRocWords;
-    // The district's 3-digit code.
+    /// The district's 3-digit code.
     std::string_view PostalCode;
     std::string_view City;
     std::string_view District;
-    // Road and section, lane, alley, number and floor: "中山路二段12巷3號5樓".
+    /// Road and section, lane, alley, number and floor: "中山路二段12巷3號5樓".
     std::string_view Street;
-    // City, district and street, as a form has it.
+    /// City, district and street, as a form has it.
     std::string_view Address;
-    // "0912-345-678".
+    /// "0912-345-678".
     std::string_view Mobile;
-    // Of the address's area: "02-2345-6789", "037-123456".
+    /// Of the address's area: "02-2345-6789", "037-123456".
     std::string_view Landline;
-    // At example.com, example.org, example.net or under .test only.
+    /// At example.com, example.org, example.net or under .test only.
     std::string_view Email;
 };
 
-// The option texts of people beyond those of their numbers, each empty where not given: Born
-// "FROM..TO", or Age "MIN-MAX" with AsOf "YYYY-MM-DD"; Address "registered" or "anywhere".
+/// The option texts of people beyond those of their numbers, each empty where not given: Born
+/// "FROM..TO", or Age "MIN-MAX" with AsOf "YYYY-MM-DD"; Address "registered" or "anywhere".
 struct PersonTexts
 {
     std::optional<std::string_view> Born;
@@ -106,16 +107,16 @@ struct PersonTexts
     std::optional<std::string_view> Address;
 };
 
-// Reads the texts into Into's dates and address; returns why they name none, or an empty text.
-// The messages spell each option with Dashes before its name ("--born" for nadrevo-cli, "born"
-// for the bindings).
+/// Reads the texts into Into's dates and address; returns why they name none, or an empty text.
+/// The messages spell each option with Dashes before its name ("--born" for nadrevo-cli, "born"
+/// for the bindings).
 [[nodiscard]] std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes,
                                           PersonOptions &Into);
 
 class People;
 struct PeopleResult;
 
-// People drawn from Seed: the same seed and options give the same people on every platform.
+/// People drawn from Seed: the same seed and options give the same people on every platform.
 [[nodiscard]] PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed);
 
 class People
@@ -125,9 +126,9 @@ class People
     People &operator=(People &&) noexcept;
     ~People();
 
-    // The next person, or null once a unique run has given every number.
+    /// The next person, or null once a unique run has given every number.
     [[nodiscard]] const Person *Next() NADREVO_LIFETIMEBOUND;
-    // How many distinct numbers the options allow.
+    /// How many distinct numbers the options allow.
     [[nodiscard]] std::uint64_t Capacity() const;
 
   private:
@@ -137,7 +138,7 @@ class People
     std::unique_ptr<State> Run;
 };
 
-// People, or why the options allow none.
+/// People, or why the options allow none.
 struct PeopleResult
 {
     std::optional<People> Made;
@@ -146,16 +147,16 @@ struct PeopleResult
 
 struct CompanyOptions
 {
-    // Both (the default), Current or CurrentOnly, as generate takes them.
+    /// Both (the default), Current or CurrentOnly, as generate takes them.
     BusinessRule Rule = BusinessRule::Both;
     bool Unique = false;
 };
 
-// One company; its views hold as a person's do.
+/// One company; its views hold as a person's do.
 struct Company
 {
     std::string_view Number;
-    // "永豐科技股份有限公司": with 股份有限公司, 有限公司, 企業社 or 商行.
+    /// "永豐科技股份有限公司": with 股份有限公司, 有限公司, 企業社 or 商行.
     std::string_view Name;
     std::string_view Representative;
     std::string_view PostalCode;
@@ -196,9 +197,9 @@ struct CompaniesResult
     std::string Problem;
 };
 
-// The keys of a person's and a company's record, in the order CSV and JSON lines give them, and
-// the record's values in that order: the sex as SexName has it, the birth date in the
-// Republic's calendar as "080/01/02".
+/// The keys of a person's and a company's record, in the order CSV and JSON lines give them, and
+/// the record's values in that order: the sex as SexName has it, the birth date in the
+/// Republic's calendar as "080/01/02".
 inline constexpr std::array<std::string_view, 14> PersonKeys{
     "number", "name",     "name_latin", "sex",     "birth_date", "birth_date_roc", "postal_code",
     "city",   "district", "street",     "address", "mobile",     "landline",       "email",
@@ -207,7 +208,7 @@ inline constexpr std::array<std::string_view, 10> CompanyKeys{
     "number",   "name",   "representative", "postal_code", "city",
     "district", "street", "address",        "landline",    "founded",
 };
-// The keys of records of Of's type; Of may be null.
+/// The keys of records of Of's type; Of may be null.
 [[nodiscard]] constexpr const std::array<std::string_view, PersonKeys.size()> &
 RecordKeys(const Person *)
 {
@@ -221,15 +222,15 @@ RecordKeys(const Company *)
 [[nodiscard]] std::array<std::string_view, PersonKeys.size()> RecordValues(const Person &Of);
 [[nodiscard]] std::array<std::string_view, CompanyKeys.size()> RecordValues(const Company &Of);
 
-// One field of a record, by its key.
+/// One field of a record, by its key.
 struct RecordField
 {
     std::string_view Key;
     std::string_view Value;
 };
 
-// A field that disagrees with another, or with the rules: the field's key, a stable reason code
-// and a message.
+/// A field that disagrees with another, or with the rules: the field's key, a stable reason code
+/// and a message.
 struct Disagreement
 {
     std::string_view Field;
@@ -237,12 +238,12 @@ struct Disagreement
     std::string Message;
 };
 
-// Every disagreement among a person's or a company's fields (a company's record is told by its
-// "representative" or "founded"): the number's validity and sex against sex, its letter against
-// the birth date, the dates against each other, district against city, postal code against
-// district, address against its parts, area code against the address, the mobile prefix, the
-// e-mail's domain and the latin name against the name. Fields it does not know, and the checks
-// of fields a record lacks, are passed over. Empty when all agree.
+/// Every disagreement among a person's or a company's fields (a company's record is told by its
+/// "representative" or "founded"): the number's validity and sex against sex, its letter against
+/// the birth date, the dates against each other, district against city, postal code against
+/// district, address against its parts, area code against the address, the mobile prefix, the
+/// e-mail's domain and the latin name against the name. Fields it does not know, and the checks
+/// of fields a record lacks, are passed over. Empty when all agree.
 [[nodiscard]] std::vector<Disagreement> CheckRecord(const std::vector<RecordField> &Fields);
 
 NADREVO_END_NAMESPACE
