@@ -2,7 +2,7 @@
 
 #include "generation/DigitSource.h"
 #include "generation/LetterNumbers.h"
-#include <nadrevo/detail/regions.h>
+#include "generation/RegionCode.h"
 
 NADREVO_BEGIN_NAMESPACE
 

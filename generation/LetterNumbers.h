@@ -17,15 +17,15 @@ namespace detail {
 // The check sum of a number whose second character counts as SecondValue, term by term.
 inline CheckSum LetterNumberSum(std::string_view Number, int SecondValue)
 {
-    const TRegion &Row = RegionRows[static_cast<std::size_t>(Number[0] - 'A')];
+    const TLetterCode &Code = LetterCodes[static_cast<std::size_t>(Number[0] - 'A')];
     CheckSum Sum;
     const auto Add = [&Sum](std::size_t Place, int Digit) {
         const int Weight = LetterNumberWeights[Sum.TermCount];
         Sum.Terms[Sum.TermCount++] = {Place, Digit, Weight, Digit * Weight};
         Sum.Sum += Digit * Weight;
     };
-    Add(0, Row.FirstDigit);
-    Add(0, Row.SecondDigit);
+    Add(0, Code.FirstDigit);
+    Add(0, Code.SecondDigit);
     Add(1, SecondValue);
     for (std::size_t Place = 2; Place < 10; ++Place)
         Add(Place, Number[Place] - '0');

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nadrevo/detail/regions.h>
+#include "generation/RegionCode.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "generation/RegionNames.h"
 
-#include <nadrevo/detail/regions.h>
+#include "generation/RegionCode.h"
 
 #include <string>
 

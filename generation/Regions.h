@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nadrevo/detail/regions.h>
+#include "generation/RegionCode.h"
 
 #include <nadrevo/kind.h>
 
@@ -33,8 +33,8 @@ inline constexpr std::array<Region, 26> RegionTable = [] {
     std::array<Region, 26> Letters{};
     for (std::size_t I = 0; I < RegionRows.size(); ++I)
         Letters[I] = {RegionRows[I].Letter,
-                      RegionRows[I].FirstDigit * 10 + RegionRows[I].SecondDigit, RegionRows[I].Name,
-                      RegionRows[I].Issued, RegionRows[I].ListPosition};
+                      LetterCodes[I].FirstDigit * 10 + LetterCodes[I].SecondDigit,
+                      RegionRows[I].Name, RegionRows[I].Issued, RegionRows[I].ListPosition};
     return Letters;
 }();
 

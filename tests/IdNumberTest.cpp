@@ -2,7 +2,7 @@
 #include <nadrevo/detail/check_sum.h>
 
 #include "generation/DigitSource.h"
-#include <nadrevo/detail/regions.h>
+#include "generation/RegionCode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "generation/IdNumber.h"
 #include "generation/Kinds.h"
+#include "generation/RegionCode.h"
 #include "generation/Regions.h"
 #include "validation/NumberCheck.h"
-#include <nadrevo/detail/regions.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <nadrevo/detail/regions.h>
+#include "generation/RegionCode.h"
 
 #include <gtest/gtest.h>
 

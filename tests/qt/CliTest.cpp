@@ -2,8 +2,8 @@
 #include "CliRun.h"
 
 #include "generation/IdNumber.h"
+#include "generation/RegionCode.h"
 #include "generation/RegionListText.h"
-#include <nadrevo/detail/regions.h>
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "Unit1/Form1Description.h"
 #include "generation/IdNumber.h"
+#include "generation/RegionCode.h"
 #include "tests/RegionFieldTypingCases.h"
 #include "tests/TabChainCases.h"
-#include <nadrevo/detail/regions.h>
 
 #include <nadrevo/generate.h>
 

@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include "generation/RegionCode.h"
 #include "generation/RegionListText.h"
 #include "tests/RegionFieldTypingCases.h"
 #include "tests/TabChainCases.h"
-#include <nadrevo/detail/regions.h>
 
 #include <nadrevo/generate.h>
 

@@ -5,7 +5,7 @@
 
 #include <nadrevo/detail/char_class.h>
 #include <nadrevo/detail/check_sum.h>
-#include <nadrevo/detail/regions.h>
+#include <nadrevo/detail/letter_codes.h>
 #include <nadrevo/kind.h>
 
 #include <array>
@@ -107,7 +107,7 @@ constexpr std::array<TCharClass, 10> LetterNumberShape(const TCharClass &Second)
 inline constexpr std::array<int, 26> LetterTerms = [] {
     std::array<int, 26> Terms{};
     for (std::size_t I = 0; I < Terms.size(); ++I)
-        Terms[I] = CodeTerm(RegionRows[I].FirstDigit, RegionRows[I].SecondDigit);
+        Terms[I] = CodeTerm(LetterCodes[I].FirstDigit, LetterCodes[I].SecondDigit);
     return Terms;
 }();
 
