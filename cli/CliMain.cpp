@@ -17,8 +17,9 @@
 
 namespace {
 
-// What the chosen command runs, once the arguments are read into its variables.
-using TCommandRun = std::function<int()>;
+// What the chosen command runs, once the arguments are read into its variables, in the language
+// of its messages.
+using TCommandRun = std::function<int(nadrevo::Language)>;
 
 // Kept unset when not given, so that an option the kind does not take is refused.
 CLI::Option *AddOptional(CLI::App &Command, const char *Name, std::optional<std::string> &Value,
@@ -77,7 +78,9 @@ TCommandRun AddGenerate(CLI::App &App)
     Command->add_flag("--bom", Arguments->Bom,
                       "csv: start with a UTF-8 byte-order mark, so that Excel shows the Chinese "
                       "columns");
-    return [Command, Arguments] { return *Command ? RunGenerate(*Arguments, stdout, stderr) : -1; };
+    return [Command, Arguments](nadrevo::Language In) {
+        return *Command ? RunGenerate(*Arguments, In, stdout, stderr) : -1;
+    };
 }
 
 TCommandRun AddValidate(CLI::App &App)
@@ -105,8 +108,8 @@ TCommandRun AddValidate(CLI::App &App)
     Command->add_option("--format", Arguments->Format, FormatList(false))
         ->type_name("FORMAT")
         ->capture_default_str();
-    return [Command, Arguments] {
-        return *Command ? RunValidate(*Arguments, stdin, stdout, stderr) : -1;
+    return [Command, Arguments](nadrevo::Language In) {
+        return *Command ? RunValidate(*Arguments, In, stdin, stdout, stderr) : -1;
     };
 }
 
@@ -121,8 +124,8 @@ TCommandRun AddDecode(CLI::App &App)
     Command->add_option("--format", Arguments->Format, FormatList(false))
         ->type_name("FORMAT")
         ->capture_default_str();
-    return [Command, Arguments] {
-        return *Command ? RunDecode(*Arguments, stdin, stdout, stderr) : -1;
+    return [Command, Arguments](nadrevo::Language In) {
+        return *Command ? RunDecode(*Arguments, In, stdin, stdout, stderr) : -1;
     };
 }
 
@@ -150,8 +153,8 @@ TCommandRun AddComplete(CLI::App &App)
                      "current or legacy")
         ->type_name("RULE")
         ->capture_default_str();
-    return [Command, Arguments] {
-        return *Command ? RunComplete(*Arguments, stdin, stdout, stderr) : -1;
+    return [Command, Arguments](nadrevo::Language In) {
+        return *Command ? RunComplete(*Arguments, In, stdin, stdout, stderr) : -1;
     };
 }
 
@@ -221,7 +224,9 @@ TCommandRun AddPerson(CLI::App &App)
                      "registered (in the place of the number's letter) or anywhere")
         ->type_name("WHERE")
         ->capture_default_str();
-    return [Command, Arguments] { return *Command ? RunPerson(*Arguments, stdout, stderr) : -1; };
+    return [Command, Arguments](nadrevo::Language) {
+        return *Command ? RunPerson(*Arguments, stdout, stderr) : -1;
+    };
 }
 
 TCommandRun AddCompany(CLI::App &App)
@@ -231,7 +236,9 @@ TCommandRun AddCompany(CLI::App &App)
                    "representative, address, postal code, landline and founding date.");
     auto Arguments = std::make_shared<TGenerateArguments>();
     AddRunOptions(*Command, *Arguments, false);
-    return [Command, Arguments] { return *Command ? RunCompany(*Arguments, stdout, stderr) : -1; };
+    return [Command, Arguments](nadrevo::Language) {
+        return *Command ? RunCompany(*Arguments, stdout, stderr) : -1;
+    };
 }
 
 TCommandRun AddCheck(CLI::App &App)
@@ -243,7 +250,9 @@ TCommandRun AddCheck(CLI::App &App)
     Command->add_option("--format", *Format, FormatList(false))
         ->type_name("FORMAT")
         ->capture_default_str();
-    return [Command, Format] { return *Command ? RunCheck(*Format, stdin, stdout, stderr) : -1; };
+    return [Command, Format](nadrevo::Language) {
+        return *Command ? RunCheck(*Format, stdin, stdout, stderr) : -1;
+    };
 }
 
 TCommandRun AddMask(CLI::App &App)
@@ -282,8 +291,9 @@ TCommandRun AddMask(CLI::App &App)
                      "or kind (the kind alone); business numbers keep the rules they pass")
         ->type_name("KEEP")
         ->capture_default_str();
-    return
-        [Command, Arguments] { return *Command ? RunMask(*Arguments, stdin, stdout, stderr) : -1; };
+    return [Command, Arguments](nadrevo::Language) {
+        return *Command ? RunMask(*Arguments, stdin, stdout, stderr) : -1;
+    };
 }
 
 TCommandRun AddRegions(CLI::App &App)
@@ -291,18 +301,18 @@ TCommandRun AddRegions(CLI::App &App)
     CLI::App *Command = App.add_subcommand(
         "regions", "List the 26 letters: list position, letter, code, whether still issued, and "
                    "place.");
-    return [Command] { return *Command ? RunRegions(stdout, stderr) : -1; };
+    return [Command](nadrevo::Language) { return *Command ? RunRegions(stdout, stderr) : -1; };
 }
 
 TCommandRun AddKinds(CLI::App &App)
 {
     CLI::App *Command = App.add_subcommand("kinds", "List the kinds of number, with what each is.");
-    return [Command] { return *Command ? RunKinds(stdout, stderr) : -1; };
+    return [Command](nadrevo::Language In) { return *Command ? RunKinds(In, stdout, stderr) : -1; };
 }
 
 } // namespace
 
-int CliMain(int argc, char **argv)
+int CliMain(int argc, char **argv, nadrevo::Language System)
 {
     CLI::App App{"Generates, validates and decodes numbers of every kind a Taiwanese form asks "
                  "for: national identification numbers, resident certificate numbers, business "
@@ -317,9 +327,21 @@ int CliMain(int argc, char **argv)
                " (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a number is invalid "
                "or input or output fails, 2 for a usage error, " +
                StopsByInterruption + ".");
+    std::optional<std::string> Lang;
+    App.add_option_function<std::string>(
+           "--lang", [&Lang](const std::string &Given) { Lang = Given; },
+           "The language of messages, decode's text and the kinds' summaries: en or zh-TW. "
+           "Without it, Chinese where LC_ALL, LC_MESSAGES or LANG (the first set) names zh_TW "
+           "or zh_Hant, on Windows where the user's display language is Chinese (Taiwan); "
+           "English otherwise. JSON and CSV keys and reason codes are the same in both. This "
+           "help and the manual page are in English.")
+        ->type_name("LANG");
     const TCommandRun Commands[] = {
         AddGenerate(App), AddValidate(App), AddDecode(App), AddComplete(App), AddPerson(App),
         AddCompany(App),  AddCheck(App),    AddMask(App),   AddRegions(App),  AddKinds(App)};
+    // --lang may follow the command too.
+    for (CLI::App *Command : App.get_subcommands({}))
+        Command->fallthrough();
 
     try {
         App.parse(argc, argv);
@@ -342,9 +364,15 @@ int CliMain(int argc, char **argv)
         return ExitUsage;
     }
 
+    const auto Language = Lang ? nadrevo::FindLanguage(*Lang) : System;
+    if (!Language) {
+        ReportError(stderr,
+                    "--lang must be en or zh-TW, not \"" + nadrevo::Printable(*Lang) + "\"");
+        return ExitUsage;
+    }
     try {
         for (const TCommandRun &Run : Commands)
-            if (const int Status = Run(); Status >= 0)
+            if (const int Status = Run(*Language); Status >= 0)
                 return Status;
     } catch (const std::exception &Failure) {
         ReportError(stderr, Failure.what());

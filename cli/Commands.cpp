@@ -7,6 +7,7 @@
 #include "cli/Output.h"
 #include "cli/Records.h"
 #include "cli/StreamWrite.h"
+#include "messages/Catalog.h"
 #include <nadrevo/nadrevo.h>
 
 #include <array>
@@ -14,6 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+
+using nadrevo::detail::AppendText;
+using nadrevo::detail::CatalogText;
+using nadrevo::detail::KindText;
+using nadrevo::detail::TText;
 
 int UsageError(std::FILE *Err, const std::string &Message)
 {
@@ -38,20 +44,37 @@ int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
 
 namespace {
 
+// Where a number was given: an argument or a line of standard input.
+enum class TPlace : bool
+{
+    Argument,
+    Line,
+};
+
+// "line 4 is blank", "第 4 行是空白的": Problem told of the number at Index of Place.
+std::string PlacedProblem(TPlace Place, std::size_t Index, std::string_view Problem,
+                          nadrevo::Language In)
+{
+    std::string Text;
+    AppendText(Text, Place == TPlace::Line ? TText::CliLine : TText::CliArgument, In,
+               {std::to_string(Index), Problem});
+    return Text;
+}
+
 // A text that cannot be shown back is named on the error stream too, in its place among the
 // results.
-void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, const char *Kind,
-                  std::size_t Index, const nadrevo::Validation &Check)
+void ReportHidden(TOutput &Output, std::FILE *Err, const char *Command, TPlace Place,
+                  std::size_t Index, const nadrevo::Validation &Check, nadrevo::Language In)
 {
     Output.Flush();
-    ReportError(Err, std::string(Command) + ": " + Kind + " " + std::to_string(Index) + " " +
-                         Check.Message());
+    ReportError(Err,
+                std::string(Command) + ": " + PlacedProblem(Place, Index, Check.Message(In), In));
 }
 
 // The input line a number was read from, for its JSON record; 0 for an argument.
-std::uint64_t InputLine(const char *Place, std::size_t Index)
+std::uint64_t InputLine(TPlace Place, std::size_t Index)
 {
-    return std::string_view(Place) == "line" ? Index : 0;
+    return Place == TPlace::Line ? Index : 0;
 }
 
 // The kinds --kind names, or Default where it names none; nothing, with the name reported, for a
@@ -87,14 +110,15 @@ int BadFormat(std::FILE *Err, const char *Command, const std::string &Format)
 // returns the status for it.
 template <class TJudge>
 std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::FILE *In,
-                                 TOutput &Output, std::FILE *Err, const char *Command, TJudge Judge)
+                                 TOutput &Output, std::FILE *Err, const char *Command,
+                                 nadrevo::Language Language, TJudge Judge)
 {
     StopOnInterrupt();
     std::size_t Index = 0;
     for (const std::string &Number : Numbers) {
         if (Output.Failed() || Interruption() != 0)
             return std::nullopt;
-        Judge(TInputLine{Number, Number.size()}, "argument", ++Index);
+        Judge(TInputLine{Number, Number.size()}, TPlace::Argument, ++Index);
     }
     if (!Numbers.empty())
         return std::nullopt;
@@ -107,7 +131,7 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
         }
         if (!Line)
             break;
-        Judge(*Line, "line", ++Index);
+        Judge(*Line, TPlace::Line, ++Index);
     }
     if (Lines.Failed()) {
         const int Error = errno;
@@ -117,8 +141,8 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
         return ExitInvalid;
     }
     if (Index == 0 && !Output.Failed() && Interruption() == 0)
-        return UsageError(Err, std::string(Command) + ": no numbers: give them as arguments, or "
-                                                      "one a line on standard input");
+        return UsageError(Err, std::string(Command) + ": " +
+                                   std::string(CatalogText(TText::CliNoNumbers, Language)));
     return std::nullopt;
 }
 
@@ -137,18 +161,19 @@ Given(std::initializer_list<std::pair<const char *, std::optional<std::string_vi
     return Texts;
 }
 
-nadrevo::Reading Read(nadrevo::Command Of, const std::vector<nadrevo::OptionText> &Texts)
+nadrevo::Reading Read(nadrevo::Command Of, const std::vector<nadrevo::OptionText> &Texts,
+                      nadrevo::Language In)
 {
-    return nadrevo::Read(Of, {Texts.data(), Texts.size()});
+    return nadrevo::Read(Of, {Texts.data(), Texts.size()}, In);
 }
 
 // The options with each kind given as one of the kinds.
 nadrevo::Reading ReadWithKinds(nadrevo::Command Of, const std::vector<std::string> &Kinds,
-                               std::vector<nadrevo::OptionText> Texts)
+                               std::vector<nadrevo::OptionText> Texts, nadrevo::Language In)
 {
     for (const std::string &Name : Kinds)
         Texts.push_back({"kinds", Name});
-    return Read(Of, Texts);
+    return Read(Of, Texts, In);
 }
 
 std::string_view FlagText(bool Set)
@@ -158,21 +183,22 @@ std::string_view FlagText(bool Set)
 
 } // namespace
 
-TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments)
+TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments, nadrevo::Language In)
 {
     const auto Refuse = [](std::string Problem) {
         return TGenerateRequest{{}, std::move(Problem)};
     };
-    const nadrevo::Reading Read =
-        ::Read(nadrevo::Command::Generate, Given({{"kind", Arguments.Kind},
-                                                  {"region", Arguments.Region},
-                                                  {"sex", Arguments.Sex},
-                                                  {"category", Arguments.Category},
-                                                  {"rule", Arguments.Rule},
-                                                  {"invalid", Arguments.Invalid},
-                                                  {"unique", FlagText(Arguments.Unique)},
-                                                  {"count", Arguments.Count},
-                                                  {"seed", Arguments.Seed}}));
+    const nadrevo::Reading Read = ::Read(nadrevo::Command::Generate,
+                                         Given({{"kind", Arguments.Kind},
+                                                {"region", Arguments.Region},
+                                                {"sex", Arguments.Sex},
+                                                {"category", Arguments.Category},
+                                                {"rule", Arguments.Rule},
+                                                {"invalid", Arguments.Invalid},
+                                                {"unique", FlagText(Arguments.Unique)},
+                                                {"count", Arguments.Count},
+                                                {"seed", Arguments.Seed}}),
+                                         In);
     if (!Read.Request)
         return Refuse(Read.Problem);
     const nadrevo::Request &Asked = *Read.Request;
@@ -304,9 +330,10 @@ void ReportError(std::FILE *Err, const std::string &Message)
     WriteToStream(Err, "nadrevo-cli: " + Message + "\n");
 }
 
-int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err)
+int RunGenerate(const TGenerateArguments &Arguments, nadrevo::Language In, std::FILE *Out,
+                std::FILE *Err)
 {
-    const TGenerateRequest Request = ReadGenerateArguments(Arguments);
+    const TGenerateRequest Request = ReadGenerateArguments(Arguments, In);
     if (!Request.Run)
         return UsageError(Err, "generate: " + Request.Problem);
     const TGenerateRun &Run = *Request.Run;
@@ -314,7 +341,8 @@ int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *
                                            .Draw = Run.Draw,
                                            .Unique = Run.Unique,
                                            .Count = Run.Count,
-                                           .Seed = Run.Seed});
+                                           .Seed = Run.Seed},
+                                          In);
     if (!Made.Numbers)
         return UsageError(Err, "generate: " + Made.Problem);
     TOutput Output(Out);
@@ -322,11 +350,12 @@ int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *
     return Finish(Output, Err, "generate", ExitSuccess);
 }
 
-int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
+int RunValidate(const TValidateArguments &Arguments, nadrevo::Language Language, std::FILE *In,
+                std::FILE *Out, std::FILE *Err)
 {
-    const nadrevo::Reading Read =
-        ReadWithKinds(nadrevo::Command::Validate, Arguments.Kinds,
-                      Given({{"rule", Arguments.Rule}, {"clean", FlagText(Arguments.Clean)}}));
+    const nadrevo::Reading Read = ReadWithKinds(
+        nadrevo::Command::Validate, Arguments.Kinds,
+        Given({{"rule", Arguments.Rule}, {"clean", FlagText(Arguments.Clean)}}), Language);
     if (!Read.Request)
         return UsageError(Err, "validate: " + Read.Problem);
     const nadrevo::Request &Asked = *Read.Request;
@@ -338,7 +367,7 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
     TOutput Output(Out);
     bool AllValid = true;
     std::string Cleaned;
-    const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
+    const auto Judge = [&](const TInputLine &Text, TPlace Place, std::size_t Index) {
         const bool Long = Text.Length > nadrevo::MaxTextBytes;
         if (Asked.Clean && !Long)
             Cleaned = nadrevo::CleanNumber(Text.Text);
@@ -347,65 +376,76 @@ int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *O
                  : nadrevo::Validate(Asked.Clean ? std::string_view(Cleaned) : Text.Text, Accepted,
                                      Asked.Rule);
         AllValid &= Check.Valid();
-        WriteValidated(Output, *Format, Check, Asked.Clean ? Text.Text : std::string_view{},
-                       InputLine(Place, Index));
+        WriteValidated(Output, *Format, Check, Language,
+                       Asked.Clean ? Text.Text : std::string_view{}, InputLine(Place, Index));
         if (!Check.Showable())
-            ReportHidden(Output, Err, "validate", Place, Index, Check);
+            ReportHidden(Output, Err, "validate", Place, Index, Check, Language);
     };
-    if (const auto Status = ForEachNumber(Arguments.Numbers, In, Output, Err, "validate", Judge))
+    if (const auto Status =
+            ForEachNumber(Arguments.Numbers, In, Output, Err, "validate", Language, Judge))
         return *Status;
     return Finish(Output, Err, "validate", AllValid ? ExitSuccess : ExitInvalid);
 }
 
-int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
+int RunDecode(const TDecodeArguments &Arguments, nadrevo::Language Language, std::FILE *In,
+              std::FILE *Out, std::FILE *Err)
 {
     const auto Format = ParseFormat(Arguments.Format, false);
     if (!Format)
         return BadFormat(Err, "decode", Arguments.Format);
     TOutput Output(Out);
     bool AllValid = true;
-    const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
+    const auto Judge = [&](const TInputLine &Text, TPlace Place, std::size_t Index) {
         const nadrevo::Decoding Decoded =
             Text.Length > nadrevo::MaxTextBytes
                 ? nadrevo::Decoding{.Check = nadrevo::TooLongText(Text.Length), .Facts = {}}
                 : nadrevo::Decode(Text.Text);
         AllValid &= Decoded.Check.Valid();
-        WriteDecoded(Output, *Format, Decoded, InputLine(Place, Index));
+        WriteDecoded(Output, *Format, Decoded, Language, InputLine(Place, Index));
         if (!Decoded.Check.Showable())
-            ReportHidden(Output, Err, "decode", Place, Index, Decoded.Check);
+            ReportHidden(Output, Err, "decode", Place, Index, Decoded.Check, Language);
     };
-    if (const auto Status = ForEachNumber(Arguments.Numbers, In, Output, Err, "decode", Judge))
+    if (const auto Status =
+            ForEachNumber(Arguments.Numbers, In, Output, Err, "decode", Language, Judge))
         return *Status;
     return Finish(Output, Err, "decode", AllValid ? ExitSuccess : ExitInvalid);
 }
 
-int RunComplete(const TCompleteArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
+int RunComplete(const TCompleteArguments &Arguments, nadrevo::Language Language, std::FILE *In,
+                std::FILE *Out, std::FILE *Err)
 {
     const nadrevo::Reading Read = ReadWithKinds(nadrevo::Command::Complete, Arguments.Kinds,
-                                                Given({{"rule", Arguments.Rule}}));
+                                                Given({{"rule", Arguments.Rule}}), Language);
     if (!Read.Request)
         return UsageError(Err, "complete: " + Read.Problem);
     const nadrevo::Request &Asked = *Read.Request;
     const nadrevo::KindSet Accepted = Asked.Kinds.Empty() ? nadrevo::CheckDigitKinds : Asked.Kinds;
     TOutput Output(Out);
     bool AllComplete = true;
-    const auto Judge = [&](const TInputLine &Text, const char *Place, std::size_t Index) {
-        const nadrevo::Completion Done = Text.Length > nadrevo::MaxTextBytes
-                                             ? nadrevo::Completion{.Problem = "is too long"}
-                                             : nadrevo::Complete(Text.Text, Accepted, Asked.Rule);
+    const auto Judge = [&](const TInputLine &Text, TPlace Place, std::size_t Index) {
+        const bool Long = Text.Length > nadrevo::MaxTextBytes;
+        const nadrevo::Completion Done =
+            Long ? nadrevo::Completion{.Problem = std::string(
+                                           CatalogText(TText::CliTooLongUnread, Language))}
+                 : nadrevo::Complete(Text.Text, Accepted, Asked.Rule, Language);
         if (Done.CheckDigits == 0) {
             AllComplete = false;
             Output.Flush();
-            ReportError(Err, std::string("complete: ") + Place + " " + std::to_string(Index) +
-                                 (!Done.Partial.empty() && Text.Length <= nadrevo::MaxTextBytes
-                                      ? " " + Quoted(std::string(Text.Text)) + ": "
-                                      : " ") +
-                                 Done.Problem);
+            std::string Problem;
+            if (!Done.Partial.empty() && !Long)
+                AppendText(Problem,
+                           Place == TPlace::Line ? TText::CliLineNumber : TText::CliArgumentNumber,
+                           Language,
+                           {std::to_string(Index), nadrevo::Printable(Text.Text), Done.Problem});
+            else
+                Problem = PlacedProblem(Place, Index, Done.Problem, Language);
+            ReportError(Err, "complete: " + Problem);
             return;
         }
         WriteCompletions(Output, Done.Partial, Done.CheckDigits);
     };
-    if (const auto Status = ForEachNumber(Arguments.Partials, In, Output, Err, "complete", Judge))
+    if (const auto Status =
+            ForEachNumber(Arguments.Partials, In, Output, Err, "complete", Language, Judge))
         return *Status;
     return Finish(Output, Err, "complete", AllComplete ? ExitSuccess : ExitInvalid);
 }
@@ -417,10 +457,10 @@ int RunRegions(std::FILE *Out, std::FILE *Err)
     return Finish(Output, Err, "regions", ExitSuccess);
 }
 
-int RunKinds(std::FILE *Out, std::FILE *Err)
+int RunKinds(nadrevo::Language In, std::FILE *Out, std::FILE *Err)
 {
     TOutput Output(Out);
-    WriteKinds(Output);
+    WriteKinds(Output, In);
     return Finish(Output, Err, "kinds", ExitSuccess);
 }
 

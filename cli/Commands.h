@@ -3,6 +3,7 @@
 #include "cli/OptionValues.h"
 #include "cli/Output.h"
 #include <nadrevo/generate.h>
+#include <nadrevo/language.h>
 
 #include <cstdio>
 #include <optional>
@@ -36,7 +37,8 @@ struct TGenerateArguments
     bool Bom = false;
 };
 
-int RunGenerate(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err);
+int RunGenerate(const TGenerateArguments &Arguments, nadrevo::Language In, std::FILE *Out,
+                std::FILE *Err);
 
 // What a generate run is to do, read from its arguments.
 struct TGenerateRun
@@ -57,7 +59,8 @@ struct TGenerateRequest
     std::optional<TGenerateRun> Run;
     std::string Problem;
 };
-TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments);
+TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments,
+                                       nadrevo::Language In = nadrevo::Language::English);
 
 struct TValidateArguments
 {
@@ -70,8 +73,9 @@ struct TValidateArguments
     bool Clean = false;
 };
 
-// Judges the numbers given, or, with none, every line of In.
-int RunValidate(const TValidateArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
+// Judges the numbers given, or, with none, every line of In; its messages in the Language.
+int RunValidate(const TValidateArguments &Arguments, nadrevo::Language Language, std::FILE *In,
+                std::FILE *Out, std::FILE *Err);
 
 struct TDecodeArguments
 {
@@ -80,7 +84,8 @@ struct TDecodeArguments
 };
 
 // Decodes the numbers given, or, with none, every line of In.
-int RunDecode(const TDecodeArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
+int RunDecode(const TDecodeArguments &Arguments, nadrevo::Language Language, std::FILE *In,
+              std::FILE *Out, std::FILE *Err);
 
 struct TCompleteArguments
 {
@@ -92,7 +97,8 @@ struct TCompleteArguments
 
 // Completes each partial number given, or, with none, every line of In, with each check digit
 // that makes it valid.
-int RunComplete(const TCompleteArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
+int RunComplete(const TCompleteArguments &Arguments, nadrevo::Language Language, std::FILE *In,
+                std::FILE *Out, std::FILE *Err);
 
 struct TMaskArguments
 {
@@ -114,7 +120,7 @@ int RunMask(const TMaskArguments &Arguments, std::FILE *In, std::FILE *Out, std:
 
 int RunRegions(std::FILE *Out, std::FILE *Err);
 
-int RunKinds(std::FILE *Out, std::FILE *Err);
+int RunKinds(nadrevo::Language In, std::FILE *Out, std::FILE *Err);
 
 // Text, such as the help, written to Out; a failed write is reported on Err as What's.
 int RunPrint(const std::string &Text, const char *What, std::FILE *Out, std::FILE *Err);

@@ -1,6 +1,7 @@
 #include "cli/Records.h"
 
 #include "cli/JsonLine.h"
+#include "messages/Catalog.h"
 #include <nadrevo/options.h>
 
 #include <algorithm>
@@ -10,6 +11,11 @@
 
 #include <string>
 
+using nadrevo::detail::AppendText;
+using nadrevo::detail::CatalogText;
+using nadrevo::detail::KindText;
+using nadrevo::detail::TText;
+
 namespace {
 
 const nadrevo::Region &RegionOf(char Letter)
@@ -17,31 +23,74 @@ const nadrevo::Region &RegionOf(char Letter)
     return nadrevo::Regions()[static_cast<std::size_t>(Letter - 'A')];
 }
 
-// One fact of a number: its name in text and in JSON, and its value.
+// One fact of a number: its name in text and in JSON, its value in the language asked for, and
+// in JSON its code beside it, the same in every language.
 struct TFact
 {
-    std::string_view Name;
+    TText Name;
     std::string_view Key;
     std::string_view Value;
+    std::string_view CodeKey{};
+    std::string_view Code{};
 };
 
 // The facts a number tells, in the order they are shown; only those of its holder for a
 // generated number, every one but the check digit for a decoded one.
-template <class TVisit> void ForEachFact(const nadrevo::Facts &Facts, bool HolderOnly, TVisit Visit)
+template <class TVisit>
+void ForEachFact(const nadrevo::Facts &Facts, bool HolderOnly, nadrevo::Language In, TVisit Visit)
 {
     const TFact All[] = {
-        {"format", "format", HolderOnly ? std::string_view{} : nadrevo::FormatText(Facts.Format)},
-        {"letter", "letter",
+        {TText::CliFieldFormat, "format",
+         HolderOnly ? std::string_view{} : nadrevo::FormatText(Facts.Format, In), "format_code",
+         nadrevo::FormatCode(Facts.Format)},
+        {TText::CliFieldLetter, "letter",
          Facts.Letter ? std::string_view(&Facts.Letter, 1) : std::string_view{}},
-        {"region", "region", Facts.Letter ? RegionOf(Facts.Letter).Name : std::string_view{}},
-        {"sex", "sex", nadrevo::SexName(Facts.Sex)},
-        {"category", "category", nadrevo::CategoryText(Facts.Category)},
-        {"rules", "rules", nadrevo::RulesText(Facts.Rules)},
-        {"serial", "serial", HolderOnly ? std::string_view{} : Facts.Serial},
+        {TText::CliFieldRegion, "region",
+         Facts.Letter ? RegionOf(Facts.Letter).Name : std::string_view{}},
+        {TText::CliFieldSex, "sex", nadrevo::SexName(Facts.Sex, In), "sex_code",
+         nadrevo::SexCode(Facts.Sex)},
+        {TText::CliFieldCategory, "category", nadrevo::CategoryText(Facts.Category, In),
+         "category_code", nadrevo::CategoryCode(Facts.Category)},
+        {TText::CliFieldRules, "rules", nadrevo::RulesText(Facts.Rules, In), "rules_code",
+         nadrevo::RulesCode(Facts.Rules)},
+        {TText::CliFieldSerial, "serial", HolderOnly ? std::string_view{} : Facts.Serial},
     };
     for (const TFact &Fact : All)
         if (!Fact.Value.empty())
             Visit(Fact);
+}
+
+// What stands before and after the one placeholder of a catalog entry, to be written around a
+// value without a string made for it.
+struct TAround
+{
+    std::string_view Before, After;
+};
+
+TAround Around(TText Id, nadrevo::Language In)
+{
+    const std::string_view Text = CatalogText(Id, In);
+    const std::size_t At = Text.find("{1}");
+    return {Text.substr(0, At), Text.substr(At + 3)};
+}
+
+void WriteAround(TOutput &Out, TText Id, nadrevo::Language In, std::string_view Value)
+{
+    const TAround Parts = Around(Id, In);
+    Out.Write(Parts.Before);
+    Out.Write(Value);
+    Out.Write(Parts.After);
+}
+
+// Text as wide as a terminal shows it: a column a character, two for one past ASCII, as the
+// Chinese field names are.
+std::size_t Columns(std::string_view Text)
+{
+    std::size_t Count = 0;
+    for (const char Byte : Text)
+        if ((static_cast<unsigned char>(Byte) & 0xC0) != 0x80)
+            Count += static_cast<unsigned char>(Byte) < 0x80 ? 1 : 2;
+    return Count;
 }
 
 } // namespace
@@ -107,59 +156,86 @@ void WriteShown(TJsonLine &Record, std::string_view Key, std::string_view Text, 
         Record.Ascii(Key, Text);
 }
 
-// The reason code and the message of a validation, both null for a valid number, and the input
-// line; the record's end.
-void EndWithReason(TJsonLine &Record, const nadrevo::Validation &Check, std::uint64_t Line)
+// The reason code and the message of a validation, in the language,, both null for a valid number,
+// and the input line; the record's end.
+void EndWithReason(TJsonLine &Record, const nadrevo::Validation &Check, nadrevo::Language In,
+                   std::uint64_t Line)
 {
     Record.TextOrNull("reason", Check.Fault ? nadrevo::FaultCode(*Check.Fault) : "");
-    Record.StringOrNull("message", Check.Message());
+    Record.StringOrNull("message", Check.Message(In));
     if (Line > 0)
         Record.Int("line", static_cast<long long>(Line));
     Record.End();
 }
 
-void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded)
+void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded, nadrevo::Language In)
 {
     const nadrevo::Validation &Check = Decoded.Check;
     WriteShown(Out, Check.Number, Check.Showable());
     Out.Write('\n');
     if (!Decoded.Facts) {
-        Out.Write("  invalid: " + Check.Message() + "\n");
+        Out.Write("  ");
+        WriteAround(Out, TText::CliUndecoded, In, Check.Message(In));
+        Out.Write('\n');
         return;
     }
-    const auto Field = [&](std::string_view Name, std::string_view Value) {
+    const auto Field = [&](TText Name, std::string_view Value) {
+        const std::string_view Shown = CatalogText(Name, In);
         Out.Write("  ");
-        Out.Write(Name);
-        Out.Write(std::string(13 - Name.size(), ' '));
+        Out.Write(Shown);
+        Out.Write(std::string(13 - Columns(Shown), ' '));
         Out.Write(Value);
         Out.Write('\n');
     };
-    Field("kind", nadrevo::KindName(*Check.Kind));
+    Field(TText::CliFieldKind, KindText(*Check.Kind, In));
     // A reader is told the place by its name today; the JSON keeps the list's name, which
     // scripts and the other programs match.
-    ForEachFact(*Decoded.Facts, false, [&](const TFact &Fact) {
+    ForEachFact(*Decoded.Facts, false, In, [&](const TFact &Fact) {
         Field(Fact.Name,
-              Fact.Key == "region" ? nadrevo::RegionToday(Decoded.Facts->Letter) : Fact.Value);
+              Fact.Key == "region" ? nadrevo::RegionToday(Decoded.Facts->Letter, In) : Fact.Value);
     });
     if (Decoded.Facts->CheckDigit >= 0)
-        Field("check digit", std::to_string(Decoded.Facts->CheckDigit));
-    Field("valid", Check.Valid() ? "yes" : "no: " + Check.Message());
+        Field(TText::CliFieldCheckDigit, std::to_string(Decoded.Facts->CheckDigit));
+    std::string Verdict;
+    if (Check.Valid())
+        Verdict = CatalogText(TText::CliYes, In);
+    else
+        AppendText(Verdict, TText::CliNo, In, {Check.Message(In)});
+    Field(TText::CliFieldValid, Verdict);
 }
 
-void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded, std::uint64_t Line)
+void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded, nadrevo::Language In,
+                      std::uint64_t Line)
 {
     const nadrevo::Validation &Check = Decoded.Check;
     TJsonLine Record(Out);
     WriteShown(Record, "number", Check.Number, Check.Showable());
     Record.TextOrNull("kind", KindOf(Check));
-    if (Decoded.Facts) {
-        ForEachFact(*Decoded.Facts, false,
-                    [&](const TFact &Fact) { Record.Text(Fact.Key, Fact.Value); });
-        if (Decoded.Facts->CheckDigit >= 0)
-            Record.Int("check_digit", Decoded.Facts->CheckDigit);
+    if (const auto &Facts = Decoded.Facts) {
+        ForEachFact(*Facts, false, In, [&](const TFact &Fact) {
+            Record.Text(Fact.Key, Fact.Value);
+            if (!Fact.Code.empty())
+                Record.Text(Fact.CodeKey, Fact.Code);
+        });
+        if (const std::string_view Since = nadrevo::FormatIssuedSince(Facts->Format);
+            !Since.empty())
+            Record.Text("issued_since", Since);
+        if (const std::string_view Until = nadrevo::FormatValidUntil(Facts->Format); !Until.empty())
+            Record.Text("valid_until", Until);
+        if (Facts->Letter) {
+            const nadrevo::RegionChange History = nadrevo::RegionHistory(Facts->Letter, In);
+            Record.Text("region_today", nadrevo::RegionToday(Facts->Letter, In));
+            Record.Text("region_today_letter", std::string_view(&History.Today, 1));
+            if (History.Until != 0) {
+                Record.Text("former_name", History.FormerName);
+                Record.Int("former_until", History.Until);
+            }
+        }
+        if (Facts->CheckDigit >= 0)
+            Record.Int("check_digit", Facts->CheckDigit);
     }
     Record.Bool("valid", Check.Valid());
-    EndWithReason(Record, Check, Line);
+    EndWithReason(Record, Check, In, Line);
 }
 
 } // namespace
@@ -187,7 +263,8 @@ class TCells
     TCells(std::string_view First, const nadrevo::Facts &Facts, std::string_view TFact::*Part)
     {
         Cells[Count++] = First;
-        ForEachFact(Facts, true, [&](const TFact &Fact) { Cells[Count++] = Fact.*Part; });
+        ForEachFact(Facts, true, nadrevo::Language::English,
+                    [&](const TFact &Fact) { Cells[Count++] = Fact.*Part; });
     }
     const std::string_view *begin() const { return Cells.data(); }
     const std::string_view *end() const { return Cells.data() + Count; }
@@ -208,7 +285,7 @@ std::string EmptyRecord(TFormat Format, const nadrevo::Facts &Facts)
     std::string Record;
     TOutput Out(Record);
     if (Format == TFormat::Csv) {
-        ForEachFact(Facts, true, [&](const TFact &Fact) {
+        ForEachFact(Facts, true, nadrevo::Language::English, [&](const TFact &Fact) {
             Out.Write(',');
             WriteCsvField(Out, Fact.Value);
         });
@@ -216,7 +293,8 @@ std::string EmptyRecord(TFormat Format, const nadrevo::Facts &Facts)
     } else {
         TJsonLine Line(Out);
         Line.Text("number", "");
-        ForEachFact(Facts, true, [&](const TFact &Fact) { Line.Text(Fact.Key, Fact.Value); });
+        ForEachFact(Facts, true, nadrevo::Language::English,
+                    [&](const TFact &Fact) { Line.Text(Fact.Key, Fact.Value); });
         Line.End();
     }
     Out.Flush();
@@ -238,7 +316,7 @@ void TGeneratedRecords::WriteHeader(TOutput &Out, const nadrevo::Facts &FirstFac
     if (Format != TFormat::Csv)
         return;
     Out.Write("number");
-    ForEachFact(FirstFacts, true, [&](const TFact &Fact) {
+    ForEachFact(FirstFacts, true, nadrevo::Language::English, [&](const TFact &Fact) {
         Out.Write(',');
         Out.Write(Fact.Key);
     });
@@ -278,8 +356,8 @@ void TGeneratedRecords::Finish(TOutput &Out)
 
 namespace {
 
-void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check, std::string_view Typed = {},
-                        std::uint64_t Line = 0)
+void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check, nadrevo::Language In,
+                        std::string_view Typed = {}, std::uint64_t Line = 0)
 {
     TJsonLine Record(Out);
     WriteShown(Record, "number", Check.Number, Check.Showable());
@@ -287,7 +365,7 @@ void WriteValidatedJson(TOutput &Out, const nadrevo::Validation &Check, std::str
         WriteShown(Record, "input", Typed, Check.Showable());
     Record.Bool("valid", Check.Valid());
     Record.TextOrNull("kind", KindOf(Check));
-    EndWithReason(Record, Check, Line);
+    EndWithReason(Record, Check, In, Line);
 }
 
 // What follows the number in the record of a valid number, the same for every number of its
@@ -298,7 +376,7 @@ std::string_view ValidTail(nadrevo::Kind Kind)
         std::array<std::string, nadrevo::AllKinds.size()> Made;
         for (std::size_t I = 0; I < Made.size(); ++I) {
             TOutput Out(Made[I]);
-            WriteValidatedJson(Out, {.Kind = nadrevo::AllKinds[I]});
+            WriteValidatedJson(Out, {.Kind = nadrevo::AllKinds[I]}, nadrevo::Language::English);
             Out.Flush();
             Made[I].erase(0, std::string_view("{\"number\":\"\"").size());
         }
@@ -310,11 +388,11 @@ std::string_view ValidTail(nadrevo::Kind Kind)
 } // namespace
 
 void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Check,
-                    std::string_view Typed, std::uint64_t Line)
+                    nadrevo::Language In, std::string_view Typed, std::uint64_t Line)
 {
     if (Format == TFormat::Jsonl) {
         if (!Check.Valid() || !Typed.empty()) {
-            WriteValidatedJson(Out, Check, Typed, Line);
+            WriteValidatedJson(Out, Check, In, Typed, Line);
             return;
         }
         Out.Write("{\"number\":");
@@ -337,19 +415,16 @@ void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Che
         return;
     }
     WriteShown(Out, Check.Number, Check.Showable());
-    Out.Write(Check.Fault ? std::string_view(" invalid") : std::string_view(" valid"));
-    if (Check.Kind && Check.Fault != nadrevo::Fault::KindNotAccepted) {
-        Out.Write(' ');
-        Out.Write(nadrevo::KindName(*Check.Kind));
-    }
-    if (Check.Fault) {
-        Out.Write(": ");
-        Out.Write(Check.Message());
-    }
+    Out.Write(CatalogText(Check.Fault ? TText::CliInvalid : TText::CliValid, In));
+    if (Check.Kind && Check.Fault != nadrevo::Fault::KindNotAccepted)
+        WriteAround(Out, TText::CliOfKind, In, KindText(*Check.Kind, In));
+    if (Check.Fault)
+        WriteAround(Out, TText::CliBecause, In, Check.Message(In));
     if (!Typed.empty()) {
-        Out.Write(" (typed \"");
+        const TAround Parts = Around(TText::CliTyped, In);
+        Out.Write(Parts.Before);
         WriteShown(Out, Typed, Plain(Typed));
-        Out.Write("\")");
+        Out.Write(Parts.After);
     }
     Out.Write('\n');
 }
@@ -382,12 +457,12 @@ void WriteCompletions(TOutput &Out, std::string_view Partial, std::uint16_t Chec
 }
 
 void WriteDecoded(TOutput &Out, TFormat Format, const nadrevo::Decoding &Decoded,
-                  std::uint64_t Line)
+                  nadrevo::Language In, std::uint64_t Line)
 {
     if (Format == TFormat::Jsonl)
-        WriteDecodedJson(Out, Decoded, Line);
+        WriteDecodedJson(Out, Decoded, In, Line);
     else
-        WriteDecodedText(Out, Decoded);
+        WriteDecodedText(Out, Decoded, In);
 }
 
 void WriteRegions(TOutput &Out)
@@ -404,13 +479,13 @@ void WriteRegions(TOutput &Out)
     }
 }
 
-void WriteKinds(TOutput &Out)
+void WriteKinds(TOutput &Out, nadrevo::Language In)
 {
     for (const nadrevo::Kind Kind : nadrevo::AllKinds) {
         const std::string_view Name = nadrevo::KindName(Kind);
         Out.Write(Name);
         Out.Write(std::string(16 - Name.size(), ' '));
-        Out.Write(nadrevo::KindSummary(Kind));
+        Out.Write(nadrevo::KindSummary(Kind, In));
         Out.Write('\n');
     }
 }

@@ -45,18 +45,19 @@ _nadrevo_cli()
     --keep) words='facts kind' ;;
     --key-file) COMPREPLY=($(compgen -f -- "$cur")) && return ;;
     --invalid) words=$reasons ;;
+    --lang) words='en zh-TW' ;;
     --count | --seed | --born | --age | --as-of | --field) words='' ;;
     *)
         case $command in
-        '') words='generate validate decode complete person company check mask regions kinds --help --version' ;;
-        generate) words="--kind $kind_options --count --seed --unique --invalid --format --bom --help" ;;
-        validate) words='--kind --clean --rule --format --help' ;;
-        complete) words='--kind --rule --help' ;;
-        decode | check) words='--format --help' ;;
-        person) words="--kind ${kind_options/ --rule/} --born --age --as-of --address --count --seed --unique --format --bom --help" ;;
-        company) words='--rule --count --seed --unique --format --bom --help' ;;
-        mask) words='--key-file --new-key --reverse --format --field --kind --keep --help' ;;
-        regions | kinds) words='--help' ;;
+        '') words='generate validate decode complete person company check mask regions kinds --lang --help --version' ;;
+        generate) words="--kind $kind_options --count --seed --unique --invalid --format --bom --lang --help" ;;
+        validate) words='--kind --clean --rule --format --lang --help' ;;
+        complete) words='--kind --rule --lang --help' ;;
+        decode | check) words='--format --lang --help' ;;
+        person) words="--kind ${kind_options/ --rule/} --born --age --as-of --address --count --seed --unique --format --bom --lang --help" ;;
+        company) words='--rule --count --seed --unique --format --bom --lang --help' ;;
+        mask) words='--key-file --new-key --reverse --format --field --kind --keep --lang --help' ;;
+        regions | kinds) words='--lang --help' ;;
         esac
         # Numbers to validate or decode are the user's own: only options are offered for them.
         case $command in validate | decode | complete) [[ $cur == -* ]] || words='' ;; esac

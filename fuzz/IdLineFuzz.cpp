@@ -47,13 +47,16 @@ void Require(bool Condition)
 void Judge(const nadrevo::Validation &Check, std::FILE *Sink)
 {
     const std::string Message = Check.Message();
-    Require(Check.Valid() == Message.empty());
+    const std::string Chinese = Check.Message(nadrevo::Language::TraditionalChinese);
+    Require(Check.Valid() == Message.empty() && Check.Valid() == Chinese.empty());
     Require(Check.Valid() ? Check.Kind.has_value() : !nadrevo::FaultCode(*Check.Fault).empty());
     if (Check.Showable()) {
-        Require(IsShowable(Check.Number) && IsShowable(Message));
+        Require(IsShowable(Check.Number) && IsShowable(Message) && IsShowable(Chinese));
         TOutput Out(Sink);
-        WriteValidated(Out, TFormat::Text, Check);
-        WriteValidated(Out, TFormat::Jsonl, Check);
+        for (const auto In : {nadrevo::Language::English, nadrevo::Language::TraditionalChinese}) {
+            WriteValidated(Out, TFormat::Text, Check, In);
+            WriteValidated(Out, TFormat::Jsonl, Check, In);
+        }
     }
 }
 
@@ -115,8 +118,10 @@ void Decode(std::string_view Line, std::FILE *Sink)
         Require(Decoded.Facts->CheckDigit == Decoded.Check.Number.back() - '0');
     if (Decoded.Check.Showable()) {
         TOutput Out(Sink);
-        WriteDecoded(Out, TFormat::Text, Decoded);
-        WriteDecoded(Out, TFormat::Jsonl, Decoded);
+        for (const auto In : {nadrevo::Language::English, nadrevo::Language::TraditionalChinese}) {
+            WriteDecoded(Out, TFormat::Text, Decoded, In);
+            WriteDecoded(Out, TFormat::Jsonl, Decoded, In);
+        }
     }
 }
 

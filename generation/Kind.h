@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/DigitSource.h"
+#include "messages/Catalog.h"
 
 #include <nadrevo/detail/rules.h>
 #include <nadrevo/generate.h>
@@ -60,7 +61,7 @@ constexpr Facts NoFacts(std::string_view)
 // How a kind's numbers are counted, composed and drawn, and what they tell, beside its rule.
 struct TDrawing
 {
-    std::string_view Summary;
+    TText Summary;
     unsigned Options = 0;
     // The regions drawn from when none is asked for.
     std::string_view DefaultRegions{};

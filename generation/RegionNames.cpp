@@ -1,6 +1,7 @@
 #include "generation/RegionNames.h"
 
 #include "generation/RegionCode.h"
+#include "messages/Catalog.h"
 
 #include <string>
 
@@ -52,7 +53,10 @@ constexpr std::string_view ListName(const TRegion &Row)
 // The name today, without the former name after it: "新北市" of "新北市 (台北縣 until 2010)".
 constexpr std::string_view TodayName(const TRegion &Row)
 {
-    return Row.Today.substr(0, Row.Today.find(" ("));
+    const std::string_view Today =
+        CatalogText(TextAfter(TText::RegionTodayA, static_cast<std::size_t>(Row.Letter - 'A')),
+                    Language::English);
+    return Today.substr(0, Today.find(" ("));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/RegionCode.h"
+#include "messages/Catalog.h"
 
 #include <nadrevo/kind.h>
 
@@ -43,6 +44,24 @@ constexpr const Region &RegionOf(char Letter)
 {
     return RegionTable[static_cast<std::size_t>(Letter - 'A')];
 }
+
+// The letters whose region has changed its name: merged into a city (L, R, S, Y, whose region is
+// today another letter's) or made one (F, H); the year the former name ended.
+struct TRenaming
+{
+    char Letter;
+    char Today;
+    TText FormerName;
+    int Until;
+};
+inline constexpr std::array<TRenaming, 6> Renamings{{
+    {'F', 'F', TText::FormerTaipeiCounty, 2010},
+    {'H', 'H', TText::FormerTaoyuanCounty, 2014},
+    {'L', 'B', TText::FormerTaichungCounty, 2010},
+    {'R', 'D', TText::FormerTainanCounty, 2010},
+    {'S', 'E', TText::FormerKaohsiungCounty, 2010},
+    {'Y', 'A', TText::FormerYangmingshan, 1974},
+}};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -7,6 +7,7 @@
 #include "validation/NumberCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -43,11 +44,14 @@ static_assert(NADREVO_NUMBER_BUFFER == 17);
 static_assert(NADREVO_INVALID_NUMBER_BUFFER == 18);
 static_assert(NADREVO_INVALID_ANY == static_cast<int>(nadrevo::InvalidReason::Any));
 static_assert(NADREVO_KEEP_KIND == static_cast<int>(nadrevo::MaskKeep::Kind));
+static_assert(NADREVO_LANGUAGE_ZH_TW == static_cast<int>(nadrevo::Language::TraditionalChinese));
 
 struct nadrevo_options
 {
     // The texts given, in order, read as a whole by the call that uses them.
     std::vector<std::pair<std::string, std::string>> Given;
+    // The language of the refusals of the calls that read them.
+    nadrevo::Language Language = nadrevo::Language::English;
     // People's alone, which the option language does not read.
     std::optional<std::string> Born, Age, AsOf, Address;
 };
@@ -97,10 +101,10 @@ template <class T> std::optional<T> Code(std::int32_t Value, T Last)
     return static_cast<T>(Value);
 }
 
-// A constant view of a whole string literal, which ends in a NUL.
+// A constant view of a whole string literal, which ends in a NUL; "" for none.
 const char *Constant(std::string_view Text)
 {
-    return Text.data();
+    return Text.data() ? Text.data() : "";
 }
 
 // Text into Buffer as snprintf writes it.
@@ -155,10 +159,16 @@ std::optional<nadrevo::Validation> Judged(const char *Text, std::size_t Length, 
 }
 
 std::optional<nadrevo::Completion> Completed(const char *Text, std::size_t Length,
-                                             std::uint32_t Kinds, std::int32_t Rule)
+                                             std::uint32_t Kinds, std::int32_t Rule,
+                                             nadrevo::Language In = nadrevo::Language::English)
 {
     return Judged(Text, Length, Kinds, Rule,
-                  [](auto... Arguments) { return nadrevo::Complete(Arguments...); });
+                  [In](auto... Arguments) { return nadrevo::Complete(Arguments..., In); });
+}
+
+std::optional<nadrevo::Language> LanguageOf(std::int32_t Language)
+{
+    return Code(Language, nadrevo::Language::TraditionalChinese);
 }
 
 nadrevo_validation Plain(const nadrevo::Validation &Check, const char *Text)
@@ -219,7 +229,7 @@ nadrevo::Reading Read(const nadrevo_options &Options, nadrevo::Command Of,
     for (const auto &[Name, Value] : Options.Given)
         Texts.push_back({Name, Value});
     Texts.insert(Texts.end(), After);
-    return nadrevo::Read(Of, {Texts.data(), Texts.size()});
+    return nadrevo::Read(Of, {Texts.data(), Texts.size()}, Options.Language);
 }
 
 std::optional<nadrevo::Command> FindCommand(const char *Name)
@@ -304,6 +314,59 @@ const nadrevo::ResidentCategory *GroupAt(std::int32_t Index)
     if (Index < 0 || static_cast<std::size_t>(Index) >= Groups.size())
         return nullptr;
     return &Groups[static_cast<std::size_t>(Index)];
+}
+
+// Each letter as a code of its own, NUL-terminated.
+constexpr auto LetterCodes = [] {
+    std::array<std::array<char, 2>, 26> Codes{};
+    for (std::size_t I = 0; I < Codes.size(); ++I)
+        Codes[I][0] = static_cast<char>('A' + I);
+    return Codes;
+}();
+
+// A fact's code, or its phrase in the language In; null for a value out of range.
+const char *Fact(std::int32_t Fact, std::int32_t Value, std::optional<nadrevo::Language> In)
+{
+    const auto Told = [&](auto Last, auto Coded, auto Phrased) -> const char * {
+        const auto Of = Code(Value, Last);
+        return Of ? Constant(In ? Phrased(*Of, *In) : Coded(*Of)) : nullptr;
+    };
+    switch (Fact) {
+    case NADREVO_FACT_SEX:
+        return Told(nadrevo::Sex::Female, nadrevo::SexCode,
+                    [](nadrevo::Sex Of, nadrevo::Language In) { return nadrevo::SexName(Of, In); });
+    case NADREVO_FACT_FORMAT:
+        return Told(nadrevo::ResidentFormat::Earlier, nadrevo::FormatCode,
+                    [](nadrevo::ResidentFormat Of, nadrevo::Language In) {
+                        return nadrevo::FormatText(Of, In);
+                    });
+    case NADREVO_FACT_CATEGORY:
+        return Told(nadrevo::Category::EarlierNationalOrChinese, nadrevo::CategoryCode,
+                    [](nadrevo::Category Of, nadrevo::Language In) {
+                        return nadrevo::CategoryText(Of, In);
+                    });
+    case NADREVO_FACT_RULES:
+        return Told(nadrevo::RulesPassed::CurrentAndLegacy, nadrevo::RulesCode,
+                    [](nadrevo::RulesPassed Of, nadrevo::Language In) {
+                        return nadrevo::RulesText(Of, In);
+                    });
+    case NADREVO_FACT_REGION:
+        if (Value < 0 || Value >= NADREVO_REGION_COUNT)
+            return nullptr;
+        {
+            const char Letter = static_cast<char>('A' + Value);
+            return In ? Constant(nadrevo::RegionToday(Letter, *In))
+                      : LetterCodes[static_cast<std::size_t>(nadrevo::RegionHistory(Letter).Today -
+                                                             'A')]
+                            .data();
+        }
+    case NADREVO_FACT_KIND:
+        return Told(
+            nadrevo::Kind::DonationCode, nadrevo::KindName,
+            [](nadrevo::Kind Of, nadrevo::Language In) { return nadrevo::KindSummary(Of, In); });
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -396,6 +459,12 @@ const char *nadrevo_fault_code(std::int32_t Fault)
     return Of ? Constant(nadrevo::FaultCode(*Of)) : nullptr;
 }
 
+std::int32_t nadrevo_language_find(const char *Name)
+{
+    const auto In = Name ? nadrevo::FindLanguage(Name) : std::nullopt;
+    return In ? static_cast<std::int32_t>(*In) : -1;
+}
+
 const char *nadrevo_sex_name(std::int32_t Sex)
 {
     const auto Of = Code(Sex, nadrevo::Sex::Female);
@@ -421,6 +490,29 @@ const char *nadrevo_rules_text(std::int32_t Rules)
     const auto Of = Code(Rules, nadrevo::RulesPassed::CurrentAndLegacy);
     return Of ? *Of == nadrevo::RulesPassed::None ? "" : Constant(nadrevo::RulesText(*Of))
               : nullptr;
+}
+
+const char *nadrevo_fact_code(std::int32_t Fact, std::int32_t Value)
+{
+    return ::Fact(Fact, Value, std::nullopt);
+}
+
+const char *nadrevo_fact_phrase(std::int32_t Fact, std::int32_t Value, std::int32_t Language)
+{
+    const auto In = LanguageOf(Language);
+    return In ? ::Fact(Fact, Value, In) : nullptr;
+}
+
+const char *nadrevo_format_issued_since(std::int32_t Format)
+{
+    const auto Of = Code(Format, nadrevo::ResidentFormat::Earlier);
+    return Of ? Constant(nadrevo::FormatIssuedSince(*Of)) : nullptr;
+}
+
+const char *nadrevo_format_valid_until(std::int32_t Format)
+{
+    const auto Of = Code(Format, nadrevo::ResidentFormat::Earlier);
+    return Of ? Constant(nadrevo::FormatValidUntil(*Of)) : nullptr;
 }
 
 const char *nadrevo_region_name(std::int32_t Index)
@@ -451,6 +543,19 @@ std::int32_t nadrevo_region_list_position(std::int32_t Index)
 {
     const nadrevo::Region *Row = RegionAt(Index);
     return Row ? Row->ListPosition.value_or(-1) : -1;
+}
+
+const char *nadrevo_region_former_name(std::int32_t Index, std::int32_t Language)
+{
+    const nadrevo::Region *Row = RegionAt(Index);
+    const auto In = LanguageOf(Language);
+    return Row && In ? Constant(nadrevo::RegionHistory(Row->Letter, *In).FormerName) : nullptr;
+}
+
+std::int32_t nadrevo_region_renamed(std::int32_t Index)
+{
+    const nadrevo::Region *Row = RegionAt(Index);
+    return Row ? nadrevo::RegionHistory(Row->Letter).Until : -1;
 }
 
 const char *nadrevo_category_group_name(std::int32_t Index)
@@ -486,11 +591,20 @@ std::int32_t nadrevo_validate(const char *Text, std::size_t Length, std::uint32_
 std::int32_t nadrevo_validation_message(const char *Text, std::size_t Length, std::uint32_t Kinds,
                                         std::int32_t Rule, char *Buffer, std::size_t Size)
 {
+    return nadrevo_validation_message_in(Text, Length, Kinds, Rule, NADREVO_LANGUAGE_EN, Buffer,
+                                         Size);
+}
+
+std::int32_t nadrevo_validation_message_in(const char *Text, std::size_t Length,
+                                           std::uint32_t Kinds, std::int32_t Rule,
+                                           std::int32_t Language, char *Buffer, std::size_t Size)
+{
     return Guarded([&]() -> std::int32_t {
         const auto Check = Judged(Text, Length, Kinds, Rule);
-        if (!Check || (!Buffer && Size > 0))
+        const auto In = LanguageOf(Language);
+        if (!Check || !In || (!Buffer && Size > 0))
             return NADREVO_ERROR_ARGUMENT;
-        return WriteText(Check->Message(), Buffer, Size);
+        return WriteText(Check->Message(*In), Buffer, Size);
     });
 }
 
@@ -498,13 +612,23 @@ std::int32_t nadrevo_validate_explained(const char *Text, std::size_t Length, st
                                         std::int32_t Rule, nadrevo_validation *Result, char *Buffer,
                                         std::size_t Size)
 {
+    return nadrevo_validate_explained_in(Text, Length, Kinds, Rule, NADREVO_LANGUAGE_EN, Result,
+                                         Buffer, Size);
+}
+
+std::int32_t nadrevo_validate_explained_in(const char *Text, std::size_t Length,
+                                           std::uint32_t Kinds, std::int32_t Rule,
+                                           std::int32_t Language, nadrevo_validation *Result,
+                                           char *Buffer, std::size_t Size)
+{
     return Guarded([&]() -> std::int32_t {
         const auto Call = Judging(Text, Length, Kinds, Rule);
-        if (!Call || !Result || (!Buffer && Size > 0))
+        const auto In = LanguageOf(Language);
+        if (!Call || !In || !Result || (!Buffer && Size > 0))
             return NADREVO_ERROR_ARGUMENT;
         const auto Check = Recorded(Call->Text, Call->Accepted, Call->Rule, *Result);
         // A valid number's message, "", needs no string made for it.
-        return Check ? WriteText(Check->Message(), Buffer, Size) : WriteText({}, Buffer, Size);
+        return Check ? WriteText(Check->Message(*In), Buffer, Size) : WriteText({}, Buffer, Size);
     });
 }
 
@@ -563,8 +687,20 @@ std::int64_t nadrevo_validate_many_explained(const char *Texts, const std::size_
                                              char *Messages, std::size_t Size,
                                              std::size_t *MessageLengths)
 {
+    return nadrevo_validate_many_explained_in(Texts, Lengths, Count, Kinds, Rule,
+                                              NADREVO_LANGUAGE_EN, Results, Messages, Size,
+                                              MessageLengths);
+}
+
+std::int64_t nadrevo_validate_many_explained_in(const char *Texts, const std::size_t *Lengths,
+                                                std::size_t Count, std::uint32_t Kinds,
+                                                std::int32_t Rule, std::int32_t Language,
+                                                nadrevo_validation *Results, char *Messages,
+                                                std::size_t Size, std::size_t *MessageLengths)
+{
     return Guarded([&]() -> std::int64_t {
-        if (Count > 0 && (!Results || !MessageLengths))
+        const auto In = LanguageOf(Language);
+        if (!In || (Count > 0 && (!Results || !MessageLengths)))
             return NADREVO_ERROR_ARGUMENT;
         if (!Messages && Size > 0)
             return NADREVO_ERROR_ARGUMENT;
@@ -573,7 +709,8 @@ std::int64_t nadrevo_validate_many_explained(const char *Texts, const std::size_
             JudgedPacked(Texts, Lengths, Count, Kinds, Rule,
                          [&](std::size_t I, const nadrevo_validation &Record, const auto &Check) {
                              Results[I] = Record;
-                             const std::string Message = Check ? Check->Message() : std::string();
+                             const std::string Message =
+                                 Check ? Check->Message(*In) : std::string();
                              // What does not fit is left out, and the whole is counted, to be asked
                              // for again.
                              if (!Message.empty() && Total + Message.size() <= Size)
@@ -660,6 +797,11 @@ std::int32_t nadrevo_options_set_text(nadrevo_options *Options, const char *Name
         if (!Options || !Name || !Value)
             return NADREVO_ERROR_ARGUMENT;
         const std::string Text(Value, Length);
+        if (std::string_view(Name) == "lang") {
+            const auto In = nadrevo::FindLanguage(Text);
+            Options->Language = In.value_or(Options->Language);
+            return In ? 0 : NADREVO_ERROR_ARGUMENT;
+        }
         for (const auto &[Of, Field] : PeopleOptions)
             if (Of == Name) {
                 Options->*Field = Text;
@@ -713,7 +855,7 @@ std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t
             return OptionsError(Reading.Problem, Message, Size);
         if (const auto Problem = PeopleOnly(*Options, "numbers"))
             return OptionsError(*Problem, Message, Size);
-        nadrevo::Drawing Made = nadrevo::Draw(*Reading.Request);
+        nadrevo::Drawing Made = nadrevo::Draw(*Reading.Request, Options->Language);
         if (!Made.Numbers)
             return OptionsError(Made.Problem, Message, Size);
         const std::size_t Longest =
@@ -920,8 +1062,17 @@ std::int32_t nadrevo_complete(const char *Text, std::size_t Length, std::uint32_
 std::int32_t nadrevo_completion_message(const char *Text, std::size_t Length, std::uint32_t Kinds,
                                         std::int32_t Rule, char *Buffer, std::size_t Size)
 {
+    return nadrevo_completion_message_in(Text, Length, Kinds, Rule, NADREVO_LANGUAGE_EN, Buffer,
+                                         Size);
+}
+
+std::int32_t nadrevo_completion_message_in(const char *Text, std::size_t Length,
+                                           std::uint32_t Kinds, std::int32_t Rule,
+                                           std::int32_t Language, char *Buffer, std::size_t Size)
+{
     return Guarded([&]() -> std::int32_t {
-        const auto Done = Completed(Text, Length, Kinds, Rule);
+        const auto In = LanguageOf(Language);
+        const auto Done = In ? Completed(Text, Length, Kinds, Rule, *In) : std::nullopt;
         if (!Done || (!Buffer && Size > 0))
             return NADREVO_ERROR_ARGUMENT;
         return WriteText(Done->Problem, Buffer, Size);

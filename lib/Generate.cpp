@@ -5,6 +5,7 @@
 #include "generation/RegionNames.h"
 #include "generation/Regions.h"
 #include "generation/ResidentCategories.h"
+#include "validation/NumberCheck.h"
 
 #include <nadrevo/generate.h>
 #include <nadrevo/options.h>
@@ -119,32 +120,48 @@ OptionProblem ProblemOf(Kind Of, const DrawOptions &Options)
 
 std::string DoesNotApply(std::string_view Option, Kind Of)
 {
-    return std::string(Option) + " does not apply to " + std::string(KindName(Of)) + " numbers";
+    return DoesNotApply(Option, Of, Language::English);
+}
+
+std::string DoesNotApply(std::string_view Option, Kind Of, Language In)
+{
+    std::string Text;
+    AppendText(Text, TText::DoesNotApply, In, {Option, KindText(Of, In)});
+    return Text;
 }
 
 std::string ProblemMessage(OptionProblem Problem, Kind Of)
 {
+    return ProblemMessage(Problem, Of, Language::English);
+}
+
+std::string ProblemMessage(OptionProblem Problem, Kind Of, Language In)
+{
+    const auto Option = [&](TText Name) { return DoesNotApply(CatalogText(Name, In), Of, In); };
+    std::string Text;
     switch (Problem) {
     case OptionProblem::None:
         break;
     case OptionProblem::RegionDoesNotApply:
-        return DoesNotApply("region", Of);
+        return Option(TText::OptionRegion);
     case OptionProblem::SexDoesNotApply:
-        return DoesNotApply("sex", Of);
+        return Option(TText::OptionSex);
     case OptionProblem::CategoriesDoNotApply:
-        return DoesNotApply("categories", Of);
+        return Option(TText::OptionCategories);
     case OptionProblem::RuleDoesNotApply:
-        return DoesNotApply("the current rule", Of);
+        return Option(TText::OptionCurrentRule);
     case OptionProblem::BadRegions:
-        return "regions must be capital letters A to Z, none twice";
+        return std::string(CatalogText(TText::BadRegions, In));
     case OptionProblem::BadCategories:
-        return "categories must be digits 0 to 9, none twice";
+        return std::string(CatalogText(TText::BadCategories, In));
     case OptionProblem::CheckDigitDoesNotApply:
-        return DoesNotApply("invalid check-digit", Of) + ", which have no check digit";
+        AppendText(Text, TText::DoesNotApplyNoCheckDigit, In,
+                   {CatalogText(TText::OptionInvalidCheckDigit, In), KindText(Of, In)});
+        break;
     case OptionProblem::UniqueInvalid:
-        return "unique does not go with invalid";
+        return std::string(CatalogText(TText::UniqueInvalid, In));
     }
-    return {};
+    return Text;
 }
 
 GeneratorResult MakeGenerator(Kind Of, const DrawOptions &Options, std::uint32_t Seed, bool Unique)

@@ -16,7 +16,12 @@ std::optional<Kind> FindKind(std::string_view Name)
 
 std::string_view KindSummary(Kind Each)
 {
-    return KindRow(Each).Summary;
+    return KindSummary(Each, Language::English);
+}
+
+std::string_view KindSummary(Kind Each, Language In)
+{
+    return CatalogText(KindRow(Each).Summary, In);
 }
 
 Table<Region> Regions()
@@ -26,7 +31,20 @@ Table<Region> Regions()
 
 std::string_view RegionToday(char Letter)
 {
-    return detail::RegionRows[static_cast<std::size_t>(Letter - 'A')].Today;
+    return RegionToday(Letter, Language::English);
+}
+
+std::string_view RegionToday(char Letter, Language In)
+{
+    return CatalogText(TextAfter(TText::RegionTodayA, static_cast<std::size_t>(Letter - 'A')), In);
+}
+
+RegionChange RegionHistory(char Letter, Language In)
+{
+    for (const TRenaming &Row : detail::Renamings)
+        if (Row.Letter == Letter)
+            return {Row.Today, CatalogText(Row.FormerName, In), Row.Until};
+    return {Letter, {}, 0};
 }
 
 std::string_view AllRegions()

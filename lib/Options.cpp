@@ -3,6 +3,8 @@
 #include "generation/Regions.h"
 #include "generation/ResidentCategories.h"
 #include "text/Decimal.h"
+#include "validation/NumberCheck.h"
+
 #include <nadrevo/detail/utf8.h>
 
 #include <nadrevo/invalid.h>
@@ -94,19 +96,6 @@ std::string Quoted(std::string_view Text)
     return '"' + Printable(Text) + '"';
 }
 
-// "a, b or c".
-template <class TNames> std::string Joined(const TNames &Names, std::string_view Last = " or ")
-{
-    std::string Text;
-    std::size_t I = 0;
-    for (const auto &Name : Names) {
-        Text += I == 0 ? "" : I + 1 == std::size(Names) ? Last : std::string_view(", ");
-        Text += Name;
-        ++I;
-    }
-    return Text;
-}
-
 // The values that only some commands take: which numbers only the current rule accepts is a
 // question for generate.
 constexpr struct
@@ -123,26 +112,36 @@ constexpr struct
 
 std::string ValuesText(Command Of, Option Each)
 {
+    return ValuesText(Of, Each, Language::English);
+}
+
+std::string ValuesText(Command Of, Option Each, Language In)
+{
+    const auto WholeNumber = [In](std::string_view Least, std::string_view Largest) {
+        std::string Text;
+        AppendText(Text, TText::ValueWholeNumber, In, {Least, Largest});
+        return Text;
+    };
     switch (Each) {
     case Option::Category: {
-        std::vector<std::string> Groups{"a digit 0 to 9"};
+        std::vector<std::string> Groups{std::string(CatalogText(TText::ValueDigit, In))};
         for (const nadrevo::ResidentCategory &Group : detail::CategoryRows)
             Groups.push_back(
                 std::string(Group.Name) + " (" + Group.Digits.front() +
                 (Group.Digits.size() > 1 ? std::string("-") + Group.Digits.back() : "") + ")");
         Groups.emplace_back("any");
-        return Joined(Groups);
+        return ListText(Groups, In);
     }
     case Option::Count:
-        return "a whole number from 1 to 18446744073709551615";
+        return WholeNumber("1", "18446744073709551615");
     case Option::Seed:
-        return "a whole number from 0 to 4294967295";
+        return WholeNumber("0", "4294967295");
     default: {
         std::vector<std::string_view> Values;
         for (const std::string_view Value : Describe(Each).Values)
             if (Takes(Of, Each, Value))
                 Values.push_back(Value);
-        return Joined(Values);
+        return ListText(Values, In);
     }
     }
 }
@@ -158,30 +157,36 @@ std::string Escaped(char Kind, char32_t Value, int Digits)
     return Text;
 }
 
-std::string BadValue(Command Of, Option Each, std::string_view Value)
+std::string BadValue(Command Of, Option Each, std::string_view Value, Language In)
 {
+    std::string Text;
     switch (Each) {
     case Option::Kind:
     case Option::Kinds:
-        return "no kind " + Quoted(Value) + "; the kinds are " + Joined(KindNames, " and ");
+        AppendText(Text, TText::NoKindNamed, In,
+                   {Quoted(Value), ListText(KindNames, In, TText::ListAnd)});
+        break;
     case Option::Region:
-        return "no region " + Quoted(Value) +
-               "; give a letter A to Z, a list text such as 台中市(B), a position 0 to 21, all, "
-               "issued or any";
+        AppendText(Text, TText::NoRegionNamed, In, {Quoted(Value)});
+        break;
     default:
-        return std::string(Describe(Each).Name) + " must be " + ValuesText(Of, Each) + ", not " +
-               Quoted(Value);
+        AppendText(Text, TText::MustBeNot, In,
+                   {Describe(Each).Name, ValuesText(Of, Each, In), Quoted(Value)});
     }
+    return Text;
 }
 
-std::string NoSuchOption(Command Of, std::string_view Name)
+std::string NoSuchOption(Command Of, std::string_view Name, Language In)
 {
     std::vector<std::string_view> Names;
     for (const Option Each : CommandOptions[static_cast<std::size_t>(Of)])
         Names.push_back(Describe(Each).Name);
-    const std::string_view Command = CommandNames[static_cast<std::size_t>(Of)];
-    return "no option " + Quoted(Name) + "; " + std::string(Command) + " takes " +
-           (Names.empty() ? "none" : Joined(Names, " and "));
+    std::string Text;
+    AppendText(Text, TText::NoSuchOption, In,
+               {Quoted(Name), CommandNames[static_cast<std::size_t>(Of)],
+                Names.empty() ? std::string(CatalogText(TText::TakesNone, In))
+                              : ListText(Names, In, TText::ListAnd)});
+    return Text;
 }
 
 template <std::size_t N>
@@ -360,6 +365,11 @@ bool Takes(Kind Each, Option What, std::string_view Value)
 
 Reading Read(Command Of, Table<OptionText> Given)
 {
+    return Read(Of, Given, Language::English);
+}
+
+Reading Read(Command Of, Table<OptionText> Given, Language In)
+{
     const auto Refuse = [](std::string Problem) {
         return Reading{std::nullopt, std::move(Problem)};
     };
@@ -368,36 +378,43 @@ Reading Read(Command Of, Table<OptionText> Given)
         Asked.Rule = BusinessRule::Both;
     for (const OptionText &Each : Given)
         if (const auto Named = FindOption(Each.Name); !Named || !Takes(Of, *Named))
-            return Refuse(NoSuchOption(Of, Each.Name));
+            return Refuse(NoSuchOption(Of, Each.Name, In));
     // The kind first, since the others are judged against it.
     for (const OptionText &Each : Given)
         if (Each.Name == Describe(Option::Kind).Name && !ReadValue(Option::Kind, Each.Value, Asked))
-            return Refuse(BadValue(Of, Option::Kind, Each.Value));
+            return Refuse(BadValue(Of, Option::Kind, Each.Value, In));
     for (const OptionText &Each : Given)
         if (Of == Command::Generate && !Takes(Asked.Kind, *FindOption(Each.Name)))
-            return Refuse(DoesNotApply(Each.Name, Asked.Kind));
+            return Refuse(DoesNotApply(Each.Name, Asked.Kind, In));
     for (const OptionText &Each : Given)
         if (const Option Named = *FindOption(Each.Name);
             !Takes(Of, Named, Each.Value) || !ReadValue(Named, Each.Value, Asked))
-            return Refuse(BadValue(Of, Named, Each.Value));
+            return Refuse(BadValue(Of, Named, Each.Value, In));
     if (Asked.Draw.Invalid && !CanFailFor(Asked.Kind, *Asked.Draw.Invalid))
-        return Refuse(ProblemMessage(OptionProblem::CheckDigitDoesNotApply, Asked.Kind));
+        return Refuse(ProblemMessage(OptionProblem::CheckDigitDoesNotApply, Asked.Kind, In));
     if (Asked.Draw.Invalid && Asked.Unique)
-        return Refuse(ProblemMessage(OptionProblem::UniqueInvalid, Asked.Kind));
+        return Refuse(ProblemMessage(OptionProblem::UniqueInvalid, Asked.Kind, In));
     return {Asked, {}};
 }
 
 Drawing Draw(const Request &Asked)
 {
+    return Draw(Asked, Language::English);
+}
+
+Drawing Draw(const Request &Asked, Language In)
+{
     GeneratorResult Made =
         MakeGenerator(Asked.Kind, Asked.Draw, Asked.Seed.value_or(0), Asked.Unique);
     if (!Made.Numbers)
-        return {std::nullopt, Made.Message()};
-    if (Asked.Unique && Asked.Count > Made.Numbers->Capacity())
-        return {std::nullopt, "unique: the options allow " +
-                                  std::to_string(Made.Numbers->Capacity()) + " distinct " +
-                                  std::string(KindName(Asked.Kind)) +
-                                  " numbers, fewer than count " + std::to_string(Asked.Count)};
+        return {std::nullopt, Made.Message(In)};
+    if (Asked.Unique && Asked.Count > Made.Numbers->Capacity()) {
+        std::string Text;
+        AppendText(Text, TText::UniqueTooFew, In,
+                   {std::to_string(Made.Numbers->Capacity()), KindText(Asked.Kind, In),
+                    std::to_string(Asked.Count)});
+        return {std::nullopt, std::move(Text)};
+    }
     return {std::move(Made.Numbers), {}};
 }
 

@@ -51,7 +51,58 @@ std::optional<CheckSum> CheckSumOf(std::string_view Text, BusinessRule Rule)
     return Result;
 }
 
+namespace {
+
+// A fact's entry in the catalog: First for the first value after None or Either.
+template <class TFact> std::string_view Phrase(TFact Of, TText First, Language In)
+{
+    const auto Value = static_cast<std::size_t>(Of);
+    return Value == 0 ? std::string_view{} : CatalogText(TextAfter(First, Value - 1), In);
+}
+
+} // namespace
+
 std::string_view SexName(Sex Of)
+{
+    return SexName(Of, Language::English);
+}
+
+std::string_view SexName(Sex Of, Language In)
+{
+    return Phrase(Of, TText::SexMale, In);
+}
+
+std::string_view FormatText(ResidentFormat Of)
+{
+    return FormatText(Of, Language::English);
+}
+
+std::string_view FormatText(ResidentFormat Of, Language In)
+{
+    return Phrase(Of, TText::FormatCurrent, In);
+}
+
+std::string_view CategoryText(Category Of)
+{
+    return CategoryText(Of, Language::English);
+}
+
+std::string_view CategoryText(Category Of, Language In)
+{
+    return Phrase(Of, TText::CategoryForeign, In);
+}
+
+std::string_view RulesText(RulesPassed Of)
+{
+    return RulesText(Of, Language::English);
+}
+
+std::string_view RulesText(RulesPassed Of, Language In)
+{
+    return Phrase(Of, TText::RulesNeither, In);
+}
+
+std::string_view SexCode(Sex Of)
 {
     switch (Of) {
     case Sex::Either:
@@ -64,20 +115,20 @@ std::string_view SexName(Sex Of)
     return {};
 }
 
-std::string_view FormatText(ResidentFormat Of)
+std::string_view FormatCode(ResidentFormat Of)
 {
     switch (Of) {
     case ResidentFormat::None:
         break;
     case ResidentFormat::Current:
-        return "current, issued since 2021-01-02";
+        return "current";
     case ResidentFormat::Earlier:
-        return "earlier, valid until 2030-12-31";
+        return "earlier";
     }
     return {};
 }
 
-std::string_view CategoryText(Category Of)
+std::string_view CategoryCode(Category Of)
 {
     switch (Of) {
     case Category::None:
@@ -86,17 +137,16 @@ std::string_view CategoryText(Category Of)
     case Category::UnregisteredNational:
     case Category::HongKongMacao:
     case Category::MainlandChina:
-        return ResidentCategories()[static_cast<std::size_t>(Of) - 1].Meaning;
+        return ResidentCategories()[static_cast<std::size_t>(Of) - 1].Name;
     case Category::EarlierForeign:
-        return "foreign national";
+        return ResidentCategories()[0].Name;
     case Category::EarlierNationalOrChinese:
-        return "national without household registration, or resident of mainland China, Hong "
-               "Kong or Macao";
+        return "national-or-chinese";
     }
     return {};
 }
 
-std::string_view RulesText(RulesPassed Of)
+std::string_view RulesCode(RulesPassed Of)
 {
     switch (Of) {
     case RulesPassed::None:
@@ -104,11 +154,21 @@ std::string_view RulesText(RulesPassed Of)
     case RulesPassed::Neither:
         return "none";
     case RulesPassed::CurrentOnly:
-        return "current only (since 2023-04-01)";
+        return "current-only";
     case RulesPassed::CurrentAndLegacy:
-        return "current and legacy";
+        return "both";
     }
     return {};
+}
+
+std::string_view FormatIssuedSince(ResidentFormat Of)
+{
+    return Of == ResidentFormat::Current ? "2021-01-02" : "";
+}
+
+std::string_view FormatValidUntil(ResidentFormat Of)
+{
+    return Of == ResidentFormat::Earlier ? "2030-12-31" : "";
 }
 
 NADREVO_END_NAMESPACE

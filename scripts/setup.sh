@@ -34,8 +34,8 @@ NADREVO_WINDOWS_PACKAGES=(g++-mingw-w64-i686 cmake ninja-build libgtest-dev libc
 
 # What its tests need besides the project's packages (among them the X server, the window
 # manager and the CJK font that stands in for the window's own): 32-bit Wine and Wine's own
-# fonts (the caption buttons' symbols).
-NADREVO_WINE_PACKAGES=(wine wine32:i386 fonts-wine)
+# fonts (the caption buttons' symbols); the locales, compiled for Chinese Windows under Wine.
+NADREVO_WINE_PACKAGES=(wine wine32:i386 fonts-wine locales)
 
 # What ./web.sh needs to build the npm package, as TOOL=PACKAGE: each tool is used where it is
 # found, and only a missing one installed from its Debian package. Debian's emscripten also needs

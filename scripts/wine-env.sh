@@ -5,4 +5,6 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installer, and no entries in the Linux desktop's menu for what an installer
 # under test puts in the Start menu.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
-export LC_ALL=C.UTF-8 # arguments reach programs from UTF-8
+# Arguments reach programs from UTF-8: the caller's locale where it is a UTF-8 one (Wine gives a
+# program the display language of zh_TW.UTF-8 as Chinese (Taiwan)), C.UTF-8 otherwise.
+case ${LC_ALL:-} in *.UTF-8 | *.utf8) ;; *) export LC_ALL=C.UTF-8 ;; esac

@@ -20,7 +20,7 @@ expect() # expect "WORDS TYPED" "EXPECTED REPLIES"
 }
 
 expect 'nadrevo-cli gen' 'generate'
-expect 'nadrevo-cli ' 'generate validate decode complete person company check mask regions kinds --help --version'
+expect 'nadrevo-cli ' 'generate validate decode complete person company check mask regions kinds --lang --help --version'
 expect 'nadrevo-cli --v' '--version'
 expect 'nadrevo-cli generate --fo' '--format'
 expect 'nadrevo-cli generate --s' '--sex --seed'
@@ -34,28 +34,29 @@ expect 'nadrevo-cli validate --kind b' 'business'
 expect 'nadrevo-cli generate --category h' 'hong-kong-macao'
 expect 'nadrevo-cli generate --c' '--category --count'
 expect 'nadrevo-cli validate --format ' 'text jsonl'
-expect 'nadrevo-cli kinds --' '--help'
+expect 'nadrevo-cli kinds --' '--lang --help'
 expect 'nadrevo-cli generate --count ' ''
 expect 'nadrevo-cli validate A1234' ''
-expect 'nadrevo-cli validate --' '--kind --clean --rule --format --help'
+expect 'nadrevo-cli validate --' '--kind --clean --rule --format --lang --help'
 expect 'nadrevo-cli validate --rule ' 'current legacy both'
-expect 'nadrevo-cli regions --' '--help'
+expect 'nadrevo-cli --lang ' 'en zh-TW'
+expect 'nadrevo-cli regions --' '--lang --help'
 expect 'nadrevo-cli generate --invalid c' 'check-digit character'
 expect 'nadrevo-cli complete A1234' ''
-expect 'nadrevo-cli complete --' '--kind --rule --help'
+expect 'nadrevo-cli complete --' '--kind --rule --lang --help'
 # Once the kind is chosen, only the options it takes.
-expect 'nadrevo-cli generate --kind business --' '--kind --rule --count --seed --unique --invalid --format --bom --help'
+expect 'nadrevo-cli generate --kind business --' '--kind --rule --count --seed --unique --invalid --format --bom --lang --help'
 expect 'nadrevo-cli generate --kind business --s' '--seed'
 expect 'nadrevo-cli generate --count 3 --kind resident --c' '--category --count'
-expect 'nadrevo-cli generate --kind national --' '--kind --region --sex --count --seed --unique --invalid --format --bom --help'
+expect 'nadrevo-cli generate --kind national --' '--kind --region --sex --count --seed --unique --invalid --format --bom --lang --help'
 expect 'nadrevo-cli generate --kind certificate --r' ''
 expect 'nadrevo-cli generate --kind mobile-barcode --format ' 'text csv jsonl xlsx'
-expect 'nadrevo-cli person --' '--kind --region --sex --category --born --age --as-of --address --count --seed --unique --format --bom --help'
-expect 'nadrevo-cli person --kind national --' '--kind --region --sex --born --age --as-of --address --count --seed --unique --format --bom --help'
+expect 'nadrevo-cli person --' '--kind --region --sex --category --born --age --as-of --address --count --seed --unique --format --bom --lang --help'
+expect 'nadrevo-cli person --kind national --' '--kind --region --sex --born --age --as-of --address --count --seed --unique --format --bom --lang --help'
 expect 'nadrevo-cli person --kind ' 'national resident'
 expect 'nadrevo-cli person --address ' 'registered anywhere'
 expect 'nadrevo-cli person --format ' 'text csv jsonl xlsx'
-expect 'nadrevo-cli company --' '--rule --count --seed --unique --format --bom --help'
+expect 'nadrevo-cli company --' '--rule --count --seed --unique --format --bom --lang --help'
 expect 'nadrevo-cli company --rule current' 'current current-only'
 expect 'nadrevo-cli check --format ' 'text jsonl'
 expect 'nadrevo-cli mask --k' '--key-file --kind --keep'
@@ -84,7 +85,7 @@ while read -r table name values; do
         ;;
     kind:*)
         expect "nadrevo-cli generate --kind $name --" \
-            "--kind${values:+ --${values// / --}} --count --seed --unique --invalid --format --bom --help"
+            "--kind${values:+ --${values// / --}} --count --seed --unique --invalid --format --bom --lang --help"
         ;;
     invalid:*) expect "nadrevo-cli generate --kind $name --invalid " "$values" ;;
     esac

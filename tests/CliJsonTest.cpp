@@ -120,19 +120,23 @@ TEST(JsonLine, WritesTheRecordsOfEveryKindAsBefore)
         Keys.insert(Keys.end(), Facts.begin(), Facts.end());
         ExpectDumpedAlike(Generated, Keys);
 
-        const std::string Validated = Written([&](TOutput &Out) {
-            for (const std::string &Number : Numbers)
-                WriteValidated(Out, TFormat::Jsonl, nadrevo::Validate(Number));
-        });
-        ExpectDumpedAlike(Validated, {"number", "valid", "kind", "reason", "message"});
+        for (const auto In : {nadrevo::Language::English, nadrevo::Language::TraditionalChinese}) {
+            const std::string Validated = Written([&](TOutput &Out) {
+                for (const std::string &Number : Numbers)
+                    WriteValidated(Out, TFormat::Jsonl, nadrevo::Validate(Number), In);
+            });
+            ExpectDumpedAlike(Validated, {"number", "valid", "kind", "reason", "message"});
 
-        const std::string Decoded = Written([&](TOutput &Out) {
-            for (const std::string &Number : Numbers)
-                WriteDecoded(Out, TFormat::Jsonl, nadrevo::Decode(Number));
-        });
-        Keys = {"number", "kind", "format"};
-        Keys.insert(Keys.end(), Facts.begin(), Facts.end());
-        Keys.insert(Keys.end(), {"serial", "check_digit", "valid", "reason", "message"});
-        ExpectDumpedAlike(Decoded, Keys);
+            const std::string Decoded = Written([&](TOutput &Out) {
+                for (const std::string &Number : Numbers)
+                    WriteDecoded(Out, TFormat::Jsonl, nadrevo::Decode(Number), In);
+            });
+            ExpectDumpedAlike(
+                Decoded, {"number", "kind",         "format",      "format_code",  "letter",
+                          "region", "sex",          "sex_code",    "category",     "category_code",
+                          "rules",  "rules_code",   "serial",      "issued_since", "valid_until",
+                          "place",  "place_letter", "former_name", "former_until", "check_digit",
+                          "valid",  "reason",       "message"});
+        }
     }
 }

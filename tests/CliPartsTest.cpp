@@ -1,4 +1,5 @@
 #include "cli/InputEncoding.h"
+#include "cli/Language.h"
 #include "cli/LineReader.h"
 #include "cli/MaskDocument.h"
 #include "cli/OptionValues.h"
@@ -11,6 +12,33 @@
 #include <vector>
 
 using namespace std::string_literals;
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty decides, as POSIX has it.
+TEST(LocaleLanguage, TakesTheFirstSettingInPosixOrder)
+{
+    constexpr auto Chinese = nadrevo::Language::TraditionalChinese;
+    constexpr auto English = nadrevo::Language::English;
+    const struct
+    {
+        const char *All, *Messages, *Lang;
+        nadrevo::Language Expected;
+    } Cases[] = {
+        {nullptr, nullptr, "zh_TW.UTF-8", Chinese},
+        {nullptr, nullptr, "zh_TW", Chinese},
+        {nullptr, nullptr, "zh_Hant_TW.UTF-8", Chinese},
+        {nullptr, "zh_TW.Big5", "en_US.UTF-8", Chinese},
+        {"C", nullptr, "zh_TW.UTF-8", English},
+        {"", "", "zh_TW.UTF-8", Chinese},
+        {"en_US.UTF-8", "zh_TW.UTF-8", nullptr, English},
+        {nullptr, nullptr, "zh_CN.UTF-8", English},
+        {nullptr, nullptr, "zh_TWX", English},
+        {nullptr, nullptr, nullptr, English},
+    };
+    for (const auto &Case : Cases)
+        EXPECT_EQ(LocaleLanguage(Case.All, Case.Messages, Case.Lang), Case.Expected)
+            << (Case.All ? Case.All : "-") << " " << (Case.Messages ? Case.Messages : "-") << " "
+            << (Case.Lang ? Case.Lang : "-");
+}
 
 namespace {
 

@@ -11,19 +11,22 @@ namespace {
 
 // What the first two places take when they fit no kind, for the message: a character fault
 // without a kind is at one of them.
-constexpr TCharClass FirstCharacters{"", "a capital letter, a digit or '/'"};
-constexpr TCharClass AfterALetter{"", "1, 2, 8, 9 or a capital letter"};
+constexpr TCharClass FirstCharacters{"", TClassName::First};
+constexpr TCharClass AfterALetter{"", TClassName::AfterLetter};
 
 // The digits of Bits as a list: "9", "3 or 8", "1, 4 or 7".
-void AppendDigitList(std::string &Text, std::uint16_t Bits)
+std::string DigitList(std::uint16_t Bits, Language In)
 {
+    std::string Text;
     int Left = std::popcount(Bits);
     for (int Digit = 0; Digit < 10; ++Digit)
         if ((Bits & CheckDigitBit(Digit)) != 0) {
             Text += static_cast<char>('0' + Digit);
             --Left;
-            Text += Left > 1 ? ", " : Left == 1 ? " or " : "";
+            if (Left > 0)
+                Text += CatalogText(Left > 1 ? TText::ListComma : TText::ListOr, In);
         }
+    return Text;
 }
 
 } // namespace
@@ -52,6 +55,11 @@ Validation TooLongText(std::size_t Bytes)
 
 std::string Validation::Message() const
 {
+    return Message(Language::English);
+}
+
+std::string Validation::Message(Language In) const
+{
     const Validation &Check = *this;
     if (!Check.Fault)
         return {};
@@ -59,65 +67,81 @@ std::string Validation::Message() const
     // for each, and the pieces' own strings cost more than the judging.
     std::string Text;
     Text.reserve(96);
-    const auto Add = [&Text](const auto &...Parts) { ((Text += Parts), ...); };
+    const auto Add = [&](TText Id, std::initializer_list<std::string_view> Values = {}) {
+        AppendText(Text, Id, In, Values);
+    };
     switch (*Check.Fault) {
     case Fault::Blank:
-        Add("is blank");
+        Add(TText::Blank);
         break;
     case Fault::TooLong:
-        Add("is ", std::to_string(Check.Where), " bytes long");
+        Add(TText::TooLong, {std::to_string(Check.Where)});
         break;
     case Fault::NulByte:
-        Add("contains a NUL byte");
+        Add(TText::NulByte);
         break;
     case Fault::NotUtf8:
-        Add("is not UTF-8 text");
+        Add(TText::NotUtf8);
         break;
     case Fault::ControlCharacter: {
         char Code[12];
         std::snprintf(Code, sizeof Code, Check.Where < 0x80 ? "0x%02X" : "U+%04X",
                       static_cast<unsigned>(Check.Where));
-        const std::string_view Name = Check.Where < 0x80
-                                          ? "control character"
-                                          : Utf8InvisibleName(static_cast<char32_t>(Check.Where));
-        if (Name == "control character")
-            Add("contains the control character ", Code);
+        const auto Character = static_cast<char32_t>(Check.Where);
+        if (Character < 0x80 || Utf8InvisibleName(Character) == "control character")
+            Add(TText::ControlCharacter, {Code});
         else
-            Add("contains the invisible character ", Code, " (", Name, ")");
+            Add(TText::InvisibleCharacter, {Code, Utf8InvisibleName(Character, In)});
         break;
     }
     case Fault::Length:
-        Add(std::to_string(Check.Where),
-            Check.Where == 1 ? " character long, " : " characters long, ");
-        if (!Check.Kind) {
-            Add("which fits no kind");
-        } else {
-            const TRule &Kind = RuleOf(*Check.Kind);
-            Add("not ", std::to_string(Kind.MinLength));
-            if (Kind.MinLength != Kind.MaxLength())
-                Add(" to ", std::to_string(Kind.MaxLength()));
-        }
+        Text = LengthFault(Check.Where, Check.Kind, In);
         break;
     case Fault::Character: {
         const TCharClass &Wanted = Check.Kind         ? RuleOf(*Check.Kind).Shape[Check.Where - 1]
                                    : Check.Where == 1 ? FirstCharacters
                                                       : AfterALetter;
-        Add("character ", std::to_string(Check.Where), " '", Check.Offender, "' is not ",
-            Wanted.Name);
+        Add(TText::Character,
+            {std::to_string(Check.Where), Check.Offender, CatalogText(ClassText(Wanted.Name), In)});
         // A lower-case or a full-width form of what the place takes: say what to type.
         if (const char Meant = Folded(Check.Offender); Meant != '\0' && Wanted.Contains(Meant))
-            Add("; did you mean ", Meant, "?");
+            Add(TText::DidYouMean, {std::string_view(&Meant, 1)});
         break;
     }
     case Fault::CheckDigit:
-        Add("check digit ", Check.Offender, " should be ");
-        AppendDigitList(Text, Check.Expected);
+        Add(TText::CheckDigit, {Check.Offender, DigitList(Check.Expected, In)});
         break;
     case Fault::KindNotAccepted:
-        Add("a ", KindName(*Check.Kind), " number, not a kind asked for");
+        Add(TText::KindNotAccepted, {KindText(*Check.Kind, In)});
         break;
     }
     return Text;
 }
+
+namespace detail {
+
+std::string LengthFault(std::size_t Characters, std::optional<Kind> Kind, Language In, TText NoKind)
+{
+    const bool One = Characters == 1;
+    std::string Text;
+    const std::string Count = std::to_string(Characters);
+    if (!Kind) {
+        AppendText(Text, TextAfter(NoKind, One ? 1 : 0), In, {Count});
+        return Text;
+    }
+    const TRule &Row = RuleOf(*Kind);
+    // A partial number is told the length it lacks its check digit at.
+    const std::size_t Less = NoKind == TText::LengthNoKind ? 0 : 1;
+    std::string Wanted = std::to_string(Row.MinLength - Less);
+    if (Row.MinLength != Row.MaxLength()) {
+        std::string Range;
+        AppendText(Range, TText::LengthRange, In, {Wanted, std::to_string(Row.MaxLength() - Less)});
+        Wanted = std::move(Range);
+    }
+    AppendText(Text, One ? TText::LengthNotOne : TText::LengthNot, In, {Count, Wanted});
+    return Text;
+}
+
+} // namespace detail
 
 NADREVO_END_NAMESPACE

@@ -112,6 +112,26 @@ export type Rule = 'current' | 'legacy' | 'both';
 /** Why numbers made to fail on purpose fail: validate's reason codes, or any of them. */
 export type InvalidReason = 'check-digit' | 'length' | 'character' | 'any';
 
+/** The language of messages and phrases: English, or Traditional Chinese as Taiwan writes it. */
+export type Lang = 'en' | 'zh-TW';
+
+interface LangOption {
+    /** 'en' unless given. */
+    lang?: Lang;
+}
+
+/** Decoded facts as codes, the same in every language; a sex and a category as generate takes them. */
+export type SexCode = 'male' | 'female';
+export type FormatCode = 'current' | 'earlier';
+export type CategoryCode =
+    | 'foreign'
+    | 'unregistered-national'
+    | 'hong-kong-macao'
+    | 'mainland-china'
+    | 'national-or-chinese';
+/** The check rules a business number passes: neither, the current one alone, or both. */
+export type RulesCode = 'none' | 'current-only' | 'both';
+
 /**
  * Where a call's numbers come from: a seed, a rng, or neither, when the seed is the next of the
  * stream that seed() starts. The same seed gives the same numbers everywhere.
@@ -130,7 +150,7 @@ interface SeedOptions {
     rng?: () => number;
 }
 
-interface RunOptions extends SeedOptions {
+interface RunOptions extends SeedOptions, LangOption {
     /** How many numbers; 1 unless given. */
     count?: number;
     /** No number twice; not with invalid. */
@@ -167,7 +187,7 @@ export type KindOptions =
 export type GenerateOptions = RunOptions & KindOptions;
 
 /** What generateOne draws: a kind's options, and a seed or a rng. */
-export type GenerateOneOptions = SeedOptions & KindOptions;
+export type GenerateOneOptions = SeedOptions & LangOption & KindOptions;
 
 /**
  * Numbers one at a time: an iterator on Iterator.prototype, with its take(), map()... where the
@@ -180,7 +200,8 @@ export interface NumberIterator extends IteratorObject<string, undefined, unknow
 
 /**
  * The numbers the options allow. Throws a TypeError for an option of the wrong type or one the
- * kind does not take, and a RangeError for a value outside its range.
+ * kind does not take, and a RangeError for a value outside its range; the library's refusals are
+ * in the language lang.
  */
 export function generate(options?: GenerateOptions & { iterate?: false }): string[];
 /** The same numbers one at a time, without an array of them all. */
@@ -212,7 +233,7 @@ export interface Seeded {
 export function seeded(start?: number | bigint): Seeded;
 
 /** The options of a kind's numbers by index, as capacity and numberAt take them. */
-export type IndexOptions = KindOptions;
+export type IndexOptions = LangOption & KindOptions;
 
 /** How many distinct numbers the options allow: the indexes numberAt takes. */
 export function capacity(options?: IndexOptions): number;
@@ -248,14 +269,14 @@ export interface InvalidNumber extends Judged {
     /** The kind it was judged as; null when its first characters fit no kind. */
     kind: KindName | null;
     reason: Reason;
-    /** Why, such as 'check digit 8 should be 9'. */
+    /** Why, such as 'check digit 8 should be 9' ('檢查碼應為 9，不是 8' with lang 'zh-TW'). */
     readonly message: string;
 }
 
 /** A validation, as nadrevo-cli validate --format jsonl writes it: valid tells which. */
 export type Validation = ValidNumber | InvalidNumber;
 
-export interface ValidateOptions {
+export interface ValidateOptions extends LangOption {
     /** The kinds accepted; all of them unless given. */
     kinds?: readonly KindName[];
     /** The check rule for business numbers: 'current' unless given. */
@@ -277,26 +298,46 @@ export function validate<T>(
     options?: ValidateOptions,
 ): T extends readonly unknown[] ? Validation[] : Validation;
 
-/** A decoding, as nadrevo-cli decode --format jsonl writes it: the facts a kind tells. */
+/**
+ * A decoding, as nadrevo-cli decode --format jsonl writes it: the facts a kind tells, each as a
+ * phrase in the language asked for with its code beside it.
+ */
 export interface Decoding {
     /** The text without its surrounding blanks. */
     number: string;
     kind: KindName | null;
+    /** Such as 'earlier, valid until 2030-12-31'. */
     format?: string;
+    format_code?: FormatCode;
     letter?: string;
+    /** The letter's place as the window's region list names it, such as '台中市(B)'. */
     region?: string;
-    sex?: 'male' | 'female';
+    /** 'male' or 'female', '男' or '女'. */
+    sex?: string;
+    sex_code?: SexCode;
     category?: string;
+    category_code?: CategoryCode;
     rules?: string;
+    rules_code?: RulesCode;
     serial?: string;
+    /** The day the current format was first issued. */
+    issued_since?: '2021-01-02';
+    /** The last day the earlier format is valid. */
+    valid_until?: '2030-12-31';
+    /** The letter's region as it is called today, with its former name where it changed. */
+    region_today?: string;
+    /** The letter of that region today, as generate's region takes it: 'B' for L. */
+    region_today_letter?: string;
+    /** The name the region had before, and the year that name ended. */
+    former_name?: string;
+    former_until?: number;
     check_digit?: number;
     valid: boolean;
     reason: Reason | null;
     message: string | null;
 }
 
-/** Decoding takes no options: any given is a TypeError. */
-export function decode(text: string, options?: Record<string, never>): Decoding;
+export function decode(text: string, options?: LangOption): Decoding;
 
 /** One digit's part in a check sum; a region letter stands for the two digits of its code, two
  * terms of the same place. */
@@ -337,7 +378,7 @@ export interface Completion {
     message: string | null;
 }
 
-export interface CompleteOptions {
+export interface CompleteOptions extends LangOption {
     /** The kinds to complete to; every kind with a check digit unless given. */
     kinds?: readonly ('national' | 'resident' | 'resident-old' | 'business')[];
     /** The check rule for business numbers: 'both' unless given. */
@@ -464,8 +505,8 @@ export interface RegionInfo {
     region: string;
 }
 
-/** The 26 letters, A to Z, as nadrevo-cli regions lists them. */
-export function regions(): RegionInfo[];
+/** The 26 letters, A to Z, as nadrevo-cli regions lists them; their names today in lang. */
+export function regions(options?: LangOption): RegionInfo[];
 
 /**
  * The option language, as every front end speaks it: for each call the options it takes, each

@@ -91,6 +91,8 @@ function setOption(options, name, value) {
     wasm._nadrevo_options_set_text(options, nameAt, at, encodeUtf8(text, wasm.HEAPU8, at));
 }
 const drawOptions = ['region', 'sex', 'category', 'rule'];
+// What wasm._nadrevo_fact_code and _nadrevo_fact_phrase tell, by their codes.
+const [factSex, factFormat, factCategory, factRules, factRegion] = [0, 1, 2, 3, 4];
 let kindNames;
 let faultCodes;
 let tooLong;
@@ -199,6 +201,23 @@ function judged(what, texts) {
     return read;
 }
 
+// The library's code of the language of messages and phrases: English unless given.
+function language(lang, what) {
+    if (lang === undefined) return 0;
+    const code = typeof lang === 'string' ? wasm._nadrevo_language_find(cNames(lang)[0]) : -1;
+    if (code < 0)
+        throw new RangeError(`${what}: lang must be 'en' or 'zh-TW', not ${quoted(lang)}`);
+    return code;
+}
+
+// A call's options without lang, which the option language does not read, and the language.
+function withoutLang(options, what) {
+    if (typeof options !== 'object' || options === null || !('lang' in options))
+        return [options, 0];
+    const { lang, ...rest } = options;
+    return [rest, language(lang, what)];
+}
+
 function findKind(name, what) {
     if (typeof name !== 'string')
         throw new TypeError(`${what}: kind must be a string, not ${typeof name}`);
@@ -258,8 +277,11 @@ function optionTexts(what, options) {
 }
 
 // The kinds as a mask, the rule as a code and whether to clean, as the library reads a call's
-// options; its refusal thrown.
-const readOptions = (what, options) => judged(what, optionTexts(what, options));
+// options; its refusal thrown; and the language of the messages.
+function readOptions(what, options) {
+    const [rest, language] = withoutLang(options, what);
+    return { ...judged(what, optionTexts(what, rest)), language };
+}
 
 function wholeNumber(value, name, lowest, highest, otherwise) {
     if (value === undefined) return otherwise();
@@ -362,11 +384,12 @@ function libraryText(write) {
 // Judges the text of bytes at at into the record kept for one text, with its message in the room
 // beside it; returns the message's length.
 const judgeText = (at, bytes, judge) =>
-    wasm._nadrevo_validate_explained(
+    wasm._nadrevo_validate_explained_in(
         at,
         bytes,
         judge.kinds,
         judge.rule,
+        judge.language,
         recordAt,
         messageRoomAt,
         messageRoom,
@@ -377,7 +400,15 @@ const judgeText = (at, bytes, judge) =>
 function messageFrom(told, at, bytes, judge) {
     if (told < messageRoom) return messageText(messageRoomAt, told);
     return libraryText((out, size) =>
-        wasm._nadrevo_validation_message(at, bytes, judge.kinds, judge.rule, out, size),
+        wasm._nadrevo_validation_message_in(
+            at,
+            bytes,
+            judge.kinds,
+            judge.rule,
+            judge.language,
+            out,
+            size,
+        ),
     );
 }
 
@@ -449,7 +480,7 @@ class Invalid {
     }
 }
 
-const everyKind = { kinds: 0, rule: 0, clean: false };
+const everyKind = { kinds: 0, rule: 0, clean: false, language: 0 };
 
 function validateList(texts, judge) {
     const results = new Array(texts.length);
@@ -531,11 +562,12 @@ function validate(texts, options) {
 
 // --- Decoding ---
 
-// It takes no options, and refuses any given.
+// It takes lang alone, and refuses any other option.
 function decode(text, options) {
     if (typeof text !== 'string')
         throw new TypeError(`decode: a text must be a string, not ${typeof text}`);
-    if (options !== undefined) readOptions('decode', options);
+    const judge = options === undefined ? everyKind : readOptions('decode', options);
+    const lang = judge.language;
     const at = roomFor(text.length);
     const bytes = writeText(text, at);
     const size = 4 * 13;
@@ -560,20 +592,42 @@ function decode(text, options) {
         trimmed(text, at, bytes, offset, length),
         kind,
         fault,
-        fault < 0 ? null : messageOf(at, bytes, everyKind),
+        fault < 0 ? null : messageOf(at, bytes, { ...everyKind, language: lang }),
     );
     const decoded = { number, kind: kindName(kind) };
     if (told) {
+        // Each fact's phrase in the language, with its code beside it, in nadrevo-cli's order.
+        const fact = (which, value) => [
+            cText(wasm._nadrevo_fact_phrase(which, value, lang)),
+            cText(wasm._nadrevo_fact_code(which, value)),
+        ];
+        const region = letter - 65;
+        const [formatPhrase, formatCode] = fact(factFormat, format);
+        const [sexPhrase, sexCode] = fact(factSex, sex);
+        const [categoryPhrase, categoryCode] = fact(factCategory, category);
+        const [rulesPhrase, rulesCode] = fact(factRules, rules);
+        const [today, todayLetter] = letter ? fact(factRegion, region) : ['', ''];
+        const renamed = letter ? wasm._nadrevo_region_renamed(region) : 0;
         const facts = {
-            format: cText(wasm._nadrevo_format_text(format)),
+            format: formatPhrase,
+            format_code: formatCode,
             letter: letter ? String.fromCharCode(letter) : '',
-            region: letter ? cText(wasm._nadrevo_region_name(letter - 65)) : '',
-            sex: cText(wasm._nadrevo_sex_name(sex)),
-            category: cText(wasm._nadrevo_category_text(category)),
-            rules: cText(wasm._nadrevo_rules_text(rules)),
+            region: letter ? cText(wasm._nadrevo_region_name(region)) : '',
+            sex: sexPhrase,
+            sex_code: sexCode,
+            category: categoryPhrase,
+            category_code: categoryCode,
+            rules: rulesPhrase,
+            rules_code: rulesCode,
             serial: readText(at + serialAt, serialLength),
+            issued_since: cText(wasm._nadrevo_format_issued_since(format)),
+            valid_until: cText(wasm._nadrevo_format_valid_until(format)),
+            region_today: today,
+            region_today_letter: todayLetter,
+            former_name: renamed ? cText(wasm._nadrevo_region_former_name(region, lang)) : '',
         };
         for (const [name, value] of Object.entries(facts)) if (value) decoded[name] = value;
+        if (renamed) decoded.former_until = renamed;
         if (checkDigit >= 0) decoded.check_digit = checkDigit;
     }
     return Object.assign(decoded, { valid, reason, message });
@@ -602,8 +656,8 @@ function checkSum(text) {
 
 // --- Generating ---
 
-const runOptions = ['kind', 'count', 'seed', 'rng', 'unique', 'invalid'];
-const oneOptions = ['kind', 'seed', 'rng', 'invalid', ...drawOptions];
+const runOptions = ['kind', 'count', 'seed', 'rng', 'unique', 'invalid', 'lang'];
+const oneOptions = ['kind', 'seed', 'rng', 'invalid', 'lang', ...drawOptions];
 const generateOptions = [...runOptions, 'iterate', ...drawOptions];
 const generatorArea = new Scratch();
 const maxArray = 2 ** 32 - 1;
@@ -673,6 +727,7 @@ function runOf(options, known, next, what) {
         given,
         kind,
         count,
+        language: language(given.lang, what),
         seed: seedOf(given, next, what),
         unique: flag(given.unique, `${what}: unique`),
         iterate: flag(given.iterate, `${what}: iterate`),
@@ -687,6 +742,8 @@ function newGenerator(run) {
     if (!set) throw outOfMemory();
     try {
         setOption(set, 'kind', kindNames[kind]);
+        // The language of the library's refusal.
+        if (run.language) setOption(set, 'lang', given.lang);
         if (given.invalid !== undefined) setOption(set, 'invalid', given.invalid);
         for (const name of drawOptions)
             if (given[name] !== undefined) setOption(set, name, given[name]);
@@ -865,7 +922,7 @@ function seeded(value) {
     return { seed: start, ...drawing(seedStream(start)) };
 }
 
-const atOptions = ['kind', 'invalid', ...drawOptions];
+const atOptions = ['kind', 'invalid', 'lang', ...drawOptions];
 
 // How many distinct numbers the options allow: the indexes numberAt takes.
 function capacity(options) {
@@ -1024,7 +1081,9 @@ function complete(text, options) {
         throw new TypeError(`complete: a text must be a string, not ${typeof text}`);
     // By default every kind with a check digit, and business numbers under both rules.
     const judge =
-        options === undefined ? { kinds: 0, rule: bothRules } : readOptions('complete', options);
+        options === undefined
+            ? { kinds: 0, rule: bothRules, language: 0 }
+            : readOptions('complete', options);
     const at = roomFor(text.length);
     const bytes = writeText(text, at);
     const digits = wasm._nadrevo_complete(at, bytes, judge.kinds, judge.rule);
@@ -1038,13 +1097,14 @@ function complete(text, options) {
     // A text too long to read is told so with its own length, not that of the number it makes.
     const message =
         wasm.HEAP32[record + 1] === tooLong
-            ? messageOf(at, bytes, everyKind)
+            ? messageOf(at, bytes, { ...everyKind, language: judge.language })
             : libraryText((messageAt, size) =>
-                  wasm._nadrevo_completion_message(
+                  wasm._nadrevo_completion_message_in(
                       at,
                       bytes,
                       judge.kinds,
                       judge.rule,
+                      judge.language,
                       messageAt,
                       size,
                   ),
@@ -1083,14 +1143,16 @@ function options() {
     );
 }
 
-function regions() {
+// Each region's name today in the language asked, English unless given.
+function regions(options) {
+    const lang = language(checkedOptions(options, 'regions', ['lang']).lang, 'regions');
     return table(wasm._nadrevo_region_name).map((region, index) => {
         const position = wasm._nadrevo_region_list_position(index);
         return {
             position: position < 0 ? null : position,
             letter: String.fromCharCode(65 + index),
             code: wasm._nadrevo_region_code(index),
-            today: cText(wasm._nadrevo_region_today(index)),
+            today: cText(wasm._nadrevo_fact_phrase(factRegion, index, lang)),
             issued: wasm._nadrevo_region_issued(index) === 1,
             region,
         };

@@ -1,6 +1,7 @@
 // The Windows entry: the arguments arrive in UTF-16 and go on in UTF-8, and pipes and files
 // carry the same bytes as on every other platform; a console is written in UTF-16 (see
-// StreamWrite.cpp), so its code page is left alone.
+// StreamWrite.cpp), so its code page is left alone. Messages are in Chinese where the user's
+// Windows is.
 #include "cli/CliMain.h"
 
 #include <windows.h>
@@ -39,5 +40,9 @@ int wmain(int argc, wchar_t **argv)
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    return CliMain(argc, Pointers.data());
+    // Windows keeps the language in the user's settings, not in the environment.
+    const bool Chinese =
+        GetUserDefaultUILanguage() == MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL);
+    return CliMain(argc, Pointers.data(),
+                   Chinese ? nadrevo::Language::TraditionalChinese : nadrevo::Language::English);
 }

@@ -107,18 +107,16 @@ Facts Describe(std::string_view Number)
 
 } // namespace
 
-extern const TKind BusinessKind{
-    BusinessNumberRule,
-    {
-        .Summary = "營利事業統一編號, the business administration number: eight digits, the last a "
-                   "check digit",
-        .Options = TakesRule,
-        .Capacity = Capacity,
-        .Compose = Compose,
-        .Index = Index,
-        .Describe = Describe,
-        .Sum = TermsOf,
-    }};
+extern const TKind BusinessKind{BusinessNumberRule,
+                                {
+                                    .Summary = TText::SummaryBusiness,
+                                    .Options = TakesRule,
+                                    .Capacity = Capacity,
+                                    .Compose = Compose,
+                                    .Index = Index,
+                                    .Describe = Describe,
+                                    .Sum = TermsOf,
+                                }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

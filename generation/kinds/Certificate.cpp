@@ -40,15 +40,13 @@ std::uint64_t Index(const DrawOptions &, std::string_view Number)
 
 } // namespace
 
-extern const TKind CertificateKind{
-    CertificateRule,
-    {
-        .Summary = "自然人憑證, the citizen digital certificate's number: two capital letters and "
-                   "fourteen digits",
-        .Capacity = Capacity,
-        .Compose = Compose,
-        .Index = Index,
-    }};
+extern const TKind CertificateKind{CertificateRule,
+                                   {
+                                       .Summary = TText::SummaryCertificate,
+                                       .Capacity = Capacity,
+                                       .Compose = Compose,
+                                       .Index = Index,
+                                   }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

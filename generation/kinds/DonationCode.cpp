@@ -41,14 +41,13 @@ std::uint64_t Index(const DrawOptions &, std::string_view Number)
 
 } // namespace
 
-extern const TKind DonationCodeKind{
-    DonationCodeRule,
-    {
-        .Summary = "電子發票捐贈碼, the e-invoice donation code: three to seven digits",
-        .Capacity = Capacity,
-        .Compose = Compose,
-        .Index = Index,
-    }};
+extern const TKind DonationCodeKind{DonationCodeRule,
+                                    {
+                                        .Summary = TText::SummaryDonationCode,
+                                        .Capacity = Capacity,
+                                        .Compose = Compose,
+                                        .Index = Index,
+                                    }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

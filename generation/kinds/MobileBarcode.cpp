@@ -36,16 +36,13 @@ std::uint64_t Index(const DrawOptions &, std::string_view Number)
 
 } // namespace
 
-extern const TKind MobileBarcodeKind{
-    MobileBarcodeRule,
-    {
-        .Summary =
-            "電子發票手機條碼, the e-invoice mobile barcode: '/' and seven of 0-9, A-Z, '+', "
-            "'-' and '.'",
-        .Capacity = Capacity,
-        .Compose = Compose,
-        .Index = Index,
-    }};
+extern const TKind MobileBarcodeKind{MobileBarcodeRule,
+                                     {
+                                         .Summary = TText::SummaryMobileBarcode,
+                                         .Capacity = Capacity,
+                                         .Compose = Compose,
+                                         .Index = Index,
+                                     }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -58,21 +58,18 @@ Facts Describe(std::string_view Number)
 
 } // namespace
 
-extern const TKind NationalKind{
-    NationalRule,
-    {
-        .Summary =
-            "國民身分證統一編號, the national identification number: a letter, 1 (male) or 2 "
-            "(female), seven digits and a check digit",
-        .Options = TakesRegion | TakesSex,
-        .DefaultRegions = ListRegions,
-        .Capacity = Capacity,
-        .Compose = Compose,
-        .Index = Index,
-        .Draw = Draw,
-        .Describe = Describe,
-        .Sum = SexDigitSum,
-    }};
+extern const TKind NationalKind{NationalRule,
+                                {
+                                    .Summary = TText::SummaryNational,
+                                    .Options = TakesRegion | TakesSex,
+                                    .DefaultRegions = ListRegions,
+                                    .Capacity = Capacity,
+                                    .Compose = Compose,
+                                    .Index = Index,
+                                    .Draw = Draw,
+                                    .Describe = Describe,
+                                    .Sum = SexDigitSum,
+                                }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -52,20 +52,17 @@ Facts Describe(std::string_view Number)
 
 } // namespace
 
-extern const TKind ResidentKind{
-    ResidentRule,
-    {
-        .Summary =
-            "外來人口統一證號, the resident certificate number since 2021: a letter, 8 (male) "
-            "or 9 (female), a category digit, six digits and a check digit",
-        .Options = TakesRegion | TakesSex | TakesCategory,
-        .DefaultRegions = IssuedRegions,
-        .Capacity = Capacity,
-        .Compose = Compose,
-        .Index = Index,
-        .Describe = Describe,
-        .Sum = SexDigitSum,
-    }};
+extern const TKind ResidentKind{ResidentRule,
+                                {
+                                    .Summary = TText::SummaryResident,
+                                    .Options = TakesRegion | TakesSex | TakesCategory,
+                                    .DefaultRegions = IssuedRegions,
+                                    .Capacity = Capacity,
+                                    .Compose = Compose,
+                                    .Index = Index,
+                                    .Describe = Describe,
+                                    .Sum = SexDigitSum,
+                                }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -70,19 +70,17 @@ Facts Describe(std::string_view Number)
 
 } // namespace
 
-extern const TKind ResidentOldKind{
-    ResidentOldRule,
-    {
-        .Summary = "外來人口統一證號, the resident certificate number before 2021 (valid until "
-                   "2030-12-31): a letter, A, B, C or D, seven digits and a check digit",
-        .Options = TakesRegion | TakesSex,
-        .DefaultRegions = AllRegions,
-        .Capacity = Capacity,
-        .Compose = Compose,
-        .Index = Index,
-        .Describe = Describe,
-        .Sum = TermsOf,
-    }};
+extern const TKind ResidentOldKind{ResidentOldRule,
+                                   {
+                                       .Summary = TText::SummaryResidentOld,
+                                       .Options = TakesRegion | TakesSex,
+                                       .DefaultRegions = AllRegions,
+                                       .Capacity = Capacity,
+                                       .Compose = Compose,
+                                       .Index = Index,
+                                       .Describe = Describe,
+                                       .Sum = TermsOf,
+                                   }};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -411,8 +411,8 @@ static void completing(void)
 {
     char buffer[64];
     expect(nadrevo_completion_message("A1234567", 8, 0, NADREVO_RULE_BOTH, buffer, sizeof buffer) ==
-                   24 &&
-               same(buffer, "8 characters long, not 9"),
+                   19 &&
+               same(buffer, "1 more digit needed"),
            "why a partial number completes to none");
     expect(nadrevo_completion_message(" A12345678", 10, 0, NADREVO_RULE_BOTH, buffer,
                                       sizeof buffer) == 0 &&
@@ -613,6 +613,67 @@ static void masking(void)
     nadrevo_masker_free(masker);
 }
 
+/* Messages and phrases in each language, and the facts as codes. */
+static void languages(void)
+{
+    const int32_t zh = nadrevo_language_find("zh-TW");
+    char message[200];
+    nadrevo_validation check;
+    expect(zh == NADREVO_LANGUAGE_ZH_TW && nadrevo_language_find("en") == NADREVO_LANGUAGE_EN &&
+               nadrevo_language_find("zh") == -1 && nadrevo_language_find(NULL) == -1,
+           "languages by their tags");
+    expect(nadrevo_validate_explained_in("A123456788", 10, 0, NADREVO_RULE_CURRENT, zh, &check,
+                                         message, sizeof message) > 0 &&
+               same(message, "檢查碼應為 9，不是 8") && check.fault == NADREVO_FAULT_CHECK_DIGIT,
+           "a validation explained in Chinese");
+    expect(nadrevo_validation_message_in("A12345678", 9, 0, NADREVO_RULE_CURRENT, zh, message,
+                                         sizeof message) > 0 &&
+               same(message, "長度為 9 個字元，應為 10"),
+           "a validation's message in Chinese");
+    expect(nadrevo_completion_message_in("A1234567", 8, 0, NADREVO_RULE_BOTH, zh, message,
+                                         sizeof message) > 0 &&
+               same(message, "還要 1 位數字"),
+           "a completion's message in Chinese");
+    expect(nadrevo_validation_message_in("A1", 2, 0, NADREVO_RULE_CURRENT, 2, message,
+                                         sizeof message) == NADREVO_ERROR_ARGUMENT,
+           "no language 2");
+    expect(same(nadrevo_fact_code(NADREVO_FACT_CATEGORY, NADREVO_CATEGORY_FOREIGN), "foreign") &&
+               same(nadrevo_fact_phrase(NADREVO_FACT_CATEGORY, NADREVO_CATEGORY_FOREIGN, zh),
+                    "外國人或無國籍人士") &&
+               same(nadrevo_fact_code(NADREVO_FACT_SEX, NADREVO_SEX_EITHER), "") &&
+               same(nadrevo_fact_code(NADREVO_FACT_RULES, NADREVO_RULES_CURRENT_ONLY),
+                    "current-only") &&
+               same(nadrevo_fact_code(NADREVO_FACT_FORMAT, NADREVO_FORMAT_EARLIER), "earlier") &&
+               nadrevo_fact_code(NADREVO_FACT_SEX, 3) == NULL && nadrevo_fact_code(6, 0) == NULL,
+           "facts as codes and phrases");
+    expect(same(nadrevo_format_valid_until(NADREVO_FORMAT_EARLIER), "2030-12-31") &&
+               same(nadrevo_format_issued_since(NADREVO_FORMAT_EARLIER), ""),
+           "a format's dates");
+    expect(same(nadrevo_fact_code(NADREVO_FACT_REGION, 'L' - 'A'), "B") &&
+               same(nadrevo_fact_phrase(NADREVO_FACT_REGION, 'L' - 'A', zh),
+                    "臺中市（2010 年前為臺中縣）") &&
+               same(nadrevo_region_former_name('L' - 'A', zh), "臺中縣") &&
+               nadrevo_region_renamed('L' - 'A') == 2010 &&
+               same(nadrevo_region_former_name(0, NADREVO_LANGUAGE_EN), "") &&
+               nadrevo_region_renamed(0) == 0 && nadrevo_region_renamed(26) == -1,
+           "a place today, its letter and its former name");
+    {
+        nadrevo_options *set = nadrevo_options_new();
+        nadrevo_generator *generator = NULL;
+        expect(nadrevo_options_set(set, "lang", "zh-TW") == 0 &&
+                   nadrevo_options_set(set, "lang", "fr") == NADREVO_ERROR_ARGUMENT &&
+                   nadrevo_options_set(set, "kind", "business") == 0 &&
+                   nadrevo_options_set(set, "invalid", "check-digit") == 0 &&
+                   nadrevo_options_set(set, "kind", "certificate") == 0,
+               "options with a language");
+        expect(nadrevo_generator_new(set, 1, 0, &generator, message, sizeof message) ==
+                       NADREVO_ERROR_OPTIONS &&
+                   same(message, "自然人憑證號碼沒有檢查碼，不適用「錯誤的檢查碼」"),
+               "a refusal in Chinese");
+        nadrevo_options_free(set);
+    }
+}
+
 int main(void)
 {
     names_and_tables();
@@ -626,6 +687,7 @@ int main(void)
     exhausting();
     records();
     masking();
+    languages();
     if (failures > 0)
         return 1;
     puts("the C interface keeps its contract");

@@ -15,9 +15,14 @@ TCliRun Finish(QProcess &Process)
 
 } // namespace
 
-TCliRun RunCli(const QStringList &Arguments, const QByteArray &Input)
+TCliRun RunCli(const QStringList &Arguments, const QByteArray &Input,
+               const QStringList &Environment)
 {
     QProcess Process;
+    QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &Variable : Environment)
+        Variables.insert(Variable.section('=', 0, 0), Variable.section('=', 1));
+    Process.setProcessEnvironment(Variables);
     Process.start(NADREVO_CLI, Arguments);
     Process.waitForStarted();
     Process.write(Input);

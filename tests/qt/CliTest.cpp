@@ -494,7 +494,8 @@ TEST(CliDecode, WritesJsonLines)
     ASSERT_EQ(Records.size(), 3);
     const auto Expected = nlohmann::json::parse(
         R"json({"number": "W100000001", "kind": "national", "letter": "W", "region": "金門縣(W)",
-            "sex": "male", "serial": "0000000", "check_digit": 1, "valid": true, "reason": null,
+            "sex": "male", "sex_code": "male", "serial": "0000000", "region_today": "金門縣",
+            "region_today_letter": "W", "check_digit": 1, "valid": true, "reason": null,
             "message": null})json");
     EXPECT_EQ(nlohmann::json::parse(Records[0].toStdString()), Expected);
     const auto Wrong = nlohmann::json::parse(Records[1].toStdString());
@@ -775,15 +776,16 @@ TEST(CliComplete, PrintsEveryValidNumberForAPartialOne)
     // Every completion is valid.
     EXPECT_EQ(RunCli({"validate"}, Run.Out).Status, 0);
 
-    const TCliRun Wrong = RunCli({"complete", "A1234", "12", "A12345678", "A3234567"});
+    const TCliRun Wrong =
+        RunCli({"complete", "A1234", "12", "A12345678", "A3234567", "A1234567890"});
     EXPECT_EQ(Wrong.Status, 1);
     EXPECT_EQ(Wrong.Out, "A123456789\n");
     EXPECT_EQ(Wrong.Err,
-              "nadrevo-cli: complete: argument 1 \"A1234\": 5 characters long, not 9\n"
-              "nadrevo-cli: complete: argument 2 \"12\": a donation-code number, which has no "
-              "check digit\n"
+              "nadrevo-cli: complete: argument 1 \"A1234\": 4 more digits needed\n"
+              "nadrevo-cli: complete: argument 2 \"12\": 5 more digits needed\n"
               "nadrevo-cli: complete: argument 4 \"A3234567\": character 2 '3' is not 1, 2, 8, 9 "
-              "or a capital letter\n");
+              "or a capital letter\n"
+              "nadrevo-cli: complete: argument 5 \"A1234567890\": 11 characters long, not 9\n");
 }
 
 TEST(CliValidate, CleansPastedNumbersOnRequest)
@@ -820,4 +822,78 @@ TEST(CliValidate, CleansPastedNumbersOnRequest)
               "you mean A?\n");
     EXPECT_EQ(RunCli({"validate", "--clean", "a12-345-6789"}).Out,
               "A123456789 valid national (typed \"a12-345-6789\")\n");
+}
+
+// The table of faults the library's tests hold, in each language as the environment or --lang
+// chooses it: in JSON's message, and on the error stream for what cannot be shown back.
+TEST(CliLanguages, SpeaksTheLanguageTheLocaleOrLangChooses)
+{
+    QFile File(NADREVO_FAULT_MESSAGES);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const auto Cases = nlohmann::json::parse(File.readAll().toStdString());
+    const struct
+    {
+        QStringList Environment, Options;
+        const char *Language;
+    } Choices[] = {
+        {{"LANG=zh_TW.UTF-8"}, {}, "zh-TW"},
+        {{"LC_ALL=", "LC_MESSAGES=zh_TW.UTF-8", "LANG=en_US.UTF-8"}, {}, "zh-TW"},
+        {{"LC_ALL=C", "LANG=zh_TW.UTF-8"}, {}, "en"},
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=C"}, {"--lang", "zh-TW"}, "zh-TW"},
+        {{"LC_ALL=zh_TW.UTF-8"}, {"--lang", "en"}, "en"},
+    };
+    for (const auto &Choice : Choices)
+        for (const auto &Case : Cases) {
+            const auto Expected = Case[Choice.Language].get<std::string>();
+            SCOPED_TRACE(Choice.Environment.join(' ').toStdString() + " " + Expected);
+            QStringList Arguments = Choice.Options;
+            Arguments << QString::fromStdString(Case["call"].get<std::string>());
+            if (Case["call"] == "generate") {
+                for (const auto &[Name, Value] : Case["options"].items())
+                    Arguments << QString::fromStdString("--" + Name)
+                              << QString::fromStdString(Value.get<std::string>());
+                ExpectUsageError(RunCli(Arguments, {}, Choice.Environment),
+                                 ("generate: " + Expected).c_str());
+                continue;
+            }
+            const auto Text = QString::fromStdString(Case["text"].get<std::string>());
+            for (const auto &Kind : Case.value("kinds", nlohmann::json::array()))
+                Arguments << "--kind" << QString::fromStdString(Kind.get<std::string>());
+            if (Case["call"] == "validate")
+                Arguments << "--format"
+                          << "jsonl";
+            Arguments << "--" << Text;
+            const TCliRun Run = RunCli(Arguments, {}, Choice.Environment);
+            EXPECT_EQ(Run.Status, 1);
+            if (Case["call"] == "validate" && !Case.value("hidden", false)) {
+                const auto Record = nlohmann::json::parse(Run.Out.toStdString());
+                EXPECT_EQ(Record["message"], Expected);
+                EXPECT_EQ(Record["reason"], Case["reason"]);
+            } else {
+                EXPECT_TRUE(Run.Err.contains(Utf8(Expected))) << Run.Err.constData();
+            }
+        }
+}
+
+// What the issue's users see: the line in Chinese under a Chinese locale, and with --lang en the
+// English line byte for byte as before.
+TEST(CliLanguages, PrintsTheValidationLineInEachLanguage)
+{
+    const QStringList Chinese = {"LC_ALL=", "LC_MESSAGES=", "LANG=zh_TW.UTF-8"};
+    EXPECT_EQ(RunCli({"validate", "A123456788"}, {}, Chinese).Out,
+              "A123456788 無效（國民身分證統一編號）：檢查碼應為 9，不是 8\n");
+    EXPECT_EQ(RunCli({"validate", "--lang", "en", "A123456788"}, {}, Chinese).Out,
+              "A123456788 invalid national: check digit 8 should be 9\n");
+    const TCliRun Decoded = RunCli({"decode", "LC12345678"}, {}, Chinese);
+    EXPECT_TRUE(Decoded.Out.contains("  地區         臺中市（2010 年前為臺中縣）\n"))
+        << Decoded.Out.constData();
+    EXPECT_EQ(RunCli({"generate", "--kind", "business", "--sex", "male"}, {}, Chinese).Err,
+              "nadrevo-cli: generate: 營利事業統一編號不適用「sex」\n");
+    // Keys and codes are the same in both; the phrases follow the language.
+    const auto Record = nlohmann::json::parse(
+        RunCli({"decode", "--format", "jsonl", "LC12345678"}, {}, Chinese).Out.toStdString());
+    EXPECT_EQ(Record["category"], "外國人");
+    EXPECT_EQ(Record["category_code"], "foreign");
+    EXPECT_EQ(Record["region_today_letter"], "B");
+    ExpectUsageError(RunCli({"--lang", "fr", "kinds"}), "--lang must be en or zh-TW");
 }

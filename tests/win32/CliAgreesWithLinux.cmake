@@ -1,6 +1,6 @@
 # The Windows nadrevo-cli, run under Wine, prints what the Linux one prints, byte for byte, for
 # the same arguments and input; the list texts reach it intact as arguments.
-#   cmake -DWINDOWS_CLI=... -DLINUX_CLI=... -DEMULATOR=... -P CliAgreesWithLinux.cmake
+#   cmake -DWINDOWS_CLI=... -DLINUX_CLI=... -DEMULATOR=... -DWORK=... -P CliAgreesWithLinux.cmake
 if(NOT EXISTS "${LINUX_CLI}")
     message(FATAL_ERROR "${LINUX_CLI} is missing: ./windows.sh test builds it")
 endif()
@@ -69,6 +69,30 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${CMAKE_CURRENT_BIN
 if(differs)
     message(FATAL_ERROR "nadrevo-cli ${arguments}: the Windows workbook differs from the Linux one")
 endif()
+
+# In Chinese where the locale is zh_TW: Wine gives the Windows program the display language
+# Chinese (Taiwan) from the locale it is started in, which it needs compiled (into WORK, from
+# Debian's locales), as the Linux program reads it from LC_ALL.
+file(MAKE_DIRECTORY "${WORK}/locale")
+execute_process(COMMAND localedef -i zh_TW -f UTF-8 "${WORK}/locale/zh_TW.UTF-8"
+                RESULT_VARIABLE compiled OUTPUT_QUIET ERROR_QUIET)
+if(NOT EXISTS "${WORK}/locale/zh_TW.UTF-8/LC_MESSAGES")
+    message(FATAL_ERROR "localedef could not compile zh_TW.UTF-8 (${compiled}): install locales")
+endif()
+foreach(case IN ITEMS "validate A123456788" "decode --format jsonl LC12345678"
+                      "generate --kind business --sex male" "complete A1")
+    separate_arguments(arguments UNIX_COMMAND "${case}")
+    set(chinese ${CMAKE_COMMAND} -E env LOCPATH=${WORK}/locale LC_ALL=zh_TW.UTF-8)
+    execute_process(COMMAND ${chinese} "${LINUX_CLI}" ${arguments}
+                    OUTPUT_VARIABLE linux_out ERROR_VARIABLE linux_err)
+    execute_process(COMMAND ${chinese} "${EMULATOR}" "${WINDOWS_CLI}" ${arguments}
+                    OUTPUT_VARIABLE windows_out ERROR_VARIABLE windows_err)
+    if(NOT linux_out STREQUAL windows_out OR NOT linux_err STREQUAL windows_err
+       OR NOT "${windows_out}${windows_err}" MATCHES "檢查碼|臺中縣|營利事業|還要")
+        message(FATAL_ERROR "LC_ALL=zh_TW.UTF-8 nadrevo-cli ${case}:\nLinux:\n${linux_out}${linux_err}\n"
+                            "Windows:\n${windows_out}${windows_err}")
+    endif()
+endforeach()
 
 # One number a line on standard input, with a CRLF line among them.
 execute_process(COMMAND "${LINUX_CLI}" validate INPUT_FILE "${CMAKE_CURRENT_BINARY_DIR}/cli-input.txt"

@@ -47,7 +47,7 @@ export function makeCheckView(page, nadrevo) {
         pending = 0;
         const kinds = chosenKinds();
         const lines = linesOf(input.value);
-        const options = { kinds };
+        const options = { kinds, lang: page.text.libraryLang };
         if (!rule.closest('[data-feature]').hidden) options.rule = rule.value;
         if (!clean.closest('[data-feature]').hidden) options.clean = clean.checked;
         results = kinds.length ? nadrevo.validate(lines, options) : [];
@@ -113,12 +113,13 @@ export function makeCheckView(page, nadrevo) {
     });
 
     return {
+        // The messages are the library's, in the page's language: judged again in it.
         render() {
             const t = page.text;
             for (const label of kindBoxes.querySelectorAll('[data-kind]'))
                 label.textContent = t.kinds[label.dataset.kind];
             fillSelect(rule, Object.entries(t.checkRules));
-            show();
+            judge();
         },
         judge,
     };

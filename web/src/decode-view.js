@@ -1,11 +1,11 @@
 // The Decode and Complete sections: one number in, what it tells or its full forms out.
 
-import { copyWithFeedback, element, numberItem } from './dom.js';
+import { copyWithFeedback, element, langOf, numberItem } from './dom.js';
 
-// A decoded value as the page shows it: the names the text table gives, the rest as decoded.
+// A decoded value as the page shows it: the names the text table gives, the phrases in the
+// language the library was asked in, the rest as decoded.
 function shown(t, key, value) {
     if (key === 'kind') return t.kinds[value];
-    if (key === 'sex') return t.sexes[value];
     if (key === 'valid') return value ? t.yes : t.no;
     if (key === 'reason') return t.reasons[value];
     return String(value);
@@ -106,18 +106,28 @@ export function makeDecodeView(page, nadrevo) {
         result.replaceChildren();
         steps.replaceChildren(...explained(t, nadrevo, text, (letter) => byLetter.get(letter)));
         if (text.trim() === '') return;
-        for (const [key, value] of Object.entries(nadrevo.decode(text)))
-            if (value !== null && value !== '')
+        // The facts a reader is told, with their names; the codes beside them are for programs.
+        for (const [key, value] of Object.entries(nadrevo.decode(text, { lang: t.libraryLang })))
+            if (value !== null && value !== '' && key in t.decodeFields)
                 result.append(
-                    element('dt', { 'data-key': key }, t.decodeFields[key] ?? key),
-                    element('dd', { 'data-value': JSON.stringify(value) }, shown(t, key, value)),
+                    element('dt', { 'data-key': key }, t.decodeFields[key]),
+                    element(
+                        'dd',
+                        {
+                            'data-value': JSON.stringify(value),
+                            // Region names are Chinese on the English page too.
+                            ...langOf(key.startsWith('region') ? t.placesLang : undefined),
+                        },
+                        shown(t, key, value),
+                    ),
                 );
     }
 
     input.addEventListener('input', show);
     return {
         render() {
-            regions.replaceChildren(...regionRows(page.text, table));
+            const t = page.text;
+            regions.replaceChildren(...regionRows(t, nadrevo.regions({ lang: t.libraryLang })));
             show();
         },
     };
@@ -130,7 +140,7 @@ export function makeCompleteView(page, nadrevo) {
     function show() {
         const t = page.text;
         if (input.value.trim() === '') return list.replaceChildren();
-        const { numbers, message } = nadrevo.complete(input.value);
+        const { numbers, message } = nadrevo.complete(input.value, { lang: t.libraryLang });
         list.replaceChildren(
             ...(numbers.length
                 ? numbers.map((number) => numberItem(number, t.copy, t.copyNumber(number)))

@@ -24,10 +24,15 @@ export function placeTexts(root, table) {
         each.setAttribute('aria-label', lookUp(table, each.dataset.label));
 }
 
-// A select's options anew, keeping its value where it still has it.
+// A select's options anew, keeping its value where it still has it; an option in a language of
+// its own carries it.
 export function fillSelect(select, choices) {
     const kept = select.value;
-    select.replaceChildren(...choices.map(([value, text]) => element('option', { value }, text)));
+    select.replaceChildren(
+        ...choices.map(([value, text, lang]) =>
+            element('option', { value, ...langOf(lang) }, text),
+        ),
+    );
     if (choices.some(([value]) => value === kept)) select.value = kept;
 }
 
@@ -56,6 +61,11 @@ export async function copyWithFeedback(button, text, t, announcement) {
         }, markShownFor),
     );
     document.getElementById('announce').textContent = copied ? announcement : t.copyFailed;
+}
+
+// The lang property of an element in the language given, or none where it is the page's own.
+export function langOf(lang) {
+    return lang ? { lang } : {};
 }
 
 export function download(name, text, type) {

@@ -38,7 +38,11 @@ export function makeGenerateView(page, nadrevo, initial) {
             ...Object.entries(t.regionChoices),
             ...nadrevo
                 .regions()
-                .map((row) => [row.letter, row.region + (row.issued ? '' : t.notIssued)]),
+                .map((row) => [
+                    row.letter,
+                    row.region + (row.issued ? '' : t.notIssued),
+                    t.placesLang,
+                ]),
         ]);
         fillSelect(fields.sex, Object.entries(t.sexes));
         fillSelect(fields.category, Object.entries(t.categories));
@@ -119,6 +123,16 @@ export function makeGenerateView(page, nadrevo, initial) {
         status.textContent = page.text.refused;
     }
 
+    // The library's refusal of options it refused once, in the language of the texts t.
+    function refusalOf(asked, t) {
+        try {
+            nadrevo.generate({ ...asked, lang: t.libraryLang });
+        } catch (problem) {
+            return problem.message.replace(/^\w+: /, '');
+        }
+        return '';
+    }
+
     // The library names the option it refuses first.
     function fieldAtFault(message, options) {
         const named = /^\w+: (\w+)/.exec(message)?.[1];
@@ -137,12 +151,13 @@ export function makeGenerateView(page, nadrevo, initial) {
                 : wholeNumber(options.seed, maxSeed);
         if (seed === null) return refuse(fields.seed, (t) => t.badSeed);
         const takes = takesOf.get(options.kind);
+        const asked = drawOptions(options, takes, count, seed);
         let numbers;
         try {
-            numbers = nadrevo.generate(drawOptions(options, takes, count, seed));
+            numbers = nadrevo.generate(asked);
         } catch (problem) {
-            const message = problem.message.replace(/^\w+: /, '');
-            return refuse(fieldAtFault(problem.message, options), () => message);
+            // Refused in English, whose words name the field; told in the page's language.
+            return refuse(fieldAtFault(problem.message, options), (t) => refusalOf(asked, t));
         }
         const reasons = options.invalid
             ? numbers.map((number) => nadrevo.validate(number).reason)

@@ -56,9 +56,14 @@ if (offered.complete) views.push(makeCompleteView(page, nadrevo));
 const peopleView = offered.people ? makePeopleView(page, nadrevo) : null;
 if (peopleView) views.push(peopleView);
 document.getElementById('version').textContent = `Nadrevo ${nadrevo.version}`;
-placeLanguage();
-generateView.generate();
-peopleView?.make();
+try {
+    placeLanguage();
+    generateView.generate();
+    peopleView?.make();
+} finally {
+    // Shown all the same where a part failed, rather than not at all.
+    document.documentElement.dataset.laidOut = '';
+}
 
 languageButton.addEventListener('click', () => {
     page.language = page.text.switchLang;

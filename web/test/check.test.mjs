@@ -38,7 +38,7 @@ const lines = [
 // stream instead of showing them back.
 function cliJudges(args = []) {
     const run = runCli(['validate', '--format', 'jsonl', ...args], lines.join('\n') + '\n');
-    const hidden = [...run.stderr.matchAll(/line (\d+) /g)].map((match) => Number(match[1]));
+    const hidden = [...run.stderr.matchAll(/第 (\d+) 行/g)].map((match) => Number(match[1]));
     return {
         jsonLines: run.stdout,
         hidden,
@@ -162,12 +162,10 @@ describe('check, the business rule', () => {
                 .trimEnd()
                 .split('\n');
             const rules = numbers.map(
-                (number) => JSON.parse(cliOutput(['decode', '--format', 'jsonl', number])).rules,
+                (number) =>
+                    JSON.parse(cliOutput(['decode', '--format', 'jsonl', number])).rules_code,
             );
-            assert.ok(
-                rules.includes('current only (since 2023-04-01)') &&
-                    rules.includes('current and legacy'),
-            );
+            assert.ok(rules.includes('current-only') && rules.includes('both'));
             await paste(page, '#check-input', numbers.join('\n'));
             const verdicts = () =>
                 page.$$eval('#check-results tbody td:nth-child(3)', (cells) =>
@@ -189,7 +187,7 @@ describe('check, the business rule', () => {
                 );
                 assert.deepEqual(
                     await verdicts(),
-                    rules.map((passed) => passed === 'current and legacy'),
+                    rules.map((passed) => passed === 'both'),
                     rule,
                 );
             }
@@ -249,6 +247,8 @@ describe('decode', () => {
         '123',
         'A12',
     ];
+    // The codes and dates beside the phrases, which the page leaves to programs.
+    const leftToPrograms = /_code$|^(issued_since|valid_until|region_today_letter|former_\w+)$/;
 
     it('tells what decode tells, field by field', () =>
         shared.withPage(where(), {}, async (page) => {
@@ -265,7 +265,9 @@ describe('decode', () => {
                 const expected = JSON.parse(runCli(['decode', '--format', 'jsonl', number]).stdout);
                 assert.deepEqual(
                     shown,
-                    Object.entries(expected).filter(([, value]) => value !== null),
+                    Object.entries(expected).filter(
+                        ([key, value]) => value !== null && !leftToPrograms.test(key),
+                    ),
                     number,
                 );
             }
@@ -366,8 +368,8 @@ describe('decode', () => {
                 listed,
             );
             const today = runCli(['decode', ...listed.map(([letter]) => `${letter}123456789`)])
-                .stdout.match(/^ {2}region +(.*)$/gm)
-                .map((line) => line.replace(/^ {2}region +/, ''));
+                .stdout.match(/^ {2}地區 +(.*)$/gm)
+                .map((line) => line.replace(/^ {2}地區 +/, ''));
             assert.deepEqual(
                 rows.map((row) => row[3]),
                 today,

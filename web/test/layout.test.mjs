@@ -19,10 +19,7 @@ describe('layout', () => {
     for (const width of [320, 768, 1280])
         it(`holds at ${width} px in both languages`, () =>
             shared.withPage(where, { width, height: 800 }, async (page) => {
-                // The page's own language. Opened in English by its address, the page first paints
-                // its Chinese texts and then swaps them, which shifts it as much as the machine is
-                // slow to swap: that first paint is still to be made in the language asked.
-                for (const language of ['zh-Hant-TW']) {
+                for (const language of ['zh-Hant-TW', 'en']) {
                     await filled(page, language);
                     const at = `${width} px, ${language}`;
                     const { scrollWidth, clientWidth } = await page.evaluate(() => ({
@@ -94,10 +91,8 @@ describe('layout', () => {
                         if (!entry.hadRecentInput) window.shifts += entry.value;
                 }).observe({ type: 'layout-shift', buffered: true });
             });
-            // The page's own language. Opened in English by its address, the page first paints
-            // its Chinese texts and then swaps them, which shifts it as much as the machine is
-            // slow to swap: that first paint is still to be made in the language asked.
-            for (const language of ['zh-Hant-TW']) {
+            // The first paint is the page laid out in the language asked, by the address.
+            for (const language of ['zh-Hant-TW', 'en']) {
                 await page.goto(`${fileUrl}?lang=${language}`);
                 await page.waitForSelector('#numbers li');
                 await new Promise((done) => setTimeout(done, 500));

@@ -195,7 +195,7 @@ test('a partial number that completes to none says why', () => {
     assert.deepEqual(complete('  A1234 '), {
         partial: 'A1234',
         numbers: [],
-        message: '5 characters long, not 9',
+        message: '4 more digits needed',
     });
     assert.deepEqual(complete(''), { partial: '', numbers: [], message: 'is blank' });
     assert.deepEqual(complete('x'.repeat(400)).message, 'is 400 bytes long');

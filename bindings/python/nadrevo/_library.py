@@ -34,6 +34,10 @@ ERROR_OPTIONS = -2
 ERROR_EXHAUSTED = -3
 
 
+#: What nadrevo_fact_code and nadrevo_fact_phrase tell, by their codes.
+FACT_SEX, FACT_FORMAT, FACT_CATEGORY, FACT_RULES, FACT_REGION = range(5)
+
+
 class ValidationResult(ctypes.Structure):
     _fields_ = [
         ("kind", c_int32),
@@ -109,7 +113,20 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
         c_int32,
         [c_char_p, c_size_t, c_uint32, c_int32, POINTER(ValidationResult), c_void_p, c_size_t],
     ),
-    "nadrevo_validate_many_explained": (
+    "nadrevo_validate_explained_in": (
+        c_int32,
+        [
+            c_char_p,
+            c_size_t,
+            c_uint32,
+            c_int32,
+            c_int32,
+            POINTER(ValidationResult),
+            c_void_p,
+            c_size_t,
+        ],
+    ),
+    "nadrevo_validate_many_explained_in": (
         c_int64,
         [
             c_char_p,
@@ -117,12 +134,20 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
             c_size_t,
             c_uint32,
             c_int32,
+            c_int32,
             c_void_p,
             c_char_p,
             c_size_t,
             c_void_p,
         ],
     ),
+    "nadrevo_language_find": (c_int32, [c_char_p]),
+    "nadrevo_fact_code": (c_char_p, [c_int32, c_int32]),
+    "nadrevo_fact_phrase": (c_char_p, [c_int32, c_int32, c_int32]),
+    "nadrevo_format_issued_since": (c_char_p, [c_int32]),
+    "nadrevo_format_valid_until": (c_char_p, [c_int32]),
+    "nadrevo_region_former_name": (c_char_p, [c_int32, c_int32]),
+    "nadrevo_region_renamed": (c_int32, [c_int32]),
     "nadrevo_decode": (
         c_int32,
         [c_char_p, c_size_t, POINTER(DecodingResult), c_size_t],
@@ -164,9 +189,9 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
     ),
     "nadrevo_clean": (c_int32, [c_char_p, c_size_t, c_char_p, c_size_t]),
     "nadrevo_complete": (c_int32, [c_char_p, c_size_t, c_uint32, c_int32]),
-    "nadrevo_completion_message": (
+    "nadrevo_completion_message_in": (
         c_int32,
-        [c_char_p, c_size_t, c_uint32, c_int32, c_char_p, c_size_t],
+        [c_char_p, c_size_t, c_uint32, c_int32, c_int32, c_char_p, c_size_t],
     ),
     "nadrevo_masker_new": (c_int32, [c_char_p, c_size_t, c_int32, POINTER(c_void_p)]),
     "nadrevo_masker_free": (None, [c_void_p]),
@@ -180,11 +205,19 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
         [c_char_p, c_size_t, c_int32, c_int32, c_uint32, c_char_p, c_size_t],
     ),
 }
-_BATCH_CALLS = {"nadrevo_validate_many_explained", "nadrevo_generator_next"}
+_BATCH_CALLS = {"nadrevo_validate_many_explained_in", "nadrevo_generator_next"}
 for _name, (_result, _arguments) in _PROTOTYPES.items():
     _function = getattr(batch if _name in _BATCH_CALLS else lib, _name)
     _function.restype = _result
     _function.argtypes = _arguments
+
+
+def language_code(lang: object) -> int:
+    """The library's code of a language, "en" or "zh-TW"; a ValueError for another."""
+    code: int = lib.nadrevo_language_find(lang.encode()) if isinstance(lang, str) else -1
+    if code < 0:
+        raise ValueError(f"lang must be 'en' or 'zh-TW', not {lang!r}")
+    return code
 
 
 def name(text: bytes | None) -> str:

@@ -4,7 +4,7 @@ from __future__ import annotations
 
 import ctypes
 
-from nadrevo._library import ERROR_OPTIONS, RequestResult, lib, names
+from nadrevo._library import ERROR_OPTIONS, RequestResult, language_code, lib, names
 
 TYPE_CHECKING = False
 if TYPE_CHECKING:
@@ -51,6 +51,8 @@ class Options:
         if not self.handle:
             raise MemoryError
         for option, value in given.items():
+            if option == "lang":
+                language_code(value)
             each: Iterable[object] = value if option == "kinds" else [value]  # type: ignore[assignment]
             for text in each:
                 if option == "kinds" and not isinstance(text, str):
@@ -67,7 +69,7 @@ class Options:
         """The library's refusal, raised as a TypeError for an option the call does not take, as
         Python raises it for any keyword, else a ValueError."""
         taken = COMMAND_OPTIONS[self.command]
-        unknown = any(option not in taken for option in self.given)
+        unknown = any(option not in (*taken, "lang") for option in self.given)
         return (TypeError if unknown else ValueError)(message.decode())
 
 

@@ -6,7 +6,15 @@ import ctypes
 import gc
 from itertools import accumulate, islice
 
-from nadrevo._library import RequestResult, ValidationResult, batch, lib, name, text_of
+from nadrevo._library import (
+    RequestResult,
+    ValidationResult,
+    batch,
+    language_code,
+    lib,
+    name,
+    text_of,
+)
 from nadrevo._tables import KIND_NAMES, _rows
 
 TYPE_CHECKING = False
@@ -16,7 +24,7 @@ if TYPE_CHECKING:
     # The records are typing's named tuples to the type checker, which they behave as.
     from typing import NamedTuple as Record, overload
 
-    from nadrevo.types import Kind, Reason, Rule
+    from nadrevo.types import Kind, Lang, Reason, Rule
 
     Texts = (
         list[str]
@@ -48,7 +56,8 @@ class Validation(Record):
     kind: Kind | None
     #: A stable code of why it is invalid, such as "check-digit"; None for a valid number.
     reason: Reason | None
-    #: Why, such as "check digit 8 should be 9"; None for a valid number.
+    #: Why, such as "check digit 8 should be 9" (or "檢查碼應為 9，不是 8" with lang "zh-TW");
+    #: None for a valid number.
     message: str | None
 
     def __bool__(self) -> bool:
@@ -83,7 +92,8 @@ def _encoded(text: Text) -> bytes:
 
 # The ways of calling a program uses, each read once: reading a call's options takes twice as
 # long as judging a number. Calls whose options are refused, or are not plain texts and flags
-# (True would find 1's reading), are read every time, as are those past the first few hundred.
+# (True would find 1's reading), are read every time, as are those past the first few hundred; a
+# language is a text, the language of a refusal.
 _JUDGED: dict[tuple[object, ...], RequestResult] = {}
 _JUDGED_MOST = 256
 
@@ -97,7 +107,9 @@ def judging(
         if not kinds:
             raise ValueError("kinds names none: give None for every kind")
     key: tuple[object, ...] = ()
-    if type(rule) is str and all(type(value) is bool for value in more.values()):
+    if type(rule) is str and all(
+        type(value) is (str if name == "lang" else bool) for name, value in more.items()
+    ):
         key = (command, kinds, rule, *more.items())
         try:
             return _JUDGED[key]
@@ -133,8 +145,11 @@ class _Judge:
     """The kinds and the rule of one call, in the library's codes, and the room its batches are
     judged in."""
 
-    def __init__(self, kinds: Kind | Iterable[Kind] | None, rule: str, clean: bool) -> None:
-        asked = judging("validate", kinds, rule, clean=clean)
+    def __init__(
+        self, kinds: Kind | Iterable[Kind] | None, rule: str, clean: bool, lang: Lang
+    ) -> None:
+        asked = judging("validate", kinds, rule, clean=clean, lang=lang)
+        self.language = language_code(lang)
         self.mask = asked.kinds
         self.rule = asked.rule
         self.clean = bool(asked.clean)
@@ -146,14 +161,14 @@ class _Judge:
         result = ValidationResult()
         # Room for most messages, so that an invalid number costs one call, as a valid one does.
         room = ctypes.create_string_buffer(_MESSAGE)
-        length = lib.nadrevo_validate_explained(
-            data, len(data), self.mask, self.rule, result, room, _MESSAGE
+        length = lib.nadrevo_validate_explained_in(
+            data, len(data), self.mask, self.rule, self.language, result, room, _MESSAGE
         )
         message = None
         if length >= _MESSAGE:
             room = ctypes.create_string_buffer(length + 1)
-            lib.nadrevo_validate_explained(
-                data, len(data), self.mask, self.rule, result, room, len(room)
+            lib.nadrevo_validate_explained_in(
+                data, len(data), self.mask, self.rule, self.language, result, room, len(room)
             )
         if length > 0:
             message = room.value.decode()
@@ -188,12 +203,13 @@ class _Judge:
         if self._messages is None:
             self._messages = ctypes.create_string_buffer(_MESSAGES)
         while True:
-            total = batch.nadrevo_validate_many_explained(
+            total = batch.nadrevo_validate_many_explained_in(
                 joined,
                 lengths,
                 number_of_texts,
                 self.mask,
                 self.rule,
+                self.language,
                 results,
                 self._messages,
                 len(self._messages),
@@ -205,7 +221,7 @@ class _Judge:
         messages = ctypes.string_at(self._messages, total)
         ends = list(accumulate(message_lengths))
         spans = zip([0, *ends], ends)
-        # Messages are ASCII but where they quote a text.
+        # English messages are ASCII but where they quote a text.
         if messages.isascii():
             told = messages.decode()
             said = [told[start:end] or None for start, end in spans]
@@ -242,6 +258,7 @@ def validate(
     kinds: Kind | Iterable[Kind] | None = None,
     rule: Rule = "current",
     clean: bool = False,
+    lang: Lang = "en",
 ) -> Validation:
     ...
 
@@ -252,6 +269,7 @@ def validate(
     kinds: Kind | Iterable[Kind] | None = None,
     rule: Rule = "current",
     clean: bool = False,
+    lang: Lang = "en",
 ) -> list[Validation]:
     ...
 
@@ -262,6 +280,7 @@ def validate(
     kinds: Kind | Iterable[Kind] | None = None,
     rule: Rule = "current",
     clean: bool = False,
+    lang: Lang = "en",
 ) -> Validation | list[Validation]:
     ...
 
@@ -271,6 +290,7 @@ def validate(
     kinds: Kind | Iterable[Kind] | None = None,
     rule: Rule = "current",
     clean: bool = False,
+    lang: Lang = "en",
 ) -> Validation | list[Validation]:
     """Judges a text, or each of the texts of an iterable, as a number of one of the kinds.
 
@@ -280,13 +300,14 @@ def validate(
     every kind, its kind is recognised from its shape. ``rule`` is the check rule of business
     numbers: "current" (since 2023-04-01), "legacy" or "both". With ``clean``, a text is first
     made a number as people paste them: lower-case letters made capital, full-width forms made
-    ASCII, inner spaces, hyphens and dots dropped; the number is then the cleaned one.
+    ASCII, inner spaces, hyphens and dots dropped; the number is then the cleaned one. Messages
+    are in ``lang``: "en", or "zh-TW" for Traditional Chinese.
 
     A bad number is a result, never an exception, whatever its characters (lone surrogates
     included); a record is false when its number is invalid. A text that is neither str nor bytes
-    is a TypeError; a kind or a rule that does not exist is a ValueError.
+    is a TypeError; a kind, a rule or a language that does not exist is a ValueError.
     """
-    judge = _Judge(kinds, rule, clean)
+    judge = _Judge(kinds, rule, clean, lang)
     if isinstance(text, (str, bytes)):
         return judge.one(text)
     _iterable(text, "validate")

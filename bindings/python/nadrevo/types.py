@@ -39,6 +39,16 @@ InvalidReason = Literal["check-digit", "length", "character", "any"]
 Region = str | int
 #: A resident category: a digit, a group name such as "foreign", or "any".
 Category = str | int
+#: The languages of messages and phrases: English, or Traditional Chinese as Taiwan writes it.
+Lang = Literal["en", "zh-TW"]
+#: Decoded facts as codes, the same in every language: a sex and a category as generate takes
+#: them, a resident number's format, and the check rules a business number passes.
+SexCode = Literal["male", "female"]
+FormatCode = Literal["current", "earlier"]
+CategoryCode = Literal[
+    "foreign", "unregistered-national", "hong-kong-macao", "mainland-china", "national-or-chinese"
+]
+RulesCode = Literal["none", "current-only", "both"]
 
 
 class DrawOptions(TypedDict, total=False):
@@ -51,3 +61,5 @@ class DrawOptions(TypedDict, total=False):
     rule: DrawRule
     #: Numbers made to fail for the reason, which no kind accepts.
     invalid: InvalidReason
+    #: The language of a refusal's message.
+    lang: Lang

@@ -3,6 +3,7 @@
 /// @file
 /// Completing numbers: the check digits that end a number given without its last character.
 
+#include <nadrevo/language.h>
 #include <nadrevo/validate.h>
 
 #include <cstdint>
@@ -45,9 +46,11 @@ struct Completion
 /// with a check digit) without its last character, the blanks around it ignored; where none of
 /// them has a check digit, none, and Problem says so. Business numbers
 /// are completed under Rule: by default to those valid under both rules, which every system
-/// accepts, so one digit, or two where the seventh is 7.
+/// accepts, so one digit, or two where the seventh is 7. Problem is written in the language In.
 [[nodiscard]] Completion Complete(std::string_view Partial, KindSet Accepted = CheckDigitKinds,
                                   BusinessRule Rule = BusinessRule::Both);
+[[nodiscard]] Completion Complete(std::string_view Partial, KindSet Accepted, BusinessRule Rule,
+                                  Language In);
 
 /// The view into a text about to go would dangle: a temporary string is refused (for Validate
 /// and Decode too), a literal, a view and a string that lives on are taken.

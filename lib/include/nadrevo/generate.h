@@ -53,11 +53,13 @@ enum class OptionProblem : std::uint8_t
     UniqueInvalid,
 };
 
-/// Such as "sex does not apply to business numbers"; empty for None.
+/// Such as "sex does not apply to business numbers", in the language In; empty for None.
 [[nodiscard]] std::string ProblemMessage(OptionProblem Problem, Kind Of);
+[[nodiscard]] std::string ProblemMessage(OptionProblem Problem, Kind Of, Language In);
 /// The refusal of an option a kind does not take, by the name its caller gives it ("--sex",
-/// "sex"): "NAME does not apply to KIND numbers".
+/// "sex"): "NAME does not apply to KIND numbers", 營利事業統一編號不適用「NAME」.
 [[nodiscard]] std::string DoesNotApply(std::string_view Option, Kind Of);
+[[nodiscard]] std::string DoesNotApply(std::string_view Option, Kind Of, Language In);
 
 class Generator;
 struct GeneratorResult;
@@ -138,7 +140,7 @@ class Generator
         }
         void operator++(int) { ++*this; }
 
-        // Next gives an empty view only when it has no more.
+        /// Next gives an empty view only when it has no more.
         friend bool operator==(const Iterator &At, Sentinel) { return At.Drawn().empty(); }
         friend bool operator==(Sentinel, const Iterator &At) { return At.Drawn().empty(); }
         friend bool operator!=(const Iterator &At, Sentinel) { return !At.Drawn().empty(); }
@@ -172,7 +174,10 @@ struct GeneratorResult
     OptionProblem Problem = OptionProblem::None;
     nadrevo::Kind Kind = nadrevo::Kind::National;
 
-    [[nodiscard]] std::string Message() const { return ProblemMessage(Problem, Kind); }
+    [[nodiscard]] std::string Message(Language In = Language::English) const
+    {
+        return ProblemMessage(Problem, Kind, In);
+    }
 };
 
 /// The first Count numbers of the generator MakeGenerator makes of the same, fewer where a unique

@@ -4,6 +4,7 @@
 /// The kinds of number libnadrevo knows, and the tables behind them.
 
 #include <nadrevo/common.h>
+#include <nadrevo/language.h>
 
 #include <array>
 #include <cstdint>
@@ -100,8 +101,9 @@ inline constexpr std::array<std::string_view, AllKinds.size()> KindNames{
 /// The kind of that name; none for a name no kind has.
 [[nodiscard]] std::optional<Kind> FindKind(std::string_view Name);
 
-/// One line on what the kind is, in its Chinese name and English.
+/// One line on what the kind is: in English, after its Chinese name.
 [[nodiscard]] std::string_view KindSummary(Kind Each);
+[[nodiscard]] std::string_view KindSummary(Kind Each, Language In);
 
 /// The sex a number tells, or is drawn with; Either where it tells none or the choice is open.
 enum class Sex : std::uint8_t
@@ -142,9 +144,22 @@ struct Region
 [[nodiscard]] Table<Region> Regions();
 
 /// The region of a capital letter A to Z as it is called today, with its former name and the year
-/// that name ended where it changed: "新北市 (台北縣 until 2010)" for F, "台北市" for A.
+/// that name ended where it changed: "新北市 (台北縣 until 2010)" for F, "台北市" for A; in
+/// Chinese "新北市（2010 年前為臺北縣）", with 臺 as the government writes it today.
 /// nadrevo-cli's decode shows regions so; the region list keeps the names of its time.
 [[nodiscard]] std::string_view RegionToday(char Letter);
+[[nodiscard]] std::string_view RegionToday(char Letter, Language In);
+
+/// The same as codes: the letter of the region today, as generate's region takes it (B for L,
+/// whose county was merged into 台中市), and the former name, in the language In, with the year
+/// it ended; the letter itself, empty and 0 where the name has not changed.
+struct RegionChange
+{
+    char Today;
+    std::string_view FormerName;
+    int Until;
+};
+[[nodiscard]] RegionChange RegionHistory(char Letter, Language In = Language::English);
 
 /// The letters of all regions, "ABC...Z", and of those still issued, in that order.
 [[nodiscard]] std::string_view AllRegions();

@@ -17,6 +17,7 @@
 #include <nadrevo/generate.h>
 #include <nadrevo/invalid.h>
 #include <nadrevo/kind.h>
+#include <nadrevo/language.h>
 #include <nadrevo/mask.h>
 #include <nadrevo/options.h>
 #include <nadrevo/people.h>

@@ -135,6 +135,17 @@ enum nadrevo_error
 /** The version the library was built as, such as "1.21". */
 const char *nadrevo_version(void);
 
+/** The languages of messages and phrases. English is the language of every call that takes none. */
+enum nadrevo_language
+{
+    NADREVO_LANGUAGE_EN = 0,
+    /** Traditional Chinese, as it is written in Taiwan. */
+    NADREVO_LANGUAGE_ZH_TW = 1
+};
+
+/** The language of a tag, "en" or "zh-TW", or -1. */
+int32_t nadrevo_language_find(const char *name);
+
 /** --- Names and tables. Each returns a constant NUL-terminated string, or NULL for a code or an
  * index out of range. --- */
 
@@ -179,6 +190,40 @@ const char *nadrevo_format_text(int32_t format);
 const char *nadrevo_category_text(int32_t category);
 const char *nadrevo_rules_text(int32_t rules);
 
+/** What a decoding tells, for the calls below that name its facts by code and by phrase. */
+enum nadrevo_fact
+{
+    /** Its value a NADREVO_SEX_, NADREVO_FORMAT_, NADREVO_CATEGORY_ or NADREVO_RULES_ code. */
+    NADREVO_FACT_SEX = 0,
+    NADREVO_FACT_FORMAT = 1,
+    NADREVO_FACT_CATEGORY = 2,
+    NADREVO_FACT_RULES = 3,
+    /** Its value a region's index, 0 to 25: the region as it is called today. */
+    NADREVO_FACT_REGION = 4,
+    /** Its value a kind. */
+    NADREVO_FACT_KIND = 5
+};
+
+/** A fact as a stable code, the same in every language: a sex ("male", "female") and a category
+ * ("foreign", "unregistered-national", "hong-kong-macao", "mainland-china"; for earlier resident
+ * numbers "foreign" or "national-or-chinese") as generate's options take them; a format
+ * ("current", "earlier"); the rules a business number passes ("none", "current-only" or
+ * "both"), as generate's rule draws such numbers; the letter of a region today ("B" for L, whose
+ * county was merged into 台中市), as generate's region takes it; a kind's name. "" for code 0 of a
+ * sex, a format, a category or rules; NULL for a fact or a value out of range. */
+const char *nadrevo_fact_code(int32_t fact, int32_t value);
+
+/** The same fact as a phrase in the language: "female" or "女", "earlier, valid until 2030-12-31"
+ * or "舊式，有效至 2030-12-31", a place today with its former name, a kind's one line. "" for code
+ * 0 of a sex, a format, a category or rules; NULL for an argument out of range. */
+const char *nadrevo_fact_phrase(int32_t fact, int32_t value, int32_t language);
+
+/** The day the numbers of a format were first issued ("2021-01-02" for the current one) and the
+ * last day they are valid ("2030-12-31" for the earlier one); "" where there is none, NULL for a
+ * format out of range. */
+const char *nadrevo_format_issued_since(int32_t format);
+const char *nadrevo_format_valid_until(int32_t format);
+
 /** The 26 regions, index 0 for the letter A to 25 for Z. */
 #define NADREVO_REGION_COUNT 26
 /** Such as "台中市(B)". */
@@ -192,6 +237,11 @@ int32_t nadrevo_region_code(int32_t index);
 int32_t nadrevo_region_issued(int32_t index);
 /** Its position in the window's region list, 0 to 21 for A to V; -1 for W to Z. */
 int32_t nadrevo_region_list_position(int32_t index);
+/** The name its region had before it was merged or made a city, in the language ("臺北縣" for F in
+ * Chinese), and the year that name ended; "" and 0 where the name has not changed, NULL and -1
+ * for an index out of range. */
+const char *nadrevo_region_former_name(int32_t index, int32_t language);
+int32_t nadrevo_region_renamed(int32_t index);
 
 /** The groups of the category digit of current resident numbers, as --category names them. */
 #define NADREVO_CATEGORY_GROUP_COUNT 4
@@ -235,6 +285,14 @@ int32_t nadrevo_validation_message(const char *text, size_t length, uint32_t kin
 int32_t nadrevo_validate_explained(const char *text, size_t length, uint32_t kinds, int32_t rule,
                                    nadrevo_validation *result, char *buffer, size_t size);
 
+/** The two calls above with the message in a language (NADREVO_LANGUAGE_), such as "檢查碼應為
+ * 9，不是 8"; NADREVO_ERROR_ARGUMENT also for a language out of range. */
+int32_t nadrevo_validation_message_in(const char *text, size_t length, uint32_t kinds, int32_t rule,
+                                      int32_t language, char *buffer, size_t size);
+int32_t nadrevo_validate_explained_in(const char *text, size_t length, uint32_t kinds, int32_t rule,
+                                      int32_t language, nadrevo_validation *result, char *buffer,
+                                      size_t size);
+
 /** Judges many texts in one call: the lines of texts (separated by '\n'; a last line without one
  * counts, an empty rest after the last '\n' does not), at most max_count of them. For line i,
  * kinds_out[i] and faults_out[i] get the kind and the fault as nadrevo_validation has them; either
@@ -262,6 +320,11 @@ int32_t nadrevo_validate_many(const char *texts, const size_t *lengths, size_t c
 int64_t nadrevo_validate_many_explained(const char *texts, const size_t *lengths, size_t count,
                                         uint32_t kinds, int32_t rule, nadrevo_validation *results,
                                         char *messages, size_t size, size_t *message_lengths);
+/** The same with the messages in a language (NADREVO_LANGUAGE_). */
+int64_t nadrevo_validate_many_explained_in(const char *texts, const size_t *lengths, size_t count,
+                                           uint32_t kinds, int32_t rule, int32_t language,
+                                           nadrevo_validation *results, char *messages, size_t size,
+                                           size_t *message_lengths);
 
 /* --- Decoding --- */
 
@@ -351,11 +414,13 @@ void nadrevo_options_free(nadrevo_options *options);
  * fail for that reason, which no kind's rule accepts), "unique", "count" (the numbers the caller
  * means to draw, which a unique run must hold) and "seed"; for validate and complete "kinds" (set
  * once for each kind), "rule" and "clean". Setting an option again replaces its text, but for
- * "kinds"; for people (nadrevo_records_new) also "born", "age", "as-of" and "address". The
+ * "kinds"; for people (nadrevo_records_new) also "born", "age", "as-of" and "address"; and
+ * "lang", the language of the refusals of the calls that read them, "en" (the default) or
+ * "zh-TW". The
  * options are read as a whole by the call that uses them, in any order; it refuses
  * an option the command or the kind does not take, or a value the option does not take, with a
  * message. Returns 0, or NADREVO_ERROR_ARGUMENT for a name that is no option (which that call
- * then also refuses). */
+ * then also refuses) or a language that is neither. */
 int32_t nadrevo_options_set(nadrevo_options *options, const char *name, const char *value);
 /** The same with a value of length bytes, which may hold any byte, as a language's strings may: a
  * NUL in it is refused with NADREVO_ERROR_OPTIONS and "<name> contains a NUL byte" when a
@@ -489,6 +554,9 @@ int32_t nadrevo_complete(const char *text, size_t length, uint32_t kinds, int32_
  * NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_completion_message(const char *text, size_t length, uint32_t kinds, int32_t rule,
                                    char *buffer, size_t size);
+/** The same in a language (NADREVO_LANGUAGE_). */
+int32_t nadrevo_completion_message_in(const char *text, size_t length, uint32_t kinds, int32_t rule,
+                                      int32_t language, char *buffer, size_t size);
 
 /** Why a number made to fail is to fail. */
 enum nadrevo_invalid_reason

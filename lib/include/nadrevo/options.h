@@ -8,6 +8,7 @@
 #include <nadrevo/common.h>
 #include <nadrevo/generate.h>
 #include <nadrevo/kind.h>
+#include <nadrevo/language.h>
 
 #include <array>
 #include <cstdint>
@@ -77,6 +78,7 @@ struct OptionInfo
 /// any", "a digit 0 to 9, foreign (0-6), ..., mainland-china (9) or any", "a whole number from 1 to
 /// ...".
 [[nodiscard]] std::string ValuesText(Command Of, Option Each);
+[[nodiscard]] std::string ValuesText(Command Of, Option Each, Language In);
 
 /// One option as a front end was given it.
 struct OptionText
@@ -111,8 +113,10 @@ struct Reading
 
 /// The command's options read from their texts, in any order. Refused, with the first problem: an
 /// option the command does not take, an option the kind does not take, a value the option does
-/// not take, and options that do not go together. Views into the library's constant tables only.
+/// not take, and options that do not go together, the problem in the language. Views into the
+/// library's constant tables only.
 [[nodiscard]] Reading Read(Command Of, Table<OptionText> Given);
+[[nodiscard]] Reading Read(Command Of, Table<OptionText> Given, Language In);
 
 /// A generator of a generate request's numbers, from its seed (0 where it names none: a front end
 /// that wants a fresh one draws it), or why there is none: also a unique run that holds fewer
@@ -123,6 +127,7 @@ struct Drawing
     std::string Problem;
 };
 [[nodiscard]] Drawing Draw(const Request &Asked);
+[[nodiscard]] Drawing Draw(const Request &Asked, Language In);
 
 /// A user's text as every message shows it: what a terminal would act on escaped (`\x1B`,
 /// `\u202E`), cut after 64 characters with "...".

@@ -6,6 +6,7 @@
 #include <nadrevo/detail/judge.h>
 #include <nadrevo/fault.h>
 #include <nadrevo/kind.h>
+#include <nadrevo/language.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +40,10 @@ struct Validation
     {
         return !Fault || *Fault > nadrevo::Fault::ControlCharacter;
     }
-    /// Why, as a phrase such as "check digit 8 should be 9"; empty for a valid number. Built on
-    /// request, so that a check asks for none.
+    /// Why, as a phrase such as "check digit 8 should be 9" (檢查碼應為 9，不是 8); empty for a
+    /// valid number. Built on request, so that a check asks for none.
     [[nodiscard]] std::string Message() const;
+    [[nodiscard]] std::string Message(Language In) const;
 };
 
 /// Judges one text, a line or an argument, as a number of one of the Accepted kinds. With one

@@ -20,6 +20,9 @@ import {
     type NumberIterator,
     type Reason,
     type Validation,
+    type CategoryCode,
+    type Lang,
+    type SexCode,
 } from 'nadrevo';
 
 const numbers: string[] = generate({
@@ -68,11 +71,28 @@ const oneOrMany: Validation | Validation[] = validate(pasted, { clean: true, rul
 const typed: string | undefined = validate(' a1234-56789', { clean: true }).input;
 const checkedAll: Validation[] = validate(['A123456789', '04595252']);
 const completed: Completion = complete('A12345678');
-const facts: Decoding = decode('AC12345679');
-const sex: 'male' | 'female' | undefined = facts.sex;
+const facts: Decoding = decode('AC12345679', { lang: 'zh-TW' });
+const sex: SexCode | undefined = facts.sex_code;
+const phrase: string | undefined = facts.sex;
+// The codes are unions a program can branch on exhaustively.
+function group(code: CategoryCode): string {
+    switch (code) {
+        case 'foreign':
+        case 'unregistered-national':
+        case 'hong-kong-macao':
+        case 'mainland-china':
+        case 'national-or-chinese':
+            return code;
+    }
+}
+const grouped: string = facts.category_code ? group(facts.category_code) : '';
+const lang: Lang = 'zh-TW';
+const chinese: string | null = validate('A123456788', { lang }).message;
+const whyNot: string | null = complete('A1234567', { lang }).message;
 const issued: string[] = regions()
     .filter((row) => row.issued)
     .map((row) => row.letter);
 const names: KindName[] = kinds().map((each) => each.name);
 export { numbers, business, lazily, either, total, places, failing, replayed, first, allowed };
 export { why, oneOrMany, typed, checkedAll, completed, sex, issued, names, version };
+export { phrase, grouped, chinese, whyNot };

@@ -3,17 +3,33 @@
 #include <nadrevo/common.h>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 NADREVO_BEGIN_NAMESPACE
 namespace detail {
+
+// What a message calls the characters of a class; the library's catalog words each name in every
+// language it speaks.
+enum class TClassName : std::uint8_t
+{
+    Digit,
+    CapitalLetter,
+    NationalSex,
+    ResidentSex,
+    SecondLetter,
+    Slash,
+    Barcode,
+    First,
+    AfterLetter,
+};
 
 // The characters allowed in one place of a number, and how a message names them. Membership is
 // a table of the ASCII characters, since validating a line asks it once a character.
 class TCharClass
 {
   public:
-    constexpr TCharClass(std::string_view Of, std::string_view Called) : Members(Of), Name(Called)
+    constexpr TCharClass(std::string_view Of, TClassName Called) : Members(Of), Name(Called)
     {
         for (const char Member : Of)
             Table[static_cast<unsigned char>(Member)] = true;
@@ -27,14 +43,14 @@ class TCharClass
 
     // In the order numbers are composed from.
     std::string_view Members;
-    std::string_view Name;
+    TClassName Name;
 
   private:
     std::array<bool, 128> Table{};
 };
 
-inline constexpr TCharClass Digits{"0123456789", "a digit"};
-inline constexpr TCharClass CapitalLetters{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "a capital letter A to Z"};
+inline constexpr TCharClass Digits{"0123456789", TClassName::Digit};
+inline constexpr TCharClass CapitalLetters{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", TClassName::CapitalLetter};
 
 } // namespace detail
 NADREVO_END_NAMESPACE

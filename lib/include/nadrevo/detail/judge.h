@@ -303,8 +303,7 @@ constexpr bool IsPlainAscii(std::string_view Text)
             }
             if (!HasControl &&
                 (IsControl(Number[At]) ||
-                 (Length > 1 &&
-                  !Utf8InvisibleName(Utf8CodePoint(Number.substr(At, Length))).empty()))) {
+                 (Length > 1 && Utf8IsInvisible(Utf8CodePoint(Number.substr(At, Length)))))) {
                 HasControl = true;
                 Control = Utf8CodePoint(Number.substr(At, Length));
             }

@@ -132,21 +132,21 @@ constexpr std::uint16_t SexDigitCheckDigits(std::string_view Number)
 }
 
 // 國民身分證統一編號: the letter, 1 or 2, seven digits and the check digit.
-inline constexpr TCharClass NationalSexDigits{"12", "1 or 2"};
+inline constexpr TCharClass NationalSexDigits{"12", TClassName::NationalSex};
 inline constexpr std::array<TCharClass, 10> NationalShape = LetterNumberShape(NationalSexDigits);
 inline constexpr TRule NationalRule =
     MakeRule(nadrevo::Kind::National, NationalShape, {&NationalSexDigits}, TCheck::SexDigit);
 
 // 外來人口統一證號 since 2021: the national number's letters and check rule, 8 or 9 for the sex
 // and a category digit.
-inline constexpr TCharClass ResidentSexDigits{"89", "8 or 9"};
+inline constexpr TCharClass ResidentSexDigits{"89", TClassName::ResidentSex};
 inline constexpr std::array<TCharClass, 10> ResidentShape = LetterNumberShape(ResidentSexDigits);
 inline constexpr TRule ResidentRule =
     MakeRule(nadrevo::Kind::Resident, ResidentShape, {&ResidentSexDigits}, TCheck::SexDigit);
 
 // 外來人口統一證號 before 2021: a second letter in place of the sex digit, counted in the check
 // sum by the last digit of its code (A 10, B 11, C 12, D 13).
-inline constexpr TCharClass ResidentOldSecondLetters{"ABCD", "A, B, C or D"};
+inline constexpr TCharClass ResidentOldSecondLetters{"ABCD", TClassName::SecondLetter};
 inline constexpr std::array<TCharClass, 10> ResidentOldShape =
     LetterNumberShape(ResidentOldSecondLetters);
 constexpr int ResidentOldSecondValue(char Second)
@@ -236,9 +236,9 @@ inline constexpr TRule CertificateRule =
     MakeRule(nadrevo::Kind::Certificate, CertificateShape, {&CapitalLetters, 13}, TCheck::None);
 
 // 電子發票手機條碼: "/" and seven characters of a 39-character set.
-inline constexpr TCharClass BarcodeSlash{"/", "'/'"};
+inline constexpr TCharClass BarcodeSlash{"/", TClassName::Slash};
 inline constexpr TCharClass BarcodeCharacters{"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+-.",
-                                              "a digit, a capital letter, '+', '-' or '.'"};
+                                              TClassName::Barcode};
 inline constexpr std::array<TCharClass, 8> MobileBarcodeShape{
     BarcodeSlash,      BarcodeCharacters, BarcodeCharacters, BarcodeCharacters,
     BarcodeCharacters, BarcodeCharacters, BarcodeCharacters, BarcodeCharacters,

@@ -3,6 +3,7 @@
 #include <nadrevo/common.h>
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 // Inline, so that nadrevo-cli, which reads text as the library does, builds them into itself
@@ -90,40 +91,34 @@ constexpr char32_t Utf8CodePoint(std::string_view Sequence)
 struct TInvisible
 {
     char32_t First, Last;
-    std::string_view Name;
 };
 
 // Shown back, these would hide or disguise the text around them.
 inline constexpr TInvisible Invisibles[] = {
-    {0x80, 0x9F, "control character"},
-    {0x200B, 0x200B, "zero width space"},
-    {0x200C, 0x200C, "zero width non-joiner"},
-    {0x200D, 0x200D, "zero width joiner"},
-    {0x200E, 0x200E, "left-to-right mark"},
-    {0x200F, 0x200F, "right-to-left mark"},
-    {0x202A, 0x202A, "left-to-right embedding"},
-    {0x202B, 0x202B, "right-to-left embedding"},
-    {0x202C, 0x202C, "pop directional formatting"},
-    {0x202D, 0x202D, "left-to-right override"},
-    {0x202E, 0x202E, "right-to-left override"},
-    {0x2066, 0x2066, "left-to-right isolate"},
-    {0x2067, 0x2067, "right-to-left isolate"},
-    {0x2068, 0x2068, "first strong isolate"},
-    {0x2069, 0x2069, "pop directional isolate"},
-    {0xFEFF, 0xFEFF, "zero width no-break space (byte-order mark)"},
+    {0x80, 0x9F},     {0x200B, 0x200B}, {0x200C, 0x200C}, {0x200D, 0x200D},
+    {0x200E, 0x200E}, {0x200F, 0x200F}, {0x202A, 0x202A}, {0x202B, 0x202B},
+    {0x202C, 0x202C}, {0x202D, 0x202D}, {0x202E, 0x202E}, {0x2066, 0x2066},
+    {0x2067, 0x2067}, {0x2068, 0x2068}, {0x2069, 0x2069}, {0xFEFF, 0xFEFF},
 };
 
-// The name of a character past ASCII that shows as nothing, or that reorders what follows:
-// U+0080 to U+009F ("control character"), the zero-width and direction marks, embeddings,
-// overrides and isolates, and U+FEFF. Empty for any other character.
-constexpr std::string_view Utf8InvisibleName(char32_t Code)
+// Where a character past ASCII that shows as nothing, or that reorders what follows, stands in
+// Invisibles: U+0080 to U+009F, the zero-width and direction marks, embeddings, overrides and
+// isolates, and U+FEFF. Invisibles.size() for any other character.
+constexpr std::size_t Utf8InvisibleIndex(char32_t Code)
 {
-    if (Code < 0x80)
-        return {};
-    for (const TInvisible &Row : Invisibles)
-        if (Code >= Row.First && Code <= Row.Last)
-            return Row.Name;
-    return {};
+    std::size_t Index = 0;
+    if (Code >= 0x80)
+        for (const TInvisible &Row : Invisibles) {
+            if (Code >= Row.First && Code <= Row.Last)
+                return Index;
+            ++Index;
+        }
+    return std::size(Invisibles);
+}
+
+constexpr bool Utf8IsInvisible(char32_t Code)
+{
+    return Utf8InvisibleIndex(Code) < std::size(Invisibles);
 }
 
 } // namespace detail
