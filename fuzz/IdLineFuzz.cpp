@@ -31,7 +31,7 @@ bool IsShowable(std::string_view Text)
         const auto Byte = static_cast<unsigned char>(Text[At]);
         const std::size_t Length = Utf8SequenceLength(Text.substr(At));
         if (Length == 0 || Byte < 0x20 || Byte == 0x7F ||
-            !Utf8InvisibleName(Utf8CodePoint(Text.substr(At, Length))).empty())
+            Utf8IsInvisible(Utf8CodePoint(Text.substr(At, Length))))
             return false;
         At += Length;
     }

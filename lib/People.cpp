@@ -190,7 +190,7 @@ PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed)
     DrawOptions Draw = Options.Draw;
     const std::string Letters = LettersBorn(Options);
     if (Letters.empty())
-        return {std::nullopt, "none of the letters asked for was given to people born between "
+        return {std::nullopt, "none of the regions asked for gave numbers to people born between "
                               "those dates"};
     Draw.Regions = Letters;
     GeneratorResult Numbers = MakeGenerator(Options.Of, Draw, Seed, Options.Unique);

@@ -10,9 +10,41 @@ namespace detail {
 namespace {
 
 // What the first two places take when they fit no kind, for the message: a character fault
-// without a kind is at one of them.
+// without a kind is at one of them. No member is listed, so that no fold is offered where no
+// kind is told.
 constexpr TCharClass FirstCharacters{"", TClassName::First};
 constexpr TCharClass AfterALetter{"", TClassName::AfterLetter};
+
+// Whether Place of some kind, one whose first place takes a letter where Second is set, takes
+// Character.
+constexpr bool AnyKindTakes(std::size_t Place, char Character)
+{
+    for (const Kind Each : AllKinds) {
+        const TRule &Rule = RuleOf(Each);
+        if (Place < Rule.Shape.size() && Rule.Shape[Place].Contains(Character) &&
+            (Place == 0 || Rule.Shape[0].Contains('A')))
+            return true;
+    }
+    return false;
+}
+
+// Whether the characters those places of the kinds take are Named's, every ASCII character asked.
+constexpr bool TakenAre(std::size_t Place, std::string_view Named)
+{
+    for (int Code = 1; Code < 0x80; ++Code) {
+        const auto Character = static_cast<char>(Code);
+        if (AnyKindTakes(Place, Character) != (Named.find(Character) != std::string_view::npos))
+            return false;
+    }
+    return true;
+}
+
+// The names of the two classes (the catalog's ClassFirst and ClassAfterLetter) list these
+// characters: a kind that opens otherwise needs them worded anew.
+static_assert(TakenAre(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/"),
+              "the kinds' first characters are no longer those ClassFirst names");
+static_assert(TakenAre(1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1289"),
+              "the characters after a letter are no longer those ClassAfterLetter names");
 
 // The digits of Bits as a list: "9", "3 or 8", "1, 4 or 7".
 std::string DigitList(std::uint16_t Bits, Language In)

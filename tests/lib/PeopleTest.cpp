@@ -161,7 +161,7 @@ TEST(People, BirthDatesKeepToTheirLetters)
     const auto None = nadrevo::MakePeople(Options, 1);
     EXPECT_FALSE(None.Made);
     EXPECT_EQ(None.Problem,
-              "none of the letters asked for was given to people born between those dates");
+              "none of the regions asked for gave numbers to people born between those dates");
 }
 
 TEST(People, SurnamesComeInTheirSharesAndGivenNamesByTheirSex)

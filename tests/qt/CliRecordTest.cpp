@@ -120,7 +120,7 @@ TEST(CliPerson, RefusesBadArgumentsWithOneLine)
         {{"person", "--age", "30-18", "--as-of", "2024-01-01"}, "\"30-18\""},
         {{"person", "--as-of", "today", "--age", "3"}, "\"today\""},
         {{"person", "--born", "2000-01-01..2001-01-01", "--age", "3"}, "--born does not go"},
-        {{"person", "--region", "L", "--born", "2015-01-01..2016-01-01"}, "none of the letters"},
+        {{"person", "--region", "L", "--born", "2015-01-01..2016-01-01"}, "none of the regions"},
         {{"person", "--address", "abroad"}, "\"abroad\""},
         {{"person", "--born", "\x1b[2J"}, "\"\\x1B[2J\""},
         {{"person", "--region", "A", "--unique", "--count", "200000000"}, "--unique"},

@@ -63,10 +63,10 @@ def test_python_stdnum_refuses_every_current_only_number_and_takes_the_rest() ->
         (lambda: nadrevo.person(kind="business"), "national or resident"),
         (lambda: nadrevo.person(rule="current"), "rule does not apply to national numbers"),
         (lambda: nadrevo.person(age="20-30"), "age and as-of go together"),
-        (lambda: nadrevo.person(region="L", born="2015-01-01..2016-01-01"), "none of the letters"),
+        (lambda: nadrevo.person(region="L", born="2015-01-01..2016-01-01"), "none of the regions"),
         (lambda: nadrevo.company(sex="male"), "sex does not apply to business numbers"),
         (lambda: nadrevo.company(count=-1), "-1"),
-        (lambda: people(region="Y", born="2000-01-01..2001-01-01"), "none of the letters"),
+        (lambda: people(region="Y", born="2000-01-01..2001-01-01"), "none of the regions"),
     ],
 )
 def test_options_that_allow_no_one_raise_value_error(call: object, mentions: str) -> None:
