@@ -9,12 +9,12 @@ NADREVO_BEGIN_NAMESPACE
 
 using namespace detail;
 
-bool CanFailFor(Kind Of, InvalidReason Reason)
+bool CanFailFor(Kind Of, InvalidReason Reason) noexcept
 {
     return Reason != InvalidReason::CheckDigit || KindRow(Of).HasCheckDigit();
 }
 
-Fault FaultOf(InvalidReason Reason)
+Fault FaultOf(InvalidReason Reason) noexcept
 {
     switch (Reason) {
     case InvalidReason::CheckDigit:

@@ -6,7 +6,7 @@ NADREVO_BEGIN_NAMESPACE
 
 using namespace detail;
 
-std::string_view FaultCode(Fault Of)
+std::string_view FaultCode(Fault Of) noexcept
 {
     switch (Of) {
     case Fault::Blank:
@@ -31,7 +31,7 @@ std::string_view FaultCode(Fault Of)
     return {};
 }
 
-Decoding Decode(std::string_view Text)
+Decoding Decode(std::string_view Text) noexcept
 {
     Decoding Result{.Check = Validate(Text)};
     Result.Facts = DecodeNumber(Result.Check);
@@ -62,47 +62,47 @@ template <class TFact> std::string_view Phrase(TFact Of, TText First, Language I
 
 } // namespace
 
-std::string_view SexName(Sex Of)
+std::string_view SexName(Sex Of) noexcept
 {
     return SexName(Of, Language::English);
 }
 
-std::string_view SexName(Sex Of, Language In)
+std::string_view SexName(Sex Of, Language In) noexcept
 {
     return Phrase(Of, TText::SexMale, In);
 }
 
-std::string_view FormatText(ResidentFormat Of)
+std::string_view FormatText(ResidentFormat Of) noexcept
 {
     return FormatText(Of, Language::English);
 }
 
-std::string_view FormatText(ResidentFormat Of, Language In)
+std::string_view FormatText(ResidentFormat Of, Language In) noexcept
 {
     return Phrase(Of, TText::FormatCurrent, In);
 }
 
-std::string_view CategoryText(Category Of)
+std::string_view CategoryText(Category Of) noexcept
 {
     return CategoryText(Of, Language::English);
 }
 
-std::string_view CategoryText(Category Of, Language In)
+std::string_view CategoryText(Category Of, Language In) noexcept
 {
     return Phrase(Of, TText::CategoryForeign, In);
 }
 
-std::string_view RulesText(RulesPassed Of)
+std::string_view RulesText(RulesPassed Of) noexcept
 {
     return RulesText(Of, Language::English);
 }
 
-std::string_view RulesText(RulesPassed Of, Language In)
+std::string_view RulesText(RulesPassed Of, Language In) noexcept
 {
     return Phrase(Of, TText::RulesNeither, In);
 }
 
-std::string_view SexCode(Sex Of)
+std::string_view SexCode(Sex Of) noexcept
 {
     switch (Of) {
     case Sex::Either:
@@ -115,7 +115,7 @@ std::string_view SexCode(Sex Of)
     return {};
 }
 
-std::string_view FormatCode(ResidentFormat Of)
+std::string_view FormatCode(ResidentFormat Of) noexcept
 {
     switch (Of) {
     case ResidentFormat::None:
@@ -128,7 +128,7 @@ std::string_view FormatCode(ResidentFormat Of)
     return {};
 }
 
-std::string_view CategoryCode(Category Of)
+std::string_view CategoryCode(Category Of) noexcept
 {
     switch (Of) {
     case Category::None:
@@ -146,7 +146,7 @@ std::string_view CategoryCode(Category Of)
     return {};
 }
 
-std::string_view RulesCode(RulesPassed Of)
+std::string_view RulesCode(RulesPassed Of) noexcept
 {
     switch (Of) {
     case RulesPassed::None:
@@ -161,12 +161,12 @@ std::string_view RulesCode(RulesPassed Of)
     return {};
 }
 
-std::string_view FormatIssuedSince(ResidentFormat Of)
+std::string_view FormatIssuedSince(ResidentFormat Of) noexcept
 {
     return Of == ResidentFormat::Current ? "2021-01-02" : "";
 }
 
-std::string_view FormatValidUntil(ResidentFormat Of)
+std::string_view FormatValidUntil(ResidentFormat Of) noexcept
 {
     return Of == ResidentFormat::Earlier ? "2030-12-31" : "";
 }

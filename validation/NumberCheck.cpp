@@ -80,7 +80,7 @@ std::optional<Facts> DecodeNumber(const Validation &Check)
 
 using namespace detail;
 
-Validation TooLongText(std::size_t Bytes)
+Validation TooLongText(std::size_t Bytes) noexcept
 {
     return {.Fault = Fault::TooLong, .Where = Bytes};
 }

@@ -1,5 +1,6 @@
-// Validate and IsValid in constant expressions, for every kind and every sort of fault: compiled,
-// not run, in C++17 and C++20 by HeaderCheck.cmake.
+// Validate and IsValid in constant expressions, for every kind and every sort of fault, and the
+// calls that cannot fail declared so: compiled, not run, in C++17 and C++20 by HeaderCheck.cmake.
+#include <nadrevo/decode.h>
 #include <nadrevo/validate.h>
 
 namespace {
@@ -66,5 +67,11 @@ static_assert(Fails(std::string_view("A12\0"
                                      "456789",
                                      10),
                     Fault::NulByte, 0));
+
+// Judging, decoding and naming throw nothing, whatever the text.
+constexpr std::string_view Any;
+static_assert(noexcept(nadrevo::Validate(Any)) &&noexcept(nadrevo::IsValid(Any)));
+static_assert(noexcept(nadrevo::Decode(Any)) &&noexcept(nadrevo::FaultCode(Fault::Length)));
+static_assert(noexcept(nadrevo::FindKind(Any)) &&noexcept(nadrevo::Regions()));
 
 } // namespace

@@ -51,29 +51,29 @@ struct Facts
 
 /// The phrases of the facts, as nadrevo-cli shows them, in the language In; empty for None and
 /// Either.
-[[nodiscard]] std::string_view SexName(Sex Of);
-[[nodiscard]] std::string_view SexName(Sex Of, Language In);
-[[nodiscard]] std::string_view FormatText(ResidentFormat Of);
-[[nodiscard]] std::string_view FormatText(ResidentFormat Of, Language In);
-[[nodiscard]] std::string_view CategoryText(Category Of);
-[[nodiscard]] std::string_view CategoryText(Category Of, Language In);
-[[nodiscard]] std::string_view RulesText(RulesPassed Of);
-[[nodiscard]] std::string_view RulesText(RulesPassed Of, Language In);
+[[nodiscard]] std::string_view SexName(Sex Of) noexcept;
+[[nodiscard]] std::string_view SexName(Sex Of, Language In) noexcept;
+[[nodiscard]] std::string_view FormatText(ResidentFormat Of) noexcept;
+[[nodiscard]] std::string_view FormatText(ResidentFormat Of, Language In) noexcept;
+[[nodiscard]] std::string_view CategoryText(Category Of) noexcept;
+[[nodiscard]] std::string_view CategoryText(Category Of, Language In) noexcept;
+[[nodiscard]] std::string_view RulesText(RulesPassed Of) noexcept;
+[[nodiscard]] std::string_view RulesText(RulesPassed Of, Language In) noexcept;
 
 /// The facts as codes for programs to branch on, the same in every language; empty for None and
 /// Either. A sex and a category are named as generate takes them ("male", "foreign"), an earlier
 /// resident number's category "foreign" (C, D) or "national-or-chinese" (A, B). The format is
 /// "current" or "earlier"; the rules "none", "current-only" (the current rule alone) or "both"
 /// (the current and the legacy rule), as generate's rule draws the numbers that pass them.
-[[nodiscard]] std::string_view SexCode(Sex Of);
-[[nodiscard]] std::string_view FormatCode(ResidentFormat Of);
-[[nodiscard]] std::string_view CategoryCode(Category Of);
-[[nodiscard]] std::string_view RulesCode(RulesPassed Of);
+[[nodiscard]] std::string_view SexCode(Sex Of) noexcept;
+[[nodiscard]] std::string_view FormatCode(ResidentFormat Of) noexcept;
+[[nodiscard]] std::string_view CategoryCode(Category Of) noexcept;
+[[nodiscard]] std::string_view RulesCode(RulesPassed Of) noexcept;
 
 /// How long a format's numbers hold, as dates: the day the current format was first issued
 /// ("2021-01-02"), the last day the earlier one is valid ("2030-12-31"); empty for the other.
-[[nodiscard]] std::string_view FormatIssuedSince(ResidentFormat Of);
-[[nodiscard]] std::string_view FormatValidUntil(ResidentFormat Of);
+[[nodiscard]] std::string_view FormatIssuedSince(ResidentFormat Of) noexcept;
+[[nodiscard]] std::string_view FormatValidUntil(ResidentFormat Of) noexcept;
 
 /// A decoding's views are into the text decoded, and hold as long as it does.
 struct Decoding
@@ -84,7 +84,7 @@ struct Decoding
 };
 
 /// Validates Text as any kind, and tells what it can of it.
-[[nodiscard]] Decoding Decode(std::string_view Text NADREVO_LIFETIMEBOUND);
+[[nodiscard]] Decoding Decode(std::string_view Text NADREVO_LIFETIMEBOUND) noexcept;
 
 /// A decoding of a temporary string would view a text that is gone: refused, as for Validate.
 template <class TString, std::enable_if_t<std::is_same_v<TString, std::string>, int> = 0>

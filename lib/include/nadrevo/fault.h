@@ -31,6 +31,6 @@ enum class Fault : std::uint8_t
 inline constexpr std::size_t MaxTextBytes = 256;
 
 /// A stable name of the fault for scripts: "length", "character", "check-digit", "kind", ...
-[[nodiscard]] std::string_view FaultCode(Fault Of);
+[[nodiscard]] std::string_view FaultCode(Fault Of) noexcept;
 
 NADREVO_END_NAMESPACE

@@ -28,7 +28,7 @@ enum class InvalidReason : std::uint8_t
 
 /// Whether numbers of the kind can fail for Reason: all can, but for a check digit, which only
 /// the kinds with one have.
-[[nodiscard]] bool CanFailFor(Kind Of, InvalidReason Reason);
+[[nodiscard]] bool CanFailFor(Kind Of, InvalidReason Reason) noexcept;
 
 /// Valid, a valid number of kind Of, changed so that validation rejects it for Reason (with Any,
 /// one Seed chooses), judged as any kind or as Of, and that no kind's rule accepts it. Seed
@@ -38,6 +38,6 @@ enum class InvalidReason : std::uint8_t
                                       std::uint32_t Seed);
 
 /// The fault validation reports for a number made for Reason, which is not Any.
-[[nodiscard]] Fault FaultOf(InvalidReason Reason);
+[[nodiscard]] Fault FaultOf(InvalidReason Reason) noexcept;
 
 NADREVO_END_NAMESPACE

@@ -44,13 +44,13 @@ class KindSet
 {
   public:
     constexpr KindSet() = default;
-    constexpr KindSet(std::initializer_list<Kind> Kinds)
+    constexpr KindSet(std::initializer_list<Kind> Kinds) noexcept
     {
         for (const Kind Each : Kinds)
             Add(Each);
     }
 
-    [[nodiscard]] static constexpr KindSet All()
+    [[nodiscard]] static constexpr KindSet All() noexcept
     {
         KindSet Set;
         for (const Kind Each : AllKinds)
@@ -58,16 +58,19 @@ class KindSet
         return Set;
     }
 
-    constexpr KindSet &Add(Kind Each)
+    constexpr KindSet &Add(Kind Each) noexcept
     {
         Bits = static_cast<std::uint8_t>(Bits | Bit(Each));
         return *this;
     }
-    [[nodiscard]] constexpr bool Contains(Kind Each) const { return (Bits & Bit(Each)) != 0; }
-    [[nodiscard]] constexpr bool Empty() const { return Bits == 0; }
+    [[nodiscard]] constexpr bool Contains(Kind Each) const noexcept
+    {
+        return (Bits & Bit(Each)) != 0;
+    }
+    [[nodiscard]] constexpr bool Empty() const noexcept { return Bits == 0; }
     /// One bit a kind, 1 << Kind; bits past the last kind are ignored.
-    [[nodiscard]] constexpr std::uint8_t Mask() const { return Bits; }
-    [[nodiscard]] static constexpr KindSet FromMask(std::uint32_t Mask)
+    [[nodiscard]] constexpr std::uint8_t Mask() const noexcept { return Bits; }
+    [[nodiscard]] static constexpr KindSet FromMask(std::uint32_t Mask) noexcept
     {
         KindSet Set;
         for (const Kind Each : AllKinds)
@@ -75,8 +78,8 @@ class KindSet
                 Set.Add(Each);
         return Set;
     }
-    friend constexpr bool operator==(KindSet A, KindSet B) { return A.Bits == B.Bits; }
-    friend constexpr bool operator!=(KindSet A, KindSet B) { return A.Bits != B.Bits; }
+    friend constexpr bool operator==(KindSet A, KindSet B) noexcept { return A.Bits == B.Bits; }
+    friend constexpr bool operator!=(KindSet A, KindSet B) noexcept { return A.Bits != B.Bits; }
 
   private:
     static constexpr std::uint8_t Bit(Kind Each)
@@ -99,11 +102,11 @@ inline constexpr std::array<std::string_view, AllKinds.size()> KindNames{
 }
 
 /// The kind of that name; none for a name no kind has.
-[[nodiscard]] std::optional<Kind> FindKind(std::string_view Name);
+[[nodiscard]] std::optional<Kind> FindKind(std::string_view Name) noexcept;
 
 /// One line on what the kind is: in English, after its Chinese name.
-[[nodiscard]] std::string_view KindSummary(Kind Each);
-[[nodiscard]] std::string_view KindSummary(Kind Each, Language In);
+[[nodiscard]] std::string_view KindSummary(Kind Each) noexcept;
+[[nodiscard]] std::string_view KindSummary(Kind Each, Language In) noexcept;
 
 /// The sex a number tells, or is drawn with; Either where it tells none or the choice is open.
 enum class Sex : std::uint8_t
@@ -141,14 +144,14 @@ struct Region
 };
 
 /// All 26, from A to Z.
-[[nodiscard]] Table<Region> Regions();
+[[nodiscard]] Table<Region> Regions() noexcept;
 
 /// The region of a capital letter A to Z as it is called today, with its former name and the year
 /// that name ended where it changed: "新北市 (台北縣 until 2010)" for F, "台北市" for A; in
 /// Chinese "新北市（2010 年前為臺北縣）", with 臺 as the government writes it today.
 /// nadrevo-cli's decode shows regions so; the region list keeps the names of its time.
-[[nodiscard]] std::string_view RegionToday(char Letter);
-[[nodiscard]] std::string_view RegionToday(char Letter, Language In);
+[[nodiscard]] std::string_view RegionToday(char Letter) noexcept;
+[[nodiscard]] std::string_view RegionToday(char Letter, Language In) noexcept;
 
 /// The same as codes: the letter of the region today, as generate's region takes it (B for L,
 /// whose county was merged into 台中市), and the former name, in the language In, with the year
@@ -159,16 +162,16 @@ struct RegionChange
     std::string_view FormerName;
     int Until;
 };
-[[nodiscard]] RegionChange RegionHistory(char Letter, Language In = Language::English);
+[[nodiscard]] RegionChange RegionHistory(char Letter, Language In = Language::English) noexcept;
 
 /// The letters of all regions, "ABC...Z", and of those still issued, in that order.
-[[nodiscard]] std::string_view AllRegions();
-[[nodiscard]] std::string_view IssuedRegions();
+[[nodiscard]] std::string_view AllRegions() noexcept;
+[[nodiscard]] std::string_view IssuedRegions() noexcept;
 
 /// The regions drawn from when none are asked for: A to V (the window's list) for national
 /// numbers, the letters still issued for current resident numbers (issued since 2021, so never
 /// under L, R, S or Y), A to Z for earlier ones; empty for kinds without a letter.
-[[nodiscard]] std::string_view DefaultRegions(Kind Each);
+[[nodiscard]] std::string_view DefaultRegions(Kind Each) noexcept;
 
 /// The group of a resident number: by its category digit in the current format, by its second
 /// letter in the earlier one.
@@ -194,6 +197,6 @@ struct ResidentCategory
     nadrevo::Category Group;
 };
 
-[[nodiscard]] Table<ResidentCategory> ResidentCategories();
+[[nodiscard]] Table<ResidentCategory> ResidentCategories() noexcept;
 
 NADREVO_END_NAMESPACE

@@ -53,7 +53,7 @@ struct Validation
 /// static_assert(nadrevo::Validate("A123456789").Valid()).
 [[nodiscard]] constexpr Validation Validate(std::string_view Text NADREVO_LIFETIMEBOUND,
                                             KindSet Accepted = KindSet::All(),
-                                            BusinessRule Rule = BusinessRule::Current)
+                                            BusinessRule Rule = BusinessRule::Current) noexcept
 {
     const detail::TJudgement Check = detail::JudgeText(Text, Accepted, Rule);
     return {Check.Number,
@@ -73,13 +73,13 @@ Validation Validate(TString &&Text, KindSet Accepted = KindSet::All(),
 /// Whether Validate would find Text valid: the same judgement, without its details. Usable in
 /// constant expressions: static_assert(nadrevo::IsValid("A123456789", {Kind::National})).
 [[nodiscard]] constexpr bool IsValid(std::string_view Text, KindSet Accepted = KindSet::All(),
-                                     BusinessRule Rule = BusinessRule::Current)
+                                     BusinessRule Rule = BusinessRule::Current) noexcept
 {
     return detail::ValidKindRule(Text, Accepted, Rule) != nullptr;
 }
 
 /// The validation of a text refused for its length, Bytes, before it was read whole, such as a
 /// line too long to keep.
-[[nodiscard]] Validation TooLongText(std::size_t Bytes);
+[[nodiscard]] Validation TooLongText(std::size_t Bytes) noexcept;
 
 NADREVO_END_NAMESPACE
