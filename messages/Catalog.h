@@ -481,6 +481,10 @@ std::string ListText(const TNames &Names, Language In, TText Last = TText::ListO
     return Text;
 }
 
+// The entries of the invisible characters stand in the order of Invisibles, one a row.
+static_assert(TextAfter(TText::InvisibleControl, std::size(Invisibles) - 1) ==
+              TText::InvisibleByteOrderMark);
+
 // The name of a character that shows as nothing or reorders what follows ("control character"
 // for U+0080 to U+009F), in the language; empty for any other character.
 constexpr std::string_view Utf8InvisibleName(char32_t Code, Language In = Language::English)
