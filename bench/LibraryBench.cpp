@@ -87,12 +87,19 @@ void BM_ValidateWithMessage(benchmark::State &State)
     Judge(State, [](std::string_view Number) { return nadrevo::Validate(Number).Message(); });
 }
 
-// Argument 1: valid numbers; 0: each with a wrong check digit.
+// Every fact kept, as a caller who shows them reads them all.
+void BM_Decode(benchmark::State &State)
+{
+    Judge(State, [](std::string_view Number) { return nadrevo::Decode(Number); });
+}
+
+// Argument 1: valid numbers; 0: each with a wrong check digit, which decodes as well.
 BENCHMARK(BM_HandWrittenLoop)->Arg(1)->Arg(0);
 BENCHMARK(BM_IsValid)->Arg(1)->Arg(0);
 BENCHMARK(BM_IsValidNational)->Arg(1)->Arg(0);
 BENCHMARK(BM_Validate)->Arg(1)->Arg(0);
 BENCHMARK(BM_ValidateWithMessage)->Arg(1)->Arg(0);
+BENCHMARK(BM_Decode)->Arg(1)->Arg(0);
 
 // The floor of Next(): a national number drawn by hand from a 64-bit LCG that runs on from one
 // number to the next, as a generator's does: a letter of A to V, a sex digit, seven digits and
