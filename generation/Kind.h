@@ -3,6 +3,7 @@
 #include "generation/DigitSource.h"
 #include "messages/Catalog.h"
 
+#include <nadrevo/detail/facts.h>
 #include <nadrevo/detail/rules.h>
 #include <nadrevo/generate.h>
 
@@ -52,13 +53,7 @@ enum TKindOption : unsigned
     TakesRule = 8,
 };
 
-// What a kind tells of a number it says nothing about: nothing.
-constexpr Facts NoFacts(std::string_view)
-{
-    return {};
-}
-
-// How a kind's numbers are counted, composed and drawn, and what they tell, beside its rule.
+// How a kind's numbers are counted, composed and drawn, beside its rule and what they tell.
 struct TDrawing
 {
     TText Summary;
@@ -78,16 +73,14 @@ struct TDrawing
     // equally likely.
     std::uint64_t (*Draw)(const DrawOptions &Filter, TDigitSource &Source,
                           TNumberText &Text) = nullptr;
-    // The facts of a number whose characters fit the shape, its check digit right or not.
-    Facts (*Describe)(std::string_view Number) = NoFacts;
     // The terms of the check sum of a number whose characters fit the shape, with the divisor
     // under the rule; null for a kind without a check digit.
     CheckSum (*Sum)(std::string_view Number, nadrevo::BusinessRule Rule) = nullptr;
 };
 
 // One kind of number: its rule (<nadrevo/detail/rules.h>), which validating reads, and its
-// drawing. Every command works from this description alone; the defaults are those of a kind
-// without letters, options or facts.
+// drawing; what its numbers tell is FactsOf (<nadrevo/detail/facts.h>). Every command works from
+// these descriptions alone; the defaults are those of a kind without letters or options.
 struct TKind : TRule, TDrawing
 {
     std::string_view Name() const { return nadrevo::KindName(Id); }

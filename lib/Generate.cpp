@@ -4,7 +4,6 @@
 #include "generation/NumberStream.h"
 #include "generation/RegionNames.h"
 #include "generation/Regions.h"
-#include "generation/ResidentCategories.h"
 #include "validation/NumberCheck.h"
 
 #include <nadrevo/generate.h>
@@ -63,7 +62,7 @@ Facts Generator::Facts() const
 {
     if (!Run || Run->Text.Size == 0 || Run->Filter.Invalid)
         return {};
-    return Run->Row.Describe(Run->Text.View());
+    return FactsOf(Run->Row.Id, Run->Text.View());
 }
 
 std::string_view Generator::At(std::uint64_t Index)

@@ -1,6 +1,5 @@
 #include "generation/Kinds.h"
 #include "generation/Regions.h"
-#include "generation/ResidentCategories.h"
 
 NADREVO_BEGIN_NAMESPACE
 

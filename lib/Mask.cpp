@@ -1,6 +1,5 @@
 #include "generation/Kinds.h"
 #include "generation/Regions.h"
-#include "generation/ResidentCategories.h"
 #include "lib/Ff1.h"
 #include "validation/NumberCheck.h"
 
@@ -42,9 +41,9 @@ TClass ClassOf(const TKind &Kind, std::string_view Number, MaskKeep Keep)
     const bool Facts = Keep == MaskKeep::Facts;
     if (Facts && Kind.Takes(TakesRegion)) {
         Class.Filter.Regions = Number.substr(0, 1);
-        Class.Filter.Sex = Kind.Describe(Number).Sex;
+        Class.Filter.Sex = FactsOf(Kind.Id, Number).Sex;
     }
-    if (Kind.Id == Kind::Business && Kind.Describe(Number).Rules == RulesPassed::CurrentOnly)
+    if (Kind.Id == Kind::Business && FactsOf(Kind.Id, Number).Rules == RulesPassed::CurrentOnly)
         Class.Filter.Rule = BusinessRule::CurrentOnly;
     if (Facts && Kind.Id == Kind::Resident)
         Class.Filter.Categories = CategoryOfDigit(Number[2]).Digits;

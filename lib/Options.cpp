@@ -1,7 +1,6 @@
 #include "generation/Kinds.h"
 #include "generation/RegionNames.h"
 #include "generation/Regions.h"
-#include "generation/ResidentCategories.h"
 #include "text/Decimal.h"
 #include "validation/NumberCheck.h"
 

@@ -31,13 +31,6 @@ std::string_view FaultCode(Fault Of) noexcept
     return {};
 }
 
-Decoding Decode(std::string_view Text) noexcept
-{
-    Decoding Result{.Check = Validate(Text)};
-    Result.Facts = DecodeNumber(Result.Check);
-    return Result;
-}
-
 std::optional<CheckSum> CheckSumOf(std::string_view Text, BusinessRule Rule)
 {
     const Validation Check = Validate(Text, KindSet::All(), Rule);

@@ -69,13 +69,6 @@ std::optional<Kind> ValidKind(std::string_view Text, KindSet Accepted, BusinessR
     return Kind ? std::optional(Kind->Id) : std::nullopt;
 }
 
-std::optional<Facts> DecodeNumber(const Validation &Check)
-{
-    if (!Check.Kind || (Check.Fault && *Check.Fault != Fault::CheckDigit))
-        return std::nullopt;
-    return KindRow(*Check.Kind).Describe(Check.Number);
-}
-
 } // namespace detail
 
 using namespace detail;

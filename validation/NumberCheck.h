@@ -25,8 +25,5 @@ std::optional<Kind> ValidKind(std::string_view Text, KindSet Accepted, BusinessR
 std::string LengthFault(std::size_t Characters, std::optional<Kind> Kind, Language In,
                         TText NoKind = TText::LengthNoKind);
 
-// What a number tells, once its characters are all in place; its check digit right or not.
-std::optional<Facts> DecodeNumber(const Validation &Check);
-
 } // namespace detail
 NADREVO_END_NAMESPACE

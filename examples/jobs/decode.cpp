@@ -5,6 +5,9 @@
 #include <iostream>
 #include <sstream>
 
+// Decoding is constexpr: a number known when the program is compiled is read then.
+static_assert(nadrevo::Decode("A123456789").Facts->Sex == nadrevo::Sex::Male);
+
 int main(int ArgumentCount, char **Arguments)
 {
     for (int I = 1; I < ArgumentCount; ++I) {

@@ -94,17 +94,6 @@ CheckSum TermsOf(std::string_view Number, nadrevo::BusinessRule Rule)
     return Result;
 }
 
-Facts Describe(std::string_view Number)
-{
-    const TBusinessPrefix Prefix = BusinessPrefixOf(Number);
-    const int Check = Number[7] - '0';
-    using nadrevo::RulesPassed;
-    return {.Rules = BusinessAccepts(Prefix, Check, 10)  ? RulesPassed::CurrentAndLegacy
-                     : BusinessAccepts(Prefix, Check, 5) ? RulesPassed::CurrentOnly
-                                                         : RulesPassed::Neither,
-            .CheckDigit = Check};
-}
-
 } // namespace
 
 extern const TKind BusinessKind{BusinessNumberRule,
@@ -114,7 +103,6 @@ extern const TKind BusinessKind{BusinessNumberRule,
                                     .Capacity = Capacity,
                                     .Compose = Compose,
                                     .Index = Index,
-                                    .Describe = Describe,
                                     .Sum = TermsOf,
                                 }};
 

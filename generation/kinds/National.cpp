@@ -48,14 +48,6 @@ std::uint64_t Draw(const DrawOptions &Filter, TDigitSource &Source, TNumberText 
     return ((Letter << SexBits(Filter)) + Sex) * Serials + SerialValue;
 }
 
-Facts Describe(std::string_view Number)
-{
-    return {.Letter = Number[0],
-            .Sex = Number[1] == '1' ? nadrevo::Sex::Male : nadrevo::Sex::Female,
-            .Serial = Number.substr(2, 7),
-            .CheckDigit = Number[9] - '0'};
-}
-
 } // namespace
 
 extern const TKind NationalKind{NationalRule,
@@ -67,7 +59,6 @@ extern const TKind NationalKind{NationalRule,
                                     .Compose = Compose,
                                     .Index = Index,
                                     .Draw = Draw,
-                                    .Describe = Describe,
                                     .Sum = SexDigitSum,
                                 }};
 

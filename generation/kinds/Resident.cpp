@@ -2,7 +2,6 @@
 // and check rule, 8 or 9 for the sex and a category digit.
 #include "generation/Kinds.h"
 #include "generation/LetterNumbers.h"
-#include "generation/ResidentCategories.h"
 
 NADREVO_BEGIN_NAMESPACE
 namespace detail {
@@ -40,16 +39,6 @@ std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
     return Rest * Serials + DigitsValue(Number, 3, 9);
 }
 
-Facts Describe(std::string_view Number)
-{
-    return {.Format = nadrevo::ResidentFormat::Current,
-            .Letter = Number[0],
-            .Sex = Number[1] == '8' ? nadrevo::Sex::Male : nadrevo::Sex::Female,
-            .Category = CategoryOfDigit(Number[2]).Group,
-            .Serial = Number.substr(3, 6),
-            .CheckDigit = Number[9] - '0'};
-}
-
 } // namespace
 
 extern const TKind ResidentKind{ResidentRule,
@@ -60,7 +49,6 @@ extern const TKind ResidentKind{ResidentRule,
                                     .Capacity = Capacity,
                                     .Compose = Compose,
                                     .Index = Index,
-                                    .Describe = Describe,
                                     .Sum = SexDigitSum,
                                 }};
 

@@ -56,18 +56,6 @@ std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
     return Rest * Serials + DigitsValue(Number, 2, 9);
 }
 
-Facts Describe(std::string_view Number)
-{
-    const bool Male = Number[1] == 'A' || Number[1] == 'C';
-    return {.Format = nadrevo::ResidentFormat::Earlier,
-            .Letter = Number[0],
-            .Sex = Male ? nadrevo::Sex::Male : nadrevo::Sex::Female,
-            .Category = Number[1] >= 'C' ? nadrevo::Category::EarlierForeign
-                                         : nadrevo::Category::EarlierNationalOrChinese,
-            .Serial = Number.substr(2, 7),
-            .CheckDigit = Number[9] - '0'};
-}
-
 } // namespace
 
 extern const TKind ResidentOldKind{ResidentOldRule,
@@ -78,7 +66,6 @@ extern const TKind ResidentOldKind{ResidentOldRule,
                                        .Capacity = Capacity,
                                        .Compose = Compose,
                                        .Index = Index,
-                                       .Describe = Describe,
                                        .Sum = TermsOf,
                                    }};
 

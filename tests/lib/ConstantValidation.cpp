@@ -1,7 +1,11 @@
-// Validate and IsValid in constant expressions, for every kind and every sort of fault, and the
-// calls that cannot fail declared so: compiled, not run, in C++17 and C++20 by HeaderCheck.cmake.
+// Validate, IsValid and Decode in constant expressions, for every kind and every sort of fault,
+// and the calls that cannot fail declared so: compiled, not run, in C++17 and C++20 by
+// HeaderCheck.cmake.
 #include <nadrevo/decode.h>
 #include <nadrevo/validate.h>
+
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -67,6 +71,47 @@ static_assert(Fails(std::string_view("A12\0"
                                      "456789",
                                      10),
                     Fault::NulByte, 0));
+
+// What each kind's numbers tell, a wrong check digit read as it stands; the rest tell nothing.
+constexpr bool Tells(std::string_view Text, const nadrevo::Facts &Expected)
+{
+    const std::optional<nadrevo::Facts> Told = nadrevo::Decode(Text).Facts;
+    return Told && Told->Format == Expected.Format && Told->Letter == Expected.Letter &&
+           Told->Sex == Expected.Sex && Told->Category == Expected.Category &&
+           Told->Rules == Expected.Rules && Told->Serial == Expected.Serial &&
+           Told->CheckDigit == Expected.CheckDigit;
+}
+
+using nadrevo::Category;
+using nadrevo::ResidentFormat;
+using nadrevo::RulesPassed;
+using nadrevo::Sex;
+constexpr auto NoFormat = ResidentFormat::None;
+constexpr auto NoRules = RulesPassed::None;
+
+static_assert(nadrevo::Decode("A123456789").Facts->Sex == Sex::Male);
+static_assert(Tells("I231459234",
+                    {NoFormat, 'I', Sex::Female, Category::None, NoRules, "3145923", 4}));
+static_assert(Tells("Z100000009",
+                    {NoFormat, 'Z', Sex::Male, Category::None, NoRules, "0000000", 9}));
+static_assert(Tells(" F981234560\r", {ResidentFormat::Current, 'F', Sex::Female,
+                                      Category::HongKongMacao, NoRules, "123456", 0}));
+static_assert(Tells("A800000014", {ResidentFormat::Current, 'A', Sex::Male, Category::Foreign,
+                                   NoRules, "000001", 4}));
+static_assert(Tells("HC12345676", {ResidentFormat::Earlier, 'H', Sex::Male,
+                                   Category::EarlierForeign, NoRules, "1234567", 6}));
+static_assert(Tells("HB12345674", {ResidentFormat::Earlier, 'H', Sex::Female,
+                                   Category::EarlierNationalOrChinese, NoRules, "1234567", 4}));
+static_assert(Tells("04595252",
+                    {NoFormat, 0, Sex::Either, Category::None, RulesPassed::CurrentOnly, {}, 2}));
+static_assert(Tells(
+    "10458574", {NoFormat, 0, Sex::Either, Category::None, RulesPassed::CurrentAndLegacy, {}, 4}));
+static_assert(Tells("04595253",
+                    {NoFormat, 0, Sex::Either, Category::None, RulesPassed::Neither, {}, 3}));
+static_assert(Tells("AB12345678901234", {}) && Tells("/U.5+A33", {}) && Tells("123", {}));
+// A number with a character out of place, or of the wrong length, tells nothing.
+static_assert(!nadrevo::Decode("Z10000000").Facts && !nadrevo::Decode("z100000007").Facts);
+static_assert(!nadrevo::Decode("Z1000000x7").Facts && !nadrevo::Decode("").Facts);
 
 // Judging, decoding and naming throw nothing, whatever the text.
 constexpr std::string_view Any;

@@ -1,8 +1,10 @@
 #pragma once
 
 /// @file
-/// Decoding numbers: what each kind's numbers tell.
+/// Decoding numbers: what a number tells (Facts, in `<nadrevo/kind.h>`), the facts in words and
+/// codes, and how its check digit is found.
 
+#include <nadrevo/detail/facts.h>
 #include <nadrevo/validate.h>
 
 #include <array>
@@ -14,40 +16,6 @@
 #include <type_traits>
 
 NADREVO_BEGIN_NAMESPACE
-
-/// The format of a resident number.
-enum class ResidentFormat : std::uint8_t
-{
-    None,
-    /// Issued since 2021-01-02.
-    Current,
-    /// Valid until 2030-12-31.
-    Earlier,
-};
-
-/// The check rules a business number passes; None for other kinds.
-enum class RulesPassed : std::uint8_t
-{
-    None,
-    Neither,
-    CurrentOnly,
-    CurrentAndLegacy,
-};
-
-/// What a number tells; None, Either, 0 or empty where its kind tells nothing of the sort.
-struct Facts
-{
-    ResidentFormat Format = ResidentFormat::None;
-    /// The region letter, 'A' to 'Z'; its region is Regions()[Letter - 'A'].
-    char Letter = 0;
-    nadrevo::Sex Sex = nadrevo::Sex::Either;
-    nadrevo::Category Category = nadrevo::Category::None;
-    RulesPassed Rules = RulesPassed::None;
-    /// A view into the number.
-    std::string_view Serial{};
-    /// -1 for kinds without one.
-    int CheckDigit = -1;
-};
 
 /// The phrases of the facts, as nadrevo-cli shows them, in the language In; empty for None and
 /// Either.
@@ -83,8 +51,13 @@ struct Decoding
     std::optional<nadrevo::Facts> Facts{};
 };
 
-/// Validates Text as any kind, and tells what it can of it.
-[[nodiscard]] Decoding Decode(std::string_view Text NADREVO_LIFETIMEBOUND) noexcept;
+/// Validates Text as any kind, and tells what it can of it. Usable in constant expressions:
+/// static_assert(nadrevo::Decode("A123456789").Facts->Sex == nadrevo::Sex::Male).
+[[nodiscard]] constexpr Decoding Decode(std::string_view Text NADREVO_LIFETIMEBOUND) noexcept
+{
+    const Validation Check = Validate(Text);
+    return {Check, detail::DecodeNumber(Check)};
+}
 
 /// A decoding of a temporary string would view a text that is gone: refused, as for Validate.
 template <class TString, std::enable_if_t<std::is_same_v<TString, std::string>, int> = 0>

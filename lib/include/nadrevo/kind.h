@@ -1,7 +1,7 @@
 #pragma once
 
 /// @file
-/// The kinds of number libnadrevo knows, and the tables behind them.
+/// The kinds of number libnadrevo knows, the tables behind them, and what their numbers tell.
 
 #include <nadrevo/common.h>
 #include <nadrevo/language.h>
@@ -198,5 +198,40 @@ struct ResidentCategory
 };
 
 [[nodiscard]] Table<ResidentCategory> ResidentCategories() noexcept;
+
+/// The format of a resident number.
+enum class ResidentFormat : std::uint8_t
+{
+    None,
+    /// Issued since 2021-01-02.
+    Current,
+    /// Valid until 2030-12-31.
+    Earlier,
+};
+
+/// The check rules a business number passes; None for other kinds.
+enum class RulesPassed : std::uint8_t
+{
+    None,
+    Neither,
+    CurrentOnly,
+    CurrentAndLegacy,
+};
+
+/// What a number tells, as Decode reads it (`<nadrevo/decode.h>`); None, Either, 0 or empty
+/// where its kind tells nothing of the sort.
+struct Facts
+{
+    ResidentFormat Format = ResidentFormat::None;
+    /// The region letter, 'A' to 'Z'; its region is Regions()[Letter - 'A'].
+    char Letter = 0;
+    nadrevo::Sex Sex = nadrevo::Sex::Either;
+    nadrevo::Category Category = nadrevo::Category::None;
+    RulesPassed Rules = RulesPassed::None;
+    /// A view into the number.
+    std::string_view Serial{};
+    /// -1 for kinds without one.
+    int CheckDigit = -1;
+};
 
 NADREVO_END_NAMESPACE
