@@ -39,10 +39,12 @@ std::uint64_t Draw(const DrawOptions &Filter, TDigitSource &Source, TNumberText 
     const std::uint64_t SerialValue = DrawSerial(Source, Serial);
     const auto Letters = static_cast<std::int32_t>(Filter.Regions.size());
     const std::uint64_t Letter = Letters > 1 ? static_cast<std::uint64_t>(Source.Draw(Letters)) : 0;
+    // The drawn sex is kept as a value, not tested: a branch on a coin toss is mispredicted every
+    // other number.
     const bool Open = Filter.Sex == nadrevo::Sex::Either;
-    const bool Male = Open ? Source.Draw(2) == 0 : Filter.Sex == nadrevo::Sex::Male;
-    const std::uint64_t Sex = Open && !Male ? 1 : 0;
-    const int SexDigit = Male ? 1 : 2;
+    const std::int32_t Female = Open ? Source.Draw(2) : Filter.Sex == nadrevo::Sex::Female;
+    const auto Sex = static_cast<std::uint64_t>(Open ? Female : 0);
+    const int SexDigit = 1 + Female;
     ComposeLetterNumber(Filter.Regions[Letter], static_cast<char>('0' + SexDigit), SexDigit, Serial,
                         Text);
     return ((Letter << SexBits(Filter)) + Sex) * Serials + SerialValue;
