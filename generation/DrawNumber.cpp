@@ -21,11 +21,9 @@ std::uint64_t DrawAnyIndex(TDigitSource &Source, std::uint64_t Capacity)
 
 } // namespace
 
-std::uint64_t DrawNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
-                         TNumberText &Text)
+std::uint64_t DrawAnyNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
+                            TNumberText &Text)
 {
-    if (Kind.Draw)
-        return Kind.Draw(Filter, Source, Text);
     const std::uint64_t Index = DrawAnyIndex(Source, Kind.Capacity(Filter));
     Kind.Compose(Filter, Index, Text);
     return Index;

@@ -87,9 +87,17 @@ struct TKind : TRule, TDrawing
     bool Takes(TKindOption Option) const { return (Options & Option) != 0; }
 };
 
-// Sets Text to a number of Kind drawn from Source, and returns its index.
-std::uint64_t DrawNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
-                         TNumberText &Text);
+// The same for a kind without a draw of its own: every index equally likely.
+std::uint64_t DrawAnyNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
+                            TNumberText &Text);
+
+// Sets Text to a number of Kind drawn from Source, and returns its index. Inline, so that a
+// stream's next number takes one call, the kind's draw, rather than three.
+inline std::uint64_t DrawNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
+                                TNumberText &Text)
+{
+    return Kind.Draw ? Kind.Draw(Filter, Source, Text) : DrawAnyNumber(Kind, Filter, Source, Text);
+}
 
 } // namespace detail
 NADREVO_END_NAMESPACE

@@ -16,12 +16,8 @@ TNumberStream::TNumberStream(const TKind &Kind, const DrawOptions &Filter, std::
     Offset = (FirstIndex + Capacity - (*Shuffle)(0)) % Capacity;
 }
 
-bool TNumberStream::Next(TNumberText &Text)
+bool TNumberStream::NextUnique(TNumberText &Text)
 {
-    if (!Shuffle) {
-        DrawNumber(Kind, Filter, Source, Text);
-        return true;
-    }
     if (Drawn == Capacity)
         return false;
     Kind.Compose(Filter, ((*Shuffle)(Drawn++) + Offset) % Capacity, Text);

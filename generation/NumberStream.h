@@ -21,12 +21,21 @@ class TNumberStream
     TNumberStream(const TKind &Kind, const DrawOptions &Filter, std::uint32_t Seed, bool Unique);
 
     // Sets Text to the next number; false, with Text untouched, for a unique stream that has
-    // given every number.
-    bool Next(TNumberText &Text);
+    // given every number. Inline, with the draw's dispatch, as a generator's Next is little else.
+    bool Next(TNumberText &Text)
+    {
+        if (!Shuffle) {
+            DrawNumber(Kind, Filter, Source, Text);
+            return true;
+        }
+        return NextUnique(Text);
+    }
 
     bool Exhausted() const { return Shuffle && Drawn == Capacity; }
 
   private:
+    bool NextUnique(TNumberText &Text);
+
     const TKind &Kind;
     DrawOptions Filter;
     std::uint64_t Capacity;
