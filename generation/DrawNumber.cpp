@@ -21,12 +21,10 @@ std::uint64_t DrawAnyIndex(TDigitSource &Source, std::uint64_t Capacity)
 
 } // namespace
 
-std::uint64_t DrawAnyNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
-                            TNumberText &Text)
+void DrawAnyNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
+                   TNumberText &Text)
 {
-    const std::uint64_t Index = DrawAnyIndex(Source, Kind.Capacity(Filter));
-    Kind.Compose(Filter, Index, Text);
-    return Index;
+    Kind.Compose(Filter, DrawAnyIndex(Source, Kind.Capacity(Filter)), Text);
 }
 
 } // namespace detail

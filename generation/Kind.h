@@ -69,10 +69,9 @@ struct TDrawing
     // The index at which Compose gives Number under Filter: its inverse, for a number of the
     // filter's whose characters fit the shape, its check digit aside.
     std::uint64_t (*Index)(const DrawOptions &Filter, std::string_view Number);
-    // Sets Text to a number drawn from Source, and returns its index; null for every index
-    // equally likely.
-    std::uint64_t (*Draw)(const DrawOptions &Filter, TDigitSource &Source,
-                          TNumberText &Text) = nullptr;
+    // Sets Text to a number drawn from Source; null for every index equally likely. Its index
+    // is not worked out with it, since only a unique run's first number needs it (Index).
+    void (*Draw)(const DrawOptions &Filter, TDigitSource &Source, TNumberText &Text) = nullptr;
     // The terms of the check sum of a number whose characters fit the shape, with the divisor
     // under the rule; null for a kind without a check digit.
     CheckSum (*Sum)(std::string_view Number, nadrevo::BusinessRule Rule) = nullptr;
@@ -88,15 +87,18 @@ struct TKind : TRule, TDrawing
 };
 
 // The same for a kind without a draw of its own: every index equally likely.
-std::uint64_t DrawAnyNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
-                            TNumberText &Text);
+void DrawAnyNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
+                   TNumberText &Text);
 
-// Sets Text to a number of Kind drawn from Source, and returns its index. Inline, so that a
-// stream's next number takes one call, the kind's draw, rather than three.
-inline std::uint64_t DrawNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
-                                TNumberText &Text)
+// Sets Text to a number of Kind drawn from Source. Inline, so that a stream's next number takes
+// one call, the kind's draw, rather than three.
+inline void DrawNumber(const TKind &Kind, const DrawOptions &Filter, TDigitSource &Source,
+                       TNumberText &Text)
 {
-    return Kind.Draw ? Kind.Draw(Filter, Source, Text) : DrawAnyNumber(Kind, Filter, Source, Text);
+    if (Kind.Draw)
+        Kind.Draw(Filter, Source, Text);
+    else
+        DrawAnyNumber(Kind, Filter, Source, Text);
 }
 
 } // namespace detail

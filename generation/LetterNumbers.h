@@ -5,6 +5,7 @@
 #include "generation/Regions.h"
 
 #include <string_view>
+#include <utility>
 
 NADREVO_BEGIN_NAMESPACE
 namespace detail {
@@ -55,17 +56,19 @@ inline void ComposeLetterNumber(char Letter, char Second, int SecondValue,
     ComposeLetterNumber(Letter, LetterTerm(Letter), Second, SecondValue, Serial, Text);
 }
 
-// Sets Serial to seven digits drawn one after the other, as the window draws them, and returns
-// them as one decimal value.
-inline std::uint32_t DrawSerial(TDigitSource &Source, TSerialDigits &Serial)
+// The serial digits' draws, spelt out digit by digit: as a loop, -O3 vectorizes them, and SSE2
+// takes three multiplications for each of 64 bits, which made a number a fifth slower.
+template <std::size_t... I>
+void DrawDigits(const TDigitSource &Source, TSerialDigits &Serial, std::index_sequence<I...>)
 {
-    std::uint32_t Value = 0;
-    for (std::size_t I = 0; I < Serial.size(); ++I) {
-        Serial[I] = Source.Ahead(I) % 10;
-        Value = Value * 10 + static_cast<std::uint32_t>(Serial[I]);
-    }
+    ((Serial[I] = Source.Ahead(I) % 10), ...);
+}
+
+// Sets Serial to seven digits drawn one after the other, as the window draws them.
+inline void DrawSerial(TDigitSource &Source, TSerialDigits &Serial)
+{
+    DrawDigits(Source, Serial, std::make_index_sequence<std::tuple_size_v<TSerialDigits>>{});
     Source.Skip(Serial.size());
-    return Value;
 }
 
 // The decimal value of the digits of Number from First to Last.

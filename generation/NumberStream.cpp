@@ -11,7 +11,8 @@ TNumberStream::TNumberStream(const TKind &Kind, const DrawOptions &Filter, std::
     if (!Unique)
         return;
     TNumberText First;
-    const std::uint64_t FirstIndex = DrawNumber(Kind, Filter, Source, First);
+    DrawNumber(Kind, Filter, Source, First);
+    const std::uint64_t FirstIndex = Kind.Index(Filter, First.View());
     Shuffle.emplace(Capacity, Mix64(Seed));
     Offset = (FirstIndex + Capacity - (*Shuffle)(0)) % Capacity;
 }

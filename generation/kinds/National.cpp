@@ -33,21 +33,19 @@ std::uint64_t Index(const DrawOptions &Filter, std::string_view Number)
 
 // As the window draws for a Generate: the seven serial digits, and then, where the filter leaves
 // them open, the letter and the sex.
-std::uint64_t Draw(const DrawOptions &Filter, TDigitSource &Source, TNumberText &Text)
+void Draw(const DrawOptions &Filter, TDigitSource &Source, TNumberText &Text)
 {
     TSerialDigits Serial;
-    const std::uint64_t SerialValue = DrawSerial(Source, Serial);
+    DrawSerial(Source, Serial);
     const auto Letters = static_cast<std::int32_t>(Filter.Regions.size());
     const std::uint64_t Letter = Letters > 1 ? static_cast<std::uint64_t>(Source.Draw(Letters)) : 0;
     // The drawn sex is kept as a value, not tested: a branch on a coin toss is mispredicted every
     // other number.
     const bool Open = Filter.Sex == nadrevo::Sex::Either;
     const std::int32_t Female = Open ? Source.Draw(2) : Filter.Sex == nadrevo::Sex::Female;
-    const auto Sex = static_cast<std::uint64_t>(Open ? Female : 0);
     const int SexDigit = 1 + Female;
     ComposeLetterNumber(Filter.Regions[Letter], static_cast<char>('0' + SexDigit), SexDigit, Serial,
                         Text);
-    return ((Letter << SexBits(Filter)) + Sex) * Serials + SerialValue;
 }
 
 } // namespace
