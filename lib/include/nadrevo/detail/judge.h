@@ -59,7 +59,10 @@ constexpr bool IsControl(char Character)
 }
 
 // Text without the blanks around it: spaces, tabs and U+3000, and a carriage return at its end.
-constexpr std::string_view TrimBlanks(std::string_view Text)
+// The helpers a check of a number always calls are inlined: in WebAssembly a string view passed to
+// or returned by a call goes through memory, written in halves and read whole, which stalls the
+// processor, and a check called from JavaScript took 1.6 times as long.
+[[gnu::always_inline]] constexpr std::string_view TrimBlanks(std::string_view Text)
 {
     if (!Text.empty() && IsPrintableAscii(Text.front()) && IsPrintableAscii(Text.back()))
         return Text;
@@ -173,7 +176,7 @@ class TJudge
     // The kind the first characters and the length call for, or none after a fault. A kind is
     // told by what its first characters stand for, so that a lower-case or a full-width letter is
     // named as the kind's character out of place.
-    constexpr const TRule *Recognise() const
+    [[gnu::always_inline]] constexpr const TRule *Recognise() const
     {
         const TRecognised Found =
             RecogniseBy(Folded(Character(0)), Characters.Count < 2 ? '\0' : Folded(Character(1)),

@@ -255,8 +255,8 @@ inline constexpr TRule DonationCodeRule =
     MakeRule(nadrevo::Kind::DonationCode, DonationCodeShape, {nullptr, DonationCodeShortest, 7},
              TCheck::None, DonationCodeShortest);
 
-constexpr std::uint16_t TRule::CheckDigits(std::string_view Number,
-                                           nadrevo::BusinessRule Rule) const
+[[gnu::always_inline]] constexpr std::uint16_t TRule::CheckDigits(std::string_view Number,
+                                                                  nadrevo::BusinessRule Rule) const
 {
     switch (Check) {
     case TCheck::None:
