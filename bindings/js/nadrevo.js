@@ -458,27 +458,29 @@ function listValidation(number, kind, fault, message) {
 // and making each took two thirds of the time a record of an invalid number took. JSON.stringify
 // and node's console.log show it as the plain record it stands for; toJSON() gives that record.
 class Invalid {
-    #text;
-    #judge;
-    #message = null;
+    // What the message is made from: the text, or with a call's options { text, judge }; once
+    // read, { message }, made once: an own property would be defined in several times the time.
+    // One field, not three: a record is made a million times and most are never read, and with
+    // three an invalid number's record took two fifths longer.
+    #held;
 
-    constructor(number, input, kind, fault, text, judge) {
+    constructor(number, input, kind, fault, held) {
         this.number = number;
         if (input !== undefined) this.input = input;
         this.valid = false;
         this.kind = kindName(kind);
         this.reason = faultCodes[fault];
-        this.#text = text;
-        this.#judge = judge;
+        this.#held = held;
     }
 
-    // Made once: an own property would be defined in several times the time.
     get message() {
-        if (this.#message === null) {
-            const at = roomFor(this.#text.length);
-            this.#message = messageOf(at, writeText(this.#text, at), this.#judge);
-        }
-        return this.#message;
+        const held = this.#held;
+        if (held.message !== undefined) return held.message;
+        const { text, judge } = typeof held === 'string' ? { text: held, judge: everyKind } : held;
+        const at = roomFor(text.length);
+        const message = messageOf(at, writeText(text, at), judge);
+        this.#held = { message };
+        return message;
     }
 
     toJSON() {
@@ -491,7 +493,7 @@ class Invalid {
 
     // The same record, of a cleaned text, with the text as typed beside its number.
     static withInput(record, input) {
-        const copy = new Invalid(record.number, input, -1, 0, record.#text, record.#judge);
+        const copy = new Invalid(record.number, input, -1, 0, record.#held);
         copy.kind = record.kind;
         copy.reason = record.reason;
         return copy;
@@ -499,6 +501,10 @@ class Invalid {
 }
 
 const everyKind = { kinds: 0, rule: 0, clean: false, language: 0 };
+
+// What an invalid record's message is made from: the text, with the options where they are not
+// the default.
+const heldFor = (text, judge) => (judge === everyKind ? text : { text, judge });
 
 function validateList(texts, judge) {
     const results = new Array(texts.length);
@@ -529,7 +535,7 @@ function validateList(texts, judge) {
             results[first + i] =
                 fault < 0
                     ? listValidation(number, fields[field], fault, null)
-                    : new Invalid(number, undefined, fields[field], fault, part[i], judge);
+                    : new Invalid(number, undefined, fields[field], fault, heldFor(part[i], judge));
             at += bytes;
         }
     }
@@ -547,7 +553,7 @@ function validateOne(text, judge) {
     const number = trimmed(text, at, bytes, fields[record + 2], fields[record + 3]);
     return fault < 0
         ? validation(number, fields[record], fault, null)
-        : new Invalid(number, undefined, fields[record], fault, text, judge);
+        : new Invalid(number, undefined, fields[record], fault, heldFor(text, judge));
 }
 
 // The text as the library cleans what people paste; one too long to read, or not a string,
