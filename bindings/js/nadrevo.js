@@ -1187,21 +1187,25 @@ function regions(options) {
 // build wrote it beside the module.
 const version = wasm.version;
 
-// Each call that the module fails for want of memory is a RangeError, and the module is as it was
-// before the call.
-// Every call takes two arguments at most, which are passed as they are, for speed.
-function guarded(call) {
-    return function (first, second) {
-        if (!prepared) prepare();
-        try {
-            return call(first, second);
-        } catch (error) {
-            throw wasm.abandoned(error) ? outOfMemory() : error;
-        }
-    };
+// The call's result for the arguments; each call that the module fails for want of memory is a
+// RangeError, and the module is as it was before the call. Every call takes two arguments at
+// most, which are passed as they are, for speed.
+function guardedCall(call, first, second) {
+    if (!prepared) prepare();
+    try {
+        return call(first, second);
+    } catch (error) {
+        throw wasm.abandoned(error) ? outOfMemory() : error;
+    }
 }
 
-const safeValidate = guarded(validate);
+function guarded(call) {
+    return (first, second) => guardedCall(call, first, second);
+}
+
+// validate's own, so that the function it calls is known where it is inlined: the call inside
+// guarded's wrappers sees every call's function, and is inlined for none.
+const safeValidate = (texts, options) => guardedCall(validate, texts, options);
 const safeDecode = guarded(decode);
 const safeCheckSum = guarded(checkSum);
 const safeComplete = guarded(complete);
