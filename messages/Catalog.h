@@ -211,25 +211,25 @@ struct TEntry
 // English ones keep the names nadrevo-cli has always printed.
 inline constexpr TEntry Entries[] = {
     {TText::Blank, "is blank", "是空白的"},
-    {TText::TooLong, "is {1} bytes long", "長達 {1} 個位元組"},
+    {TText::TooLong, "is {1} bytes long", "長達{1}個位元組"},
     {TText::NulByte, "contains a NUL byte", "含有 NUL 位元組"},
     {TText::NotUtf8, "is not UTF-8 text", "不是 UTF-8 文字"},
-    {TText::ControlCharacter, "contains the control character {1}", "含有控制字元 {1}"},
+    {TText::ControlCharacter, "contains the control character {1}", "含有控制字元{1}"},
     {TText::InvisibleCharacter, "contains the invisible character {1} ({2})",
-     "含有看不見的字元 {1}（{2}）"},
-    {TText::LengthNot, "{1} characters long, not {2}", "長度為 {1} 個字元，應為 {2}"},
-    {TText::LengthNotOne, "{1} character long, not {2}", "長度為 {1} 個字元，應為 {2}"},
-    {TText::LengthRange, "{1} to {2}", "{1} 到 {2}"},
+     "含有看不見的字元{1}（{2}）"},
+    {TText::LengthNot, "{1} characters long, not {2}", "長度為{1}個字元，應為{2}"},
+    {TText::LengthNotOne, "{1} character long, not {2}", "長度為{1}個字元，應為{2}"},
+    {TText::LengthRange, "{1} to {2}", "{1}到{2}"},
     {TText::LengthNoKind, "{1} characters long, which fits no kind",
-     "長度為 {1} 個字元，不符合任何種類"},
+     "長度為{1}個字元，不符合任何種類"},
     {TText::LengthNoKindOne, "{1} character long, which fits no kind",
-     "長度為 {1} 個字元，不符合任何種類"},
-    {TText::Character, "character {1} '{2}' is not {3}", "第 {1} 個字元「{2}」不是{3}"},
-    {TText::DidYouMean, "; did you mean {1}?", "，是否要輸入 {1}？"},
-    {TText::CheckDigit, "check digit {1} should be {2}", "檢查碼應為 {2}，不是 {1}"},
+     "長度為{1}個字元，不符合任何種類"},
+    {TText::Character, "character {1} '{2}' is not {3}", "第{1}個字元「{2}」不是{3}"},
+    {TText::DidYouMean, "; did you mean {1}?", "，是否要輸入{1}？"},
+    {TText::CheckDigit, "check digit {1} should be {2}", "檢查碼應為{2}，不是{1}"},
     {TText::ListComma, ", ", "、"},
-    {TText::ListOr, " or ", " 或 "},
-    {TText::ListAnd, " and ", " 和 "},
+    {TText::ListOr, " or ", "或"},
+    {TText::ListAnd, " and ", "和"},
     {TText::KindNotAccepted, "a {1} number, not a kind asked for", "是{1}，不是所要的種類"},
 
     {TText::ClassDigit, "a digit", "數字"},
@@ -244,12 +244,12 @@ inline constexpr TEntry Entries[] = {
     {TText::ClassAfterLetter, "1, 2, 8, 9 or a capital letter", "1、2、8、9 或大寫字母"},
 
     {TText::CompleteLengthNoKind, "{1} characters long, which fits no kind with a check digit",
-     "長度為 {1} 個字元，不符合任何有檢查碼的種類"},
+     "長度為{1}個字元，不符合任何有檢查碼的種類"},
     {TText::CompleteLengthNoKindOne, "{1} character long, which fits no kind with a check digit",
-     "長度為 {1} 個字元，不符合任何有檢查碼的種類"},
+     "長度為{1}個字元，不符合任何有檢查碼的種類"},
     {TText::CompleteNoCheckDigit, "a {1} number, which has no check digit", "是{1}，沒有檢查碼"},
-    {TText::CompleteMoreDigits, "{1} more digits needed", "還要 {1} 位數字"},
-    {TText::CompleteMoreDigit, "{1} more digit needed", "還要 {1} 位數字"},
+    {TText::CompleteMoreDigits, "{1} more digits needed", "還要{1}位數字"},
+    {TText::CompleteMoreDigit, "{1} more digit needed", "還要{1}位數字"},
     {TText::CompleteKindsNoCheckDigit, "{1} numbers have no check digit", "{1}沒有檢查碼"},
     {TText::CompleteNoKind, "no kind to complete as", "沒有要補上檢查碼的種類"},
 
@@ -267,20 +267,20 @@ inline constexpr TEntry Entries[] = {
     {TText::BadCategories, "categories must be digits 0 to 9, none twice",
      "類別須為數字 0 到 9，不得重複"},
     {TText::UniqueInvalid, "unique does not go with invalid", "unique 不能與 invalid 並用"},
-    {TText::NoKindNamed, "no kind {1}; the kinds are {2}", "沒有 {1} 這個種類；種類有 {2}"},
+    {TText::NoKindNamed, "no kind {1}; the kinds are {2}", "沒有{1}這個種類；種類有{2}"},
     {TText::NoRegionNamed,
      "no region {1}; give a letter A to Z, a list text such as 台中市(B), a position 0 to 21, all, "
      "issued or any",
-     "沒有 {1} 這個地區；請輸入字母 A 到 Z、清單上的文字（如 台中市(B)）、位置 0 到 21、all、"
+     "沒有{1}這個地區；請輸入字母 A 到 Z、清單上的文字（如「台中市(B)」）、位置 0 到 21、all、"
      "issued 或 any"},
-    {TText::MustBeNot, "{1} must be {2}, not {3}", "{1} 須為 {2}，不是 {3}"},
-    {TText::NoSuchOption, "no option {1}; {2} takes {3}", "沒有 {1} 這個選項；{2} 可用的有 {3}"},
+    {TText::MustBeNot, "{1} must be {2}, not {3}", "{1}須為{2}，不是{3}"},
+    {TText::NoSuchOption, "no option {1}; {2} takes {3}", "沒有{1}這個選項；{2}可用的有{3}"},
     {TText::TakesNone, "none", "無"},
     {TText::ValueDigit, "a digit 0 to 9", "數字 0 到 9"},
-    {TText::ValueWholeNumber, "a whole number from {1} to {2}", "{1} 到 {2} 的整數"},
+    {TText::ValueWholeNumber, "a whole number from {1} to {2}", "{1}到{2}的整數"},
     {TText::UniqueTooFew,
      "unique: the options allow {1} distinct {2} numbers, fewer than count {3}",
-     "unique：這些選項只有 {1} 個不同的{2}號碼，少於 count {3}"},
+     "unique：這些選項只有{1}個不同的{2}，少於 count {3}"},
 
     {TText::KindNational, "national", "國民身分證統一編號"},
     {TText::KindResident, "resident", "外來人口統一證號（新式）"},
@@ -401,10 +401,10 @@ inline constexpr TEntry Entries[] = {
     {TText::CliOfKind, " {1}", "（{1}）"},
     {TText::CliBecause, ": {1}", "：{1}"},
     {TText::CliTyped, " (typed \"{1}\")", "（輸入為「{1}」）"},
-    {TText::CliArgument, "argument {1} {2}", "第 {1} 個參數{2}"},
-    {TText::CliLine, "line {1} {2}", "第 {1} 行{2}"},
-    {TText::CliArgumentNumber, "argument {1} \"{2}\": {3}", "第 {1} 個參數「{2}」：{3}"},
-    {TText::CliLineNumber, "line {1} \"{2}\": {3}", "第 {1} 行「{2}」：{3}"},
+    {TText::CliArgument, "argument {1} {2}", "第{1}個參數{2}"},
+    {TText::CliLine, "line {1} {2}", "第{1}行{2}"},
+    {TText::CliArgumentNumber, "argument {1} \"{2}\": {3}", "第{1}個參數「{2}」：{3}"},
+    {TText::CliLineNumber, "line {1} \"{2}\": {3}", "第{1}行「{2}」：{3}"},
     {TText::CliNoNumbers, "no numbers: give them as arguments, or one a line on standard input",
      "沒有號碼：請以參數給出，或由標準輸入每行一個"},
     {TText::CliFieldKind, "kind", "種類"},
@@ -450,23 +450,69 @@ constexpr std::string_view KindText(Kind Of, Language In)
     return CatalogText(TextAfter(TText::KindNational, static_cast<std::size_t>(Of)), In);
 }
 
+// Whether Chinese sets a space between two characters: between a Chinese character and an ASCII
+// letter, digit or sign, as Taiwanese technical writing spaces them, and nowhere else (not
+// between Chinese characters, nor beside full-width punctuation). The Chinese entries are
+// written without those spaces beside their placeholders, and AppendText puts them in, since
+// only the values tell which script stands there.
+constexpr bool SpacedInChinese(char32_t Before, char32_t After)
+{
+    const auto Han = [](char32_t Code) {
+        return (Code >= 0x3400 && Code <= 0x9FFF) || (Code >= 0xF900 && Code <= 0xFAFF) ||
+               (Code >= 0x20000 && Code <= 0x3FFFF);
+    };
+    const auto Ascii = [](char32_t Code) { return Code > 0x20 && Code < 0x7F; };
+    return (Han(Before) && Ascii(After)) || (Ascii(Before) && Han(After));
+}
+
+// The first and the last character of a text; 0 where there is none or it is broken.
+constexpr char32_t FirstCharacter(std::string_view Text)
+{
+    const std::size_t Length = Utf8SequenceLength(Text);
+    return Length == 0 ? 0 : Utf8CodePoint(Text.substr(0, Length));
+}
+
+constexpr char32_t LastCharacter(std::string_view Text)
+{
+    std::size_t At = Text.size();
+    while (At > 0 && Text.size() - At < 4 &&
+           (static_cast<unsigned char>(Text[At - 1]) & 0xC0) == 0x80)
+        --At;
+    if (At == 0)
+        return 0;
+    --At;
+    return Utf8SequenceLength(Text.substr(At)) == Text.size() - At ? FirstCharacter(Text.substr(At))
+                                                                   : 0;
+}
+
+// Appends Piece to Out; in Chinese with a space first where what was written since From ends,
+// and Piece begins, as SpacedInChinese says.
+inline void AppendSpaced(std::string &Out, std::size_t From, std::string_view Piece, Language In)
+{
+    if (In == Language::TraditionalChinese && Out.size() > From &&
+        SpacedInChinese(LastCharacter(Out), FirstCharacter(Piece)))
+        Out.push_back(' ');
+    Out.append(Piece);
+}
+
 // Appends the entry to Out with each placeholder {N} replaced by the Nth of Values.
 inline void AppendText(std::string &Out, TText Id, Language In,
                        std::initializer_list<std::string_view> Values = {})
 {
     const std::string_view Text = CatalogText(Id, In);
+    const std::size_t Start = Out.size();
     std::size_t From = 0;
     for (std::size_t At; (At = Text.find('{', From)) != std::string_view::npos; From = At + 3) {
-        Out.append(Text.substr(From, At - From));
+        AppendSpaced(Out, Start, Text.substr(From, At - From), In);
         const auto Index = static_cast<std::size_t>(Text[At + 1] - '1');
         if (Index < Values.size())
-            Out.append(Values.begin()[Index]);
+            AppendSpaced(Out, Start, Values.begin()[Index], In);
     }
-    Out.append(Text.substr(From));
+    AppendSpaced(Out, Start, Text.substr(From), In);
 }
 
 // The names as the language lists them: "a, b or c" (Last ListOr) or "a, b and c" (ListAnd);
-// "a、b 或 c" in Chinese.
+// "a、b 或 c" in Chinese, and "甲、乙或丙".
 template <class TNames>
 std::string ListText(const TNames &Names, Language In, TText Last = TText::ListOr)
 {
@@ -474,8 +520,9 @@ std::string ListText(const TNames &Names, Language In, TText Last = TText::ListO
     std::size_t I = 0;
     for (const auto &Name : Names) {
         if (I > 0)
-            Text += CatalogText(I + 1 == std::size(Names) ? Last : TText::ListComma, In);
-        Text += Name;
+            AppendSpaced(Text, 0,
+                         CatalogText(I + 1 == std::size(Names) ? Last : TText::ListComma, In), In);
+        AppendSpaced(Text, 0, Name, In);
         ++I;
     }
     return Text;

@@ -53,10 +53,12 @@ std::string DigitList(std::uint16_t Bits, Language In)
     int Left = std::popcount(Bits);
     for (int Digit = 0; Digit < 10; ++Digit)
         if ((Bits & CheckDigitBit(Digit)) != 0) {
-            Text += static_cast<char>('0' + Digit);
+            const char Shown = static_cast<char>('0' + Digit);
+            AppendSpaced(Text, 0, {&Shown, 1}, In);
             --Left;
             if (Left > 0)
-                Text += CatalogText(Left > 1 ? TText::ListComma : TText::ListOr, In);
+                AppendSpaced(Text, 0, CatalogText(Left > 1 ? TText::ListComma : TText::ListOr, In),
+                             In);
         }
     return Text;
 }
