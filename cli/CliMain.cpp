@@ -224,8 +224,8 @@ TCommandRun AddPerson(CLI::App &App)
                      "registered (in the place of the number's letter) or anywhere")
         ->type_name("WHERE")
         ->capture_default_str();
-    return [Command, Arguments](nadrevo::Language) {
-        return *Command ? RunPerson(*Arguments, stdout, stderr) : -1;
+    return [Command, Arguments](nadrevo::Language In) {
+        return *Command ? RunPerson(*Arguments, In, stdout, stderr) : -1;
     };
 }
 
@@ -236,8 +236,8 @@ TCommandRun AddCompany(CLI::App &App)
                    "representative, address, postal code, landline and founding date.");
     auto Arguments = std::make_shared<TGenerateArguments>();
     AddRunOptions(*Command, *Arguments, false);
-    return [Command, Arguments](nadrevo::Language) {
-        return *Command ? RunCompany(*Arguments, stdout, stderr) : -1;
+    return [Command, Arguments](nadrevo::Language In) {
+        return *Command ? RunCompany(*Arguments, In, stdout, stderr) : -1;
     };
 }
 
@@ -250,8 +250,8 @@ TCommandRun AddCheck(CLI::App &App)
     Command->add_option("--format", *Format, FormatList(false))
         ->type_name("FORMAT")
         ->capture_default_str();
-    return [Command, Format](nadrevo::Language) {
-        return *Command ? RunCheck(*Format, stdin, stdout, stderr) : -1;
+    return [Command, Format](nadrevo::Language In) {
+        return *Command ? RunCheck(*Format, In, stdin, stdout, stderr) : -1;
     };
 }
 

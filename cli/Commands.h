@@ -152,10 +152,13 @@ struct TPersonArguments
     std::string Address = "registered";
 };
 
-int RunPerson(const TPersonArguments &Arguments, std::FILE *Out, std::FILE *Err);
+int RunPerson(const TPersonArguments &Arguments, nadrevo::Language In, std::FILE *Out,
+              std::FILE *Err);
 
 // The company command's options are those of business numbers.
-int RunCompany(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err);
+int RunCompany(const TGenerateArguments &Arguments, nadrevo::Language In, std::FILE *Out,
+               std::FILE *Err);
 
 // Checks the people or companies of In, CSV with its header or JSON lines.
-int RunCheck(const std::string &Format, std::FILE *In, std::FILE *Out, std::FILE *Err);
+int RunCheck(const std::string &Format, nadrevo::Language Language, std::FILE *In, std::FILE *Out,
+             std::FILE *Err);

@@ -9,6 +9,8 @@
 #include <nadrevo/people.h>
 #include <nadrevo/workbook.h>
 
+#include "messages/Catalog.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -16,6 +18,11 @@
 #include <type_traits>
 
 namespace {
+
+using nadrevo::detail::AppendText;
+using nadrevo::detail::CatalogText;
+using nadrevo::detail::KindText;
+using nadrevo::detail::TText;
 
 // The fields of a record in a line of text, two spaces apart; the address stands for its parts.
 template <std::size_t N>
@@ -75,13 +82,14 @@ void WriteHeader(TOutput &Output, const TGenerateRun &Run,
 // Text gives a person's birth date in the Republic's calendar in words, as a form shows it.
 template <class TRecords>
 int WriteRun(TRecords &Made, const TGenerateRun &Run, const char *Command,
-             const std::string &CountText, std::FILE *Out, std::FILE *Err)
+             const std::string &CountText, nadrevo::Language In, std::FILE *Out, std::FILE *Err)
 {
-    if (Run.Unique && Run.Count > Made.Capacity())
-        return UsageError(Err, std::string(Command) + ": --unique: the options allow " +
-                                   std::to_string(Made.Capacity()) + " distinct " +
-                                   std::string(nadrevo::KindName(Run.Kind)) +
-                                   " numbers, fewer than --count " + CountText);
+    if (Run.Unique && Run.Count > Made.Capacity()) {
+        std::string Problem = std::string(Command) + ": ";
+        AppendText(Problem, TText::UniqueTooFew, In,
+                   {"--", std::to_string(Made.Capacity()), KindText(Run.Kind, In), CountText});
+        return UsageError(Err, Problem);
+    }
     StopOnInterrupt();
     TOutput Output(Out);
     const auto &Keys = nadrevo::RecordKeys(decltype(Made.Next()){});
@@ -145,8 +153,9 @@ ParseJsonRecord(std::string_view Line)
     return Fields;
 }
 
-void WriteDisagreement(TOutput &Output, TFormat Format, std::size_t Line, std::string_view Number,
-                       std::string_view Field, std::string_view Reason, std::string_view Message)
+void WriteDisagreement(TOutput &Output, TFormat Format, nadrevo::Language In, std::size_t Line,
+                       std::string_view Number, std::string_view Field, std::string_view Reason,
+                       std::string_view Message)
 {
     if (Format == TFormat::Jsonl) {
         TJsonLine Record(Output);
@@ -158,34 +167,39 @@ void WriteDisagreement(TOutput &Output, TFormat Format, std::size_t Line, std::s
         Record.End();
         return;
     }
-    Output.Write("line " + std::to_string(Line) + ": ");
+    std::string Told;
     if (!Number.empty())
-        Output.Write(nadrevo::Printable(Number) + ": ");
-    Output.Write(nadrevo::Printable(Message));
+        AppendText(Told.append(nadrevo::Printable(Number)), TText::CliBecause, In,
+                   {nadrevo::Printable(Message)});
+    std::string Text;
+    AppendText(Text, TText::CliRecordLine, In,
+               {std::to_string(Line), Number.empty() ? nadrevo::Printable(Message) : Told});
+    Output.Write(Text);
     Output.Write('\n');
 }
 
 // The run of person or company: generate's reading of the arguments, then the command's own.
 template <class TMake>
-int RunRecords(const TGenerateArguments &Arguments, const char *Command, std::FILE *Out,
-               std::FILE *Err, TMake Make)
+int RunRecords(const TGenerateArguments &Arguments, const char *Command, nadrevo::Language In,
+               std::FILE *Out, std::FILE *Err, TMake Make)
 {
-    const TGenerateRequest Request = ReadGenerateArguments(Arguments);
+    const TGenerateRequest Request = ReadGenerateArguments(Arguments, In);
     if (!Request.Run)
         return UsageError(Err, std::string(Command) + ": " + Request.Problem);
     std::string Problem;
     auto Made = Make(*Request.Run, Problem);
     if (!Made)
         return UsageError(Err, std::string(Command) + ": " + Problem);
-    return WriteRun(*Made, *Request.Run, Command, Arguments.Count, Out, Err);
+    return WriteRun(*Made, *Request.Run, Command, Arguments.Count, In, Out, Err);
 }
 
 } // namespace
 
-int RunPerson(const TPersonArguments &Arguments, std::FILE *Out, std::FILE *Err)
+int RunPerson(const TPersonArguments &Arguments, nadrevo::Language In, std::FILE *Out,
+              std::FILE *Err)
 {
     return RunRecords(
-        Arguments.Numbers, "person", Out, Err,
+        Arguments.Numbers, "person", In, Out, Err,
         [&](const TGenerateRun &Run, std::string &Problem) -> std::optional<nadrevo::People> {
             nadrevo::PersonOptions Options{.Of = Run.Kind, .Draw = Run.Draw, .Unique = Run.Unique};
             const auto View = [](const std::optional<std::string> &Text) {
@@ -193,28 +207,30 @@ int RunPerson(const TPersonArguments &Arguments, std::FILE *Out, std::FILE *Err)
             };
             Problem = nadrevo::ReadPersonTexts({View(Arguments.Born), View(Arguments.Age),
                                                 View(Arguments.AsOf), Arguments.Address},
-                                               "--", Options);
+                                               "--", Options, In);
             if (!Problem.empty())
                 return std::nullopt;
-            auto Made = nadrevo::MakePeople(Options, Run.Seed);
+            auto Made = nadrevo::MakePeople(Options, Run.Seed, In);
             Problem = Made.Problem;
             return std::move(Made.Made);
         });
 }
 
-int RunCompany(const TGenerateArguments &Arguments, std::FILE *Out, std::FILE *Err)
+int RunCompany(const TGenerateArguments &Arguments, nadrevo::Language In, std::FILE *Out,
+               std::FILE *Err)
 {
     return RunRecords(
-        Arguments, "company", Out, Err,
-        [](const TGenerateRun &Run, std::string &Problem) -> std::optional<nadrevo::Companies> {
+        Arguments, "company", In, Out, Err,
+        [In](const TGenerateRun &Run, std::string &Problem) -> std::optional<nadrevo::Companies> {
             auto Made =
-                nadrevo::MakeCompanies({.Rule = Run.Draw.Rule, .Unique = Run.Unique}, Run.Seed);
+                nadrevo::MakeCompanies({.Rule = Run.Draw.Rule, .Unique = Run.Unique}, Run.Seed, In);
             Problem = Made.Problem;
             return std::move(Made.Made);
         });
 }
 
-int RunCheck(const std::string &FormatName, std::FILE *In, std::FILE *Out, std::FILE *Err)
+int RunCheck(const std::string &FormatName, nadrevo::Language Language, std::FILE *In,
+             std::FILE *Out, std::FILE *Err)
 {
     const auto Format = ParseFormat(FormatName, false);
     if (!Format)
@@ -238,18 +254,20 @@ int RunCheck(const std::string &FormatName, std::FILE *In, std::FILE *Out, std::
         ++Index;
         if (Line->Text.empty() && Line->Length == 0)
             continue;
-        const auto Refuse = [&](std::string_view Message) {
+        const auto Refuse = [&](TText Id, std::initializer_list<std::string_view> Values = {}) {
             AllAgree = false;
-            WriteDisagreement(Output, *Format, Index, {}, {}, "record", Message);
+            std::string Message;
+            AppendText(Message, Id, Language, Values);
+            WriteDisagreement(Output, *Format, Language, Index, {}, {}, "record", Message);
         };
         if (Line->Text.empty()) {
-            Refuse("the line is too long to be a record");
+            Refuse(TText::CliRecordTooLong);
             continue;
         }
         if (Index == 1 && Line->Text.front() != '{') {
             const auto Keys = SplitCsv(Line->Text);
             if (!Keys) {
-                Refuse("the CSV header leaves a quote open");
+                Refuse(TText::CliHeaderQuoteOpen);
                 break;
             }
             Header = *Keys;
@@ -260,15 +278,18 @@ int RunCheck(const std::string &FormatName, std::FILE *In, std::FILE *Out, std::
         if (Json) {
             auto Parsed = ParseJsonRecord(Line->Text);
             if (!Parsed) {
-                Refuse("the line is not a JSON object");
+                Refuse(TText::CliNotJsonObject);
                 continue;
             }
             Values = std::move(*Parsed);
         } else {
             const auto Split = SplitCsv(Line->Text);
             if (!Split || Split->size() != Header.size()) {
-                Refuse("the line has " + (Split ? std::to_string(Split->size()) : "unquoted") +
-                       " fields where the header has " + std::to_string(Header.size()));
+                const std::string Wanted = std::to_string(Header.size());
+                if (Split)
+                    Refuse(TText::CliFieldCount, {std::to_string(Split->size()), Wanted});
+                else
+                    Refuse(TText::CliFieldsUnquoted, {Wanted});
                 continue;
             }
             for (std::size_t I = 0; I < Header.size(); ++I)
@@ -281,9 +302,9 @@ int RunCheck(const std::string &FormatName, std::FILE *In, std::FILE *Out, std::
             if (Key == "number")
                 Number = Value;
         }
-        for (const nadrevo::Disagreement &Found : nadrevo::CheckRecord(Fields)) {
+        for (const nadrevo::Disagreement &Found : nadrevo::CheckRecord(Fields, Language)) {
             AllAgree = false;
-            WriteDisagreement(Output, *Format, Index, Number, Found.Field, Found.Reason,
+            WriteDisagreement(Output, *Format, Language, Index, Number, Found.Field, Found.Reason,
                               Found.Message);
         }
     }
@@ -294,7 +315,6 @@ int RunCheck(const std::string &FormatName, std::FILE *In, std::FILE *Out, std::
         return ExitInvalid;
     }
     if (Index == 0)
-        return UsageError(Err, "check: no records: give people or companies on standard input, "
-                               "as CSV with its header or as JSON lines");
+        return UsageError(Err, "check: " + std::string(CatalogText(TText::CliNoRecords, Language)));
     return Finish(Output, Err, "check", AllAgree ? ExitSuccess : ExitInvalid);
 }

@@ -4,6 +4,7 @@
 #include <nadrevo/nadrevo_c.h>
 #include <nadrevo/version.h>
 
+#include "messages/Catalog.h"
 #include "validation/NumberCheck.h"
 
 #include <algorithm>
@@ -240,8 +241,8 @@ std::optional<nadrevo::Command> FindCommand(const char *Name)
     return std::nullopt;
 }
 
-// The refusal of people's options for other records.
-std::optional<std::string> PeopleOnly(const nadrevo_options &Given, const char *Records)
+// The refusal of people's options for other records, told by the catalog's entry Refusal.
+std::optional<std::string> PeopleOnly(const nadrevo_options &Given, nadrevo::detail::TText Refusal)
 {
     const std::pair<const std::optional<std::string> &, const char *> Each[] = {
         {Given.Born, "born"},
@@ -249,8 +250,11 @@ std::optional<std::string> PeopleOnly(const nadrevo_options &Given, const char *
         {Given.AsOf, "as-of"},
         {Given.Address, "address"}};
     for (const auto &[Text, Name] : Each)
-        if (Text)
-            return std::string(Name) + " applies to people, not " + Records;
+        if (Text) {
+            std::string Problem;
+            nadrevo::detail::AppendText(Problem, Refusal, Given.Language, {Name});
+            return Problem;
+        }
     return std::nullopt;
 }
 
@@ -298,6 +302,18 @@ std::int32_t OptionsError(const std::string &Message, char *Buffer, std::size_t 
 {
     WriteText(Message, Buffer, Size);
     return NADREVO_ERROR_OPTIONS;
+}
+
+// The refusal of an option whose text holds a NUL byte, if one does.
+std::optional<std::string> NulRefusal(const nadrevo_options &Options)
+{
+    const auto Name = HoldingNul(Options);
+    if (!Name)
+        return std::nullopt;
+    // An option's name is ASCII: a space before the message in either language.
+    return *Name + ' ' +
+           std::string(
+               nadrevo::detail::CatalogText(nadrevo::detail::TText::NulByte, Options.Language));
 }
 
 const nadrevo::Region *RegionAt(std::int32_t Index)
@@ -823,8 +839,8 @@ std::int32_t nadrevo_options_read(const nadrevo_options *Options, const char *Co
         const auto Of = FindCommand(Command);
         if (!Options || !Of || !Result || (!Message && Size > 0))
             return NADREVO_ERROR_ARGUMENT;
-        if (const auto Name = HoldingNul(*Options))
-            return OptionsError(*Name + " contains a NUL byte", Message, Size);
+        if (const auto Problem = NulRefusal(*Options))
+            return OptionsError(*Problem, Message, Size);
         const nadrevo::Reading Reading = Read(*Options, *Of);
         if (!Reading.Request)
             return OptionsError(Reading.Problem, Message, Size);
@@ -844,8 +860,8 @@ std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t
     return Guarded([&]() -> std::int32_t {
         if (!Options || !Generator || (!Message && Size > 0))
             return NADREVO_ERROR_ARGUMENT;
-        if (const auto Name = HoldingNul(*Options))
-            return OptionsError(*Name + " contains a NUL byte", Message, Size);
+        if (const auto Problem = NulRefusal(*Options))
+            return OptionsError(*Problem, Message, Size);
         // The options' own seed and unique, when set, come after the arguments and so win.
         const std::string SeedText = std::to_string(Seed);
         const nadrevo::Reading Reading =
@@ -853,7 +869,7 @@ std::int32_t nadrevo_generator_new(const nadrevo_options *Options, std::uint32_t
                  {{"seed", SeedText}, {"unique", Unique != 0 ? "true" : "false"}});
         if (!Reading.Request)
             return OptionsError(Reading.Problem, Message, Size);
-        if (const auto Problem = PeopleOnly(*Options, "numbers"))
+        if (const auto Problem = PeopleOnly(*Options, nadrevo::detail::TText::PeopleOnlyNumbers))
             return OptionsError(*Problem, Message, Size);
         nadrevo::Drawing Made = nadrevo::Draw(*Reading.Request, Options->Language);
         if (!Made.Numbers)
@@ -925,8 +941,8 @@ std::int32_t nadrevo_records_new(const nadrevo_options *Options, std::int32_t Wh
         if (!Options || !Records || (!Message && Size > 0) ||
             (What != NADREVO_RECORDS_PEOPLE && What != NADREVO_RECORDS_COMPANIES))
             return NADREVO_ERROR_ARGUMENT;
-        if (const auto Name = HoldingNul(*Options))
-            return OptionsError(std::string(*Name) + " contains a NUL byte", Message, Size);
+        if (const auto Problem = NulRefusal(*Options))
+            return OptionsError(*Problem, Message, Size);
         const bool People = What == NADREVO_RECORDS_PEOPLE;
         // Companies' numbers are business numbers, whatever kind the options name.
         const nadrevo::Reading Reading =
@@ -937,11 +953,15 @@ std::int32_t nadrevo_records_new(const nadrevo_options *Options, std::int32_t Wh
         const nadrevo::Kind Kind = Reading.Request->Kind;
         const nadrevo::DrawOptions &Draw = Reading.Request->Draw;
         if (Draw.Invalid)
-            return OptionsError("invalid applies to numbers, not records", Message, Size);
+            return OptionsError(std::string(nadrevo::detail::CatalogText(
+                                    nadrevo::detail::TText::InvalidNotRecords, Options->Language)),
+                                Message, Size);
         if (!People) {
-            if (const auto Problem = PeopleOnly(*Options, "companies"))
+            if (const auto Problem =
+                    PeopleOnly(*Options, nadrevo::detail::TText::PeopleOnlyCompanies))
                 return OptionsError(*Problem, Message, Size);
-            auto Made = nadrevo::MakeCompanies({.Rule = Draw.Rule, .Unique = Unique != 0}, Seed);
+            auto Made = nadrevo::MakeCompanies({.Rule = Draw.Rule, .Unique = Unique != 0}, Seed,
+                                               Options->Language);
             if (!Made.Made)
                 return OptionsError(Made.Problem, Message, Size);
             *Records = new nadrevo_records{std::move(*Made.Made), {}, false};
@@ -953,10 +973,10 @@ std::int32_t nadrevo_records_new(const nadrevo_options *Options, std::int32_t Wh
             const std::string Problem =
                 nadrevo::ReadPersonTexts({View(Options->Born), View(Options->Age),
                                           View(Options->AsOf), View(Options->Address)},
-                                         "", Person);
+                                         "", Person, Options->Language);
             if (!Problem.empty())
                 return OptionsError(Problem, Message, Size);
-            auto Made = nadrevo::MakePeople(Person, Seed);
+            auto Made = nadrevo::MakePeople(Person, Seed, Options->Language);
             if (!Made.Made)
                 return OptionsError(Made.Problem, Message, Size);
             *Records = new nadrevo_records{std::move(*Made.Made), {}, false};
@@ -998,8 +1018,16 @@ std::int32_t nadrevo_records_next(nadrevo_records *Records, char *Buffer, std::s
 std::int32_t nadrevo_check_record(const char *const *Keys, const char *const *Values,
                                   std::size_t Count, char *Buffer, std::size_t Size)
 {
+    return nadrevo_check_record_in(Keys, Values, Count, NADREVO_LANGUAGE_EN, Buffer, Size);
+}
+
+std::int32_t nadrevo_check_record_in(const char *const *Keys, const char *const *Values,
+                                     std::size_t Count, std::int32_t Language, char *Buffer,
+                                     std::size_t Size)
+{
     return Guarded([&]() -> std::int32_t {
-        if ((Count > 0 && (!Keys || !Values)) || (!Buffer && Size > 0))
+        const auto In = LanguageOf(Language);
+        if ((Count > 0 && (!Keys || !Values)) || (!Buffer && Size > 0) || !In)
             return NADREVO_ERROR_ARGUMENT;
         std::vector<nadrevo::RecordField> Fields;
         for (std::size_t I = 0; I < Count; ++I) {
@@ -1008,7 +1036,7 @@ std::int32_t nadrevo_check_record(const char *const *Keys, const char *const *Va
             Fields.push_back({Keys[I], Values[I]});
         }
         std::string Text;
-        for (const nadrevo::Disagreement &Found : nadrevo::CheckRecord(Fields))
+        for (const nadrevo::Disagreement &Found : nadrevo::CheckRecord(Fields, *In))
             Text.append(Found.Field)
                 .append("\t")
                 .append(Found.Reason)

@@ -78,11 +78,16 @@ std::uint64_t Companies::Capacity() const
 
 CompaniesResult MakeCompanies(const CompanyOptions &Options, std::uint32_t Seed)
 {
+    return MakeCompanies(Options, Seed, Language::English);
+}
+
+CompaniesResult MakeCompanies(const CompanyOptions &Options, std::uint32_t Seed, Language In)
+{
     DrawOptions Draw;
     Draw.Rule = Options.Rule;
     GeneratorResult Numbers = MakeGenerator(Kind::Business, Draw, Seed, Options.Unique);
     if (!Numbers.Numbers)
-        return {std::nullopt, Numbers.Message()};
+        return {std::nullopt, Numbers.Message(In)};
     return {Companies(std::make_unique<Companies::State>(std::move(*Numbers.Numbers), Seed)), {}};
 }
 

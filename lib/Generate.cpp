@@ -158,7 +158,8 @@ std::string ProblemMessage(OptionProblem Problem, Kind Of, Language In)
                    {CatalogText(TText::OptionInvalidCheckDigit, In), KindText(Of, In)});
         break;
     case OptionProblem::UniqueInvalid:
-        return std::string(CatalogText(TText::UniqueInvalid, In));
+        AppendText(Text, TText::DoesNotGoWith, In, {"unique", "invalid"});
+        break;
     }
     return Text;
 }

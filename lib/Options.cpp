@@ -410,7 +410,7 @@ Drawing Draw(const Request &Asked, Language In)
     if (Asked.Unique && Asked.Count > Made.Numbers->Capacity()) {
         std::string Text;
         AppendText(Text, TText::UniqueTooFew, In,
-                   {std::to_string(Made.Numbers->Capacity()), KindText(Asked.Kind, In),
+                   {"", std::to_string(Made.Numbers->Capacity()), KindText(Asked.Kind, In),
                     std::to_string(Asked.Count)});
         return {std::nullopt, std::move(Text)};
     }

@@ -2,7 +2,10 @@
 #include "generation/records/Calendar.h"
 #include "generation/records/Fields.h"
 
+#include "messages/Catalog.h"
+
 #include <nadrevo/decode.h>
+#include <nadrevo/options.h>
 #include <nadrevo/people.h>
 
 #include <array>
@@ -130,49 +133,48 @@ std::uint64_t People::Capacity() const
 
 std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes, PersonOptions &Into)
 {
+    return ReadPersonTexts(Texts, Dashes, Into, Language::English);
+}
+
+std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes, PersonOptions &Into,
+                            Language In)
+{
     const auto Named = [&](std::string_view Name) {
         return std::string(Dashes) + std::string(Name);
     };
-    // The user's text, its control characters shown as \xNN so that a message cannot move the
-    // terminal's cursor.
-    const auto Quoted = [](std::string_view Text) {
-        std::string Shown(1, '"');
-        for (const char Character : Text) {
-            const auto Byte = static_cast<unsigned char>(Character);
-            if (Byte >= 0x20 && Byte != 0x7F) {
-                Shown.push_back(Character);
-                continue;
-            }
-            constexpr char Hex[] = "0123456789ABCDEF";
-            Shown.append({'\\', 'x', Hex[Byte >> 4], Hex[Byte & 15]});
-        }
-        return Shown + '"';
+    const auto Refused = [In](TText Id, std::initializer_list<std::string_view> Values) {
+        std::string Text;
+        AppendText(Text, Id, In, Values);
+        return Text;
     };
+    // A value refused, with the user's text shown as every refusal shows it.
+    const auto Bad = [&](std::string_view Name, TText Wanted, std::string_view Value) {
+        return Refused(TText::MustBeNot,
+                       {Named(Name), CatalogText(Wanted, In), '"' + Printable(Value) + '"'});
+    };
+    const std::array AgeAndAsOf{Named("age"), Named("as-of")};
     if (Texts.Address) {
         if (*Texts.Address != "registered" && *Texts.Address != "anywhere")
-            return Named("address") + " must be registered or anywhere, not " +
-                   Quoted(*Texts.Address);
+            return Bad("address", TText::ValueAddress, *Texts.Address);
         Into.AddressAnywhere = *Texts.Address == "anywhere";
     }
     if (Texts.Born && (Texts.Age || Texts.AsOf))
-        return Named("born") + " does not go with " + Named("age") + " and " + Named("as-of");
+        return Refused(TText::DoesNotGoWith,
+                       {Named("born"), ListText(AgeAndAsOf, In, TText::ListAnd)});
     if (Texts.Born) {
         const auto Born = ParseDateRange(*Texts.Born);
         if (!Born)
-            return Named("born") + " must be FROM..TO, two days written YYYY-MM-DD from " +
-                   "1912-01-01 on, the first no later, not " + Quoted(*Texts.Born);
+            return Bad("born", TText::ValueDateRange, *Texts.Born);
         std::tie(Into.BornFrom, Into.BornTo) = *Born;
     } else if (Texts.Age || Texts.AsOf) {
         if (!Texts.Age || !Texts.AsOf)
-            return Named("age") + " and " + Named("as-of") +
-                   " go together, so that a seed's people do not change with the day";
+            return Refused(TText::AgeWithAsOf, {ListText(AgeAndAsOf, In, TText::ListAnd)});
         const auto AsOf = ParseDate(*Texts.AsOf);
         if (!AsOf)
-            return Named("as-of") + " must be a day written YYYY-MM-DD, not " + Quoted(*Texts.AsOf);
+            return Bad("as-of", TText::ValueDay, *Texts.AsOf);
         const auto Born = ParseAges(*Texts.Age, *AsOf);
         if (!Born)
-            return Named("age") + " must be MIN-MAX or N, whole years up to 150, the first no " +
-                   "more, of people born from 1912-01-01 on, not " + Quoted(*Texts.Age);
+            return Bad("age", TText::ValueAges, *Texts.Age);
         std::tie(Into.BornFrom, Into.BornTo) = *Born;
     }
     return {};
@@ -180,22 +182,32 @@ std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes, P
 
 PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed)
 {
+    return MakePeople(Options, Seed, Language::English);
+}
+
+PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed, Language In)
+{
+    const auto Refused = [In](TText Id, std::initializer_list<std::string_view> Values = {}) {
+        PeopleResult Result{std::nullopt, {}};
+        AppendText(Result.Problem, Id, In, Values);
+        return Result;
+    };
     if (Options.Of != Kind::National && Options.Of != Kind::Resident)
-        return {std::nullopt, "people have national or resident numbers, not " +
-                                  std::string(KindName(Options.Of)) + " numbers"};
+        return Refused(
+            TText::PeopleKinds,
+            {ListText(std::array{KindText(Kind::National, In), KindText(Kind::Resident, In)}, In),
+             KindText(Options.Of, In)});
     if (!IsRealDate(Options.BornFrom) || !IsRealDate(Options.BornTo) ||
         Options.BornFrom.Year < 1912 || Options.BornTo < Options.BornFrom)
-        return {std::nullopt, "the birth dates must run from a day from 1912-01-01 on to a day "
-                              "no earlier"};
+        return Refused(TText::BirthDates);
     DrawOptions Draw = Options.Draw;
     const std::string Letters = LettersBorn(Options);
     if (Letters.empty())
-        return {std::nullopt, "none of the regions asked for gave numbers to people born between "
-                              "those dates"};
+        return Refused(TText::NoRegionBorn);
     Draw.Regions = Letters;
     GeneratorResult Numbers = MakeGenerator(Options.Of, Draw, Seed, Options.Unique);
     if (!Numbers.Numbers)
-        return {std::nullopt, Numbers.Message()};
+        return {std::nullopt, Numbers.Message(In)};
     return {People(std::make_unique<People::State>(std::move(*Numbers.Numbers), Options, Seed)),
             {}};
 }

@@ -503,16 +503,24 @@ static void records(void)
     {
         int32_t what;
         const char *name, *value, *message;
+        const char *lang;
     } refused[] = {
         {NADREVO_RECORDS_PEOPLE, "kind", "business",
-         "people have national or resident numbers, not business numbers"},
-        {NADREVO_RECORDS_PEOPLE, "rule", "current", "rule does not apply to national numbers"},
+         "people have national or resident numbers, not business numbers", "en"},
+        {NADREVO_RECORDS_PEOPLE, "rule", "current", "rule does not apply to national numbers",
+         "en"},
         {NADREVO_RECORDS_PEOPLE, "age", "20-30",
          "age and as-of go together, so that a seed's "
-         "people do not change with the day"},
-        {NADREVO_RECORDS_COMPANIES, "sex", "male", "sex does not apply to business numbers"},
+         "people do not change with the day",
+         "en"},
+        {NADREVO_RECORDS_COMPANIES, "sex", "male", "sex does not apply to business numbers", "en"},
         {NADREVO_RECORDS_COMPANIES, "born", "2000-01-01..2001-01-01",
-         "born applies to people, not companies"},
+         "born applies to people, not companies", "en"},
+        {NADREVO_RECORDS_COMPANIES, "born", "2000-01-01..2001-01-01",
+         "born 只適用於人，不適用於公司", "zh-TW"},
+        {NADREVO_RECORDS_PEOPLE, "invalid", "length", "invalid 只適用於號碼，不適用於人和公司",
+         "zh-TW"},
+        {NADREVO_RECORDS_PEOPLE, "born", "1990-01-01", "born 須為 FROM..TO", "zh-TW"},
     };
     char line[1024], message[200];
     nadrevo_records *made = NULL;
@@ -532,9 +540,10 @@ static void records(void)
     for (i = 0; i < sizeof refused / sizeof refused[0]; ++i) {
         nadrevo_options *options = nadrevo_options_new();
         nadrevo_options_set(options, refused[i].name, refused[i].value);
+        nadrevo_options_set(options, "lang", refused[i].lang);
         expect(nadrevo_records_new(options, refused[i].what, 1, 0, &made, message,
                                    sizeof message) == NADREVO_ERROR_OPTIONS &&
-                   same(message, refused[i].message),
+                   strncmp(message, refused[i].message, strlen(refused[i].message)) == 0,
                refused[i].message);
         nadrevo_options_free(options);
     }
@@ -556,6 +565,14 @@ static void records(void)
                "nothing for a record that agrees");
         expect(nadrevo_check_record(keys, NULL, 4, line, sizeof line) == NADREVO_ERROR_ARGUMENT,
                "no values");
+        values[1] = "female";
+        expect(nadrevo_check_record_in(keys, values, 4, NADREVO_LANGUAGE_ZH_TW, line, sizeof line) >
+                       0 &&
+                   same(line, "sex\tsex\t性別為 female，但號碼的性別數字表示 male\n"),
+               "the message in Chinese, the field and reason as they are");
+        expect(nadrevo_check_record_in(keys, values, 4, 2, line, sizeof line) ==
+                   NADREVO_ERROR_ARGUMENT,
+               "no language 2");
     }
     {
         const char *cells[] = {"number", "07595483", NULL};

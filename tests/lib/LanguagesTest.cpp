@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -54,6 +55,56 @@ TEST(Languages, EveryFaultOfTheTableInEachLanguage)
             EXPECT_EQ(Check.Message(In), Expected);
         }
     }
+}
+
+// People's refusals and the record check's disagreements, from the table the CLI's and Python's
+// tests hold too: the options named as nadrevo-cli names them, each record with one
+// disagreement.
+TEST(Languages, EveryRecordProblemOfTheTableInEachLanguage)
+{
+    std::ifstream File(NADREVO_RECORD_MESSAGES);
+    const auto Cases = nlohmann::json::parse(File);
+    ASSERT_FALSE(Cases.empty());
+    using TText = std::optional<std::string_view> nadrevo::PersonTexts::*;
+    const std::pair<std::string_view, TText> PersonOnly[] = {
+        {"born", &nadrevo::PersonTexts::Born},
+        {"age", &nadrevo::PersonTexts::Age},
+        {"as-of", &nadrevo::PersonTexts::AsOf},
+        {"address", &nadrevo::PersonTexts::Address}};
+    for (const auto &Case : Cases)
+        for (const auto In : {nadrevo::Language::English, nadrevo::Language::TraditionalChinese}) {
+            const auto Expected = Case[std::string(nadrevo::LanguageName(In))].get<std::string>();
+            if (Case["call"] == "check") {
+                std::vector<nadrevo::RecordField> Fields;
+                for (const auto &[Key, Value] : Case["record"].items())
+                    Fields.push_back({Key, Value.get_ref<const std::string &>()});
+                const auto Found = nadrevo::CheckRecord(Fields, In);
+                ASSERT_EQ(Found.size(), 1u) << Expected;
+                EXPECT_EQ(Found[0].Field, Case["field"].get<std::string>());
+                EXPECT_EQ(Found[0].Reason, Case["reason"].get<std::string>());
+                EXPECT_EQ(Found[0].Message, Expected);
+                continue;
+            }
+            std::vector<nadrevo::OptionText> Given;
+            nadrevo::PersonTexts Texts;
+            for (const auto &[Name, Value] : Case["options"].items()) {
+                const std::string &Text = Value.get_ref<const std::string &>();
+                const auto Own = std::find_if(std::begin(PersonOnly), std::end(PersonOnly),
+                                              [&](const auto &Row) { return Row.first == Name; });
+                if (Own != std::end(PersonOnly))
+                    Texts.*(Own->second) = Text;
+                else
+                    Given.push_back({Name, Text});
+            }
+            const auto Read =
+                nadrevo::Read(nadrevo::Command::Generate, {Given.data(), Given.size()}, In);
+            ASSERT_TRUE(Read.Request) << Read.Problem;
+            nadrevo::PersonOptions Options{.Of = Read.Request->Kind, .Draw = Read.Request->Draw};
+            std::string Problem = nadrevo::ReadPersonTexts(Texts, "--", Options, In);
+            if (Problem.empty())
+                Problem = nadrevo::MakePeople(Options, 1, In).Problem;
+            EXPECT_EQ(Problem, Expected);
+        }
 }
 
 TEST(Languages, RefusesOptionsInEachLanguage)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 // A hundred thousand people agree in every field; one field changed in one record is reported
 // with that record's line, in JSON lines and in CSV alike.
 TEST(CliCheck, FindsNothingInPeopleAndTheOneFieldChanged)
@@ -156,4 +158,43 @@ TEST(CliCheck, ReportsLinesThatAreNoRecords)
     EXPECT_EQ(Reported["line"], 2);
     EXPECT_EQ(Reported["reason"], "record");
     EXPECT_TRUE(Reported["field"].is_null());
+}
+
+// The table of people's refusals and the record check's disagreements the library's tests hold,
+// in each language.
+TEST(CliLanguages, TellsPeoplesRefusalsAndRecordsDisagreementsInEachLanguage)
+{
+    std::ifstream File(NADREVO_RECORD_MESSAGES);
+    const auto Cases = nlohmann::json::parse(File);
+    for (const char *Language : {"en", "zh-TW"})
+        for (const auto &Case : Cases) {
+            const auto Expected = Case[Language].get<std::string>();
+            SCOPED_TRACE(Expected);
+            if (Case["call"] == "person") {
+                QStringList Arguments{"--lang", Language, "person"};
+                for (const auto &[Name, Value] : Case["options"].items())
+                    Arguments << QString::fromStdString("--" + Name)
+                              << QString::fromStdString(Value.get<std::string>());
+                const TCliRun Run = RunCli(Arguments);
+                EXPECT_EQ(Run.Status, 2);
+                EXPECT_EQ(Run.Err.toStdString(), "nadrevo-cli: person: " + Expected + "\n");
+                continue;
+            }
+            const TCliRun Run = RunCli({"--lang", Language, "check", "--format", "jsonl"},
+                                       QByteArray::fromStdString(Case["record"].dump() + "\n"));
+            EXPECT_EQ(Run.Status, 1);
+            const auto Found = nlohmann::json::parse(Run.Out.toStdString());
+            EXPECT_EQ(Found["field"], Case["field"]);
+            EXPECT_EQ(Found["reason"], Case["reason"]);
+            EXPECT_EQ(Found["message"], Expected);
+        }
+    // The lines around them follow the language too; the keys and codes do not.
+    const QStringList Chinese{"LC_ALL=", "LC_MESSAGES=", "LANG=zh_TW.UTF-8"};
+    EXPECT_EQ(RunCli({"check"}, "{\"sex\":\"male\",\"mobile\":\"12\"}\n[]\n", Chinese).Out,
+              "第 1 行：手機號碼「12」不是以電信業者所用字首開頭的十位數字\n"
+              "第 2 行：這一行不是 JSON 物件\n");
+    EXPECT_EQ(
+        RunCli({"person", "--region", "A", "--unique", "--count", "200000000"}, {}, Chinese).Err,
+        "nadrevo-cli: person: --unique：這些選項只有 20000000 個不同的國民身分證統一編號，"
+        "少於 --count 200000000\n");
 }

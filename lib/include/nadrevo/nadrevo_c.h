@@ -526,6 +526,10 @@ int32_t nadrevo_records_next(nadrevo_records *records, char *buffer, size_t size
  * length, as the contract above says (0 when every field agrees), or NADREVO_ERROR_ARGUMENT. */
 int32_t nadrevo_check_record(const char *const *keys, const char *const *values, size_t count,
                              char *buffer, size_t size);
+/** The same with the messages in a language (NADREVO_LANGUAGE_); the fields and reasons are the
+ * same in every language. NADREVO_ERROR_ARGUMENT also for a language out of range. */
+int32_t nadrevo_check_record_in(const char *const *keys, const char *const *values, size_t count,
+                                int32_t language, char *buffer, size_t size);
 
 /** A workbook (.xlsx) of one sheet of rows by columns cells, cells[r * columns + c] the text of row
  * r and column c (NUL-terminated), every cell text and formatted as text, as nadrevo-cli generate

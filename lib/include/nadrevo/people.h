@@ -107,17 +107,22 @@ struct PersonTexts
     std::optional<std::string_view> Address;
 };
 
-/// Reads the texts into Into's dates and address; returns why they name none, or an empty text.
-/// The messages spell each option with Dashes before its name ("--born" for nadrevo-cli, "born"
-/// for the bindings).
+/// Reads the texts into Into's dates and address; returns why they name none, in the language In,
+/// or an empty text. The messages spell each option with Dashes before its name ("--born" for
+/// nadrevo-cli, "born" for the bindings).
 [[nodiscard]] std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes,
                                           PersonOptions &Into);
+[[nodiscard]] std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes,
+                                          PersonOptions &Into, Language In);
 
 class People;
 struct PeopleResult;
 
 /// People drawn from Seed: the same seed and options give the same people on every platform.
+/// A refusal is in the language In.
 [[nodiscard]] PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed);
+[[nodiscard]] PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed,
+                                      Language In);
 
 class People
 {
@@ -132,7 +137,7 @@ class People
     [[nodiscard]] std::uint64_t Capacity() const;
 
   private:
-    friend PeopleResult MakePeople(const PersonOptions &, std::uint32_t);
+    friend PeopleResult MakePeople(const PersonOptions &, std::uint32_t, Language);
     struct State;
     explicit People(std::unique_ptr<State> Run);
     std::unique_ptr<State> Run;
@@ -173,6 +178,8 @@ class Companies;
 struct CompaniesResult;
 
 [[nodiscard]] CompaniesResult MakeCompanies(const CompanyOptions &Options, std::uint32_t Seed);
+[[nodiscard]] CompaniesResult MakeCompanies(const CompanyOptions &Options, std::uint32_t Seed,
+                                            Language In);
 
 class Companies
 {
@@ -185,7 +192,7 @@ class Companies
     [[nodiscard]] std::uint64_t Capacity() const;
 
   private:
-    friend CompaniesResult MakeCompanies(const CompanyOptions &, std::uint32_t);
+    friend CompaniesResult MakeCompanies(const CompanyOptions &, std::uint32_t, Language);
     struct State;
     explicit Companies(std::unique_ptr<State> Run);
     std::unique_ptr<State> Run;
@@ -243,7 +250,10 @@ struct Disagreement
 /// the birth date, the dates against each other, district against city, postal code against
 /// district, address against its parts, area code against the address, the mobile prefix, the
 /// e-mail's domain and the latin name against the name. Fields it does not know, and the checks
-/// of fields a record lacks, are passed over. Empty when all agree.
+/// of fields a record lacks, are passed over. Empty when all agree. The messages are in the
+/// language In; the keys and reason codes are the same in every language.
 [[nodiscard]] std::vector<Disagreement> CheckRecord(const std::vector<RecordField> &Fields);
+[[nodiscard]] std::vector<Disagreement> CheckRecord(const std::vector<RecordField> &Fields,
+                                                    Language In);
 
 NADREVO_END_NAMESPACE
