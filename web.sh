@@ -71,8 +71,8 @@ if [ "$mode" != build ]; then
     rm -rf "$scratch"
     mkdir -p "$scratch"
     cp -r bindings/js/test/. tests/options/requests.json "$scratch"
-    # The table of faults that every front end's tests share.
-    cp tests/FaultMessages.json "$scratch"
+    # The tables of faults, and of people's and records' problems, that the front ends' tests share.
+    cp tests/FaultMessages.json tests/RecordMessages.json "$scratch"
     [ "$mode" = test ] || cp -r bindings/js/bench/. "$scratch"
     (cd "$scratch" && npm ci --no-audit --no-fund --loglevel=error &&
         npm install --no-save --no-audit --no-fund --loglevel=error "$package") >&2

@@ -402,8 +402,9 @@ export interface KindInfo {
     invalid: InvalidReason[];
 }
 
-/** How many records, and from which seed; unique gives no number twice. */
-interface RecordRunOptions extends SeedOptions {
+/** How many records, and from which seed; unique gives no number twice; lang, the language of a
+ * refusal. */
+interface RecordRunOptions extends SeedOptions, LangOption {
     count?: number;
     unique?: boolean;
 }
@@ -478,8 +479,11 @@ export interface Disagreement {
     message: string;
 }
 
-/** Every field of a person or a company that disagrees with another, as nadrevo-cli check says. */
-export function checkRecord(record: Record<string, unknown>): Disagreement[];
+/**
+ * Every field of a person or a company that disagrees with another, as nadrevo-cli check says,
+ * the messages in lang; the fields and reasons are the same in every language.
+ */
+export function checkRecord(record: Record<string, unknown>, options?: LangOption): Disagreement[];
 
 /**
  * An Excel workbook (.xlsx) of the rows, every cell text and formatted as text, as nadrevo-cli

@@ -988,17 +988,20 @@ const personOptions = {
     address: 'address',
 };
 const companyOptions = { rule: 'rule' };
-const recordRuns = ['count', 'seed', 'rng', 'unique'];
+const recordRuns = ['count', 'seed', 'rng', 'unique', 'lang'];
 
 // count records of the library's run of that kind (0 people, 1 companies), each the object of
 // the JSON line nadrevo-cli writes.
 function records(what, named, options, call) {
     const given = checkedOptions(options, call, [...recordRuns, ...Object.keys(named)]);
     const count = wholeNumber(given.count, `${call}: count`, 1, maxArray, () => 1);
+    const lang = language(given.lang, call);
     const set = wasm._nadrevo_options_new();
     if (!set) throw outOfMemory();
     let made;
     try {
+        // The language of the library's refusal.
+        if (lang) setOption(set, 'lang', given.lang);
         for (const [name, option] of Object.entries(named)) {
             const value = given[name];
             if (value === undefined) continue;
@@ -1042,10 +1045,11 @@ const person = (options) => records(0, personOptions, options, 'person');
 const company = (options) => records(1, companyOptions, options, 'company');
 
 // Every field of a person or a company that disagrees with another, as nadrevo-cli's check
-// reports them: { field, reason, message }.
-function checkRecord(record) {
+// reports them: { field, reason, message }, the message in the language asked.
+function checkRecord(record, options) {
     if (typeof record !== 'object' || record === null || Array.isArray(record))
         throw new TypeError('checkRecord: a record must be an object');
+    const lang = language(checkedOptions(options, 'checkRecord', ['lang']).lang, 'checkRecord');
     const fields = Object.entries(record).map(([key, value]) => [
         key,
         value == null ? '' : String(value),
@@ -1057,10 +1061,11 @@ function checkRecord(record) {
         wasm.HEAPU32[pointers + fields.length + i] = names[2 * i + 1];
     });
     const text = libraryText((out, size) =>
-        wasm._nadrevo_check_record(
+        wasm._nadrevo_check_record_in(
             pointers << 2,
             (pointers + fields.length) << 2,
             fields.length,
+            lang,
             out,
             size,
         ),

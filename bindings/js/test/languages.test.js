@@ -3,12 +3,15 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { complete, decode, generate, validate } from 'nadrevo';
+import { checkRecord, complete, decode, generate, person, validate } from 'nadrevo';
 
 import { jsonLines, runCli } from './cli.js';
 
-// The table of faults the library's and the other front ends' tests hold too.
-const faults = JSON.parse(readFileSync(new URL('./FaultMessages.json', import.meta.url), 'utf8'));
+// The tables of faults, and of people's refusals and records' disagreements, that the library's
+// and the other front ends' tests hold too.
+const table = (name) => JSON.parse(readFileSync(new URL(name, import.meta.url), 'utf8'));
+const faults = table('./FaultMessages.json');
+const recordProblems = table('./RecordMessages.json');
 
 test('every fault of the table in each language', () => {
     for (const lang of ['en', 'zh-TW'])
@@ -76,4 +79,28 @@ test('a refusal in Chinese, and no other language', () => {
         () => generate({ lang: 'de' }),
     ])
         assert.throws(call, { name: 'RangeError', message: /lang must be 'en' or 'zh-TW'/ });
+});
+
+test("people's refusals and records' disagreements of the table in each language", () => {
+    for (const lang of ['en', 'zh-TW'])
+        for (const problem of recordProblems) {
+            if (problem.call === 'person') {
+                // The options as JavaScript spells them; the messages name them so, undashed.
+                const options = Object.fromEntries(
+                    Object.entries(problem.options).map(([name, value]) => [
+                        name === 'as-of' ? 'asOf' : name,
+                        value,
+                    ]),
+                );
+                assert.throws(() => person({ ...options, lang }), {
+                    name: 'RangeError',
+                    message: `person: ${problem[lang].replaceAll('--', '')}`,
+                });
+                continue;
+            }
+            assert.deepEqual(checkRecord(problem.record, { lang }), [
+                { field: problem.field, reason: problem.reason, message: problem[lang] },
+            ]);
+        }
+    assert.throws(() => checkRecord({}, { lang: 'zh' }), { name: 'RangeError' });
 });

@@ -183,9 +183,9 @@ _PROTOTYPES: dict[str, tuple[type | None, list[type]]] = {
     ),
     "nadrevo_records_free": (None, [c_void_p]),
     "nadrevo_records_next": (c_int32, [c_void_p, c_char_p, c_size_t]),
-    "nadrevo_check_record": (
+    "nadrevo_check_record_in": (
         c_int32,
-        [POINTER(c_char_p), POINTER(c_char_p), c_size_t, c_char_p, c_size_t],
+        [POINTER(c_char_p), POINTER(c_char_p), c_size_t, c_int32, c_char_p, c_size_t],
     ),
     "nadrevo_clean": (c_int32, [c_char_p, c_size_t, c_char_p, c_size_t]),
     "nadrevo_complete": (c_int32, [c_char_p, c_size_t, c_uint32, c_int32]),

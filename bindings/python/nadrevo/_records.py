@@ -9,7 +9,11 @@ from collections.abc import Iterator, Mapping
 from typing import NamedTuple
 
 from nadrevo._generate import Option
-from nadrevo._library import ERROR_EXHAUSTED, ERROR_OPTIONS, lib, text_of
+from nadrevo._library import ERROR_EXHAUSTED, ERROR_OPTIONS, language_code, lib, text_of
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from nadrevo.types import Lang
 
 #: What a run of records holds.
 PEOPLE, COMPANIES = 0, 1
@@ -18,15 +22,24 @@ PEOPLE, COMPANIES = 0, 1
 class Records:
     """A run of people or companies drawn from a seed: a run of the library's."""
 
-    def __init__(self, what: int, options: Mapping[str, Option], seed: int, unique: bool) -> None:
+    def __init__(
+        self,
+        what: int,
+        options: Mapping[str, Option],
+        seed: int,
+        unique: bool,
+        lang: Lang = "en",
+    ) -> None:
         if not isinstance(seed, int) or not 0 <= seed <= 0xFFFFFFFF:
             raise ValueError(f"seed must be a whole number from 0 to 4294967295, not {seed!r}")
+        language_code(lang)
+        given: dict[str, Option] = {**options, "lang": lang}
         self._handle = ctypes.c_void_p()
         settings = lib.nadrevo_options_new()
         if not settings:
             raise MemoryError
         try:
-            for option, value in options.items():
+            for option, value in given.items():
                 # The library spells its options with hyphens, Python's keywords with _.
                 named = option.replace("_", "-").encode()
                 text = str(value).encode()
@@ -60,11 +73,16 @@ class Records:
 
 
 def _records(
-    what: int, count: int, seed: int | None, unique: bool, options: dict[str, Option]
+    what: int,
+    count: int,
+    seed: int | None,
+    unique: bool,
+    options: dict[str, Option],
+    lang: Lang = "en",
 ) -> list[dict[str, str]]:
     if not isinstance(count, int) or count < 0:
         raise ValueError(f"count must be a whole number of at least 0, not {count!r}")
-    run = Records(what, options, secrets.randbits(32) if seed is None else seed, unique)
+    run = Records(what, options, secrets.randbits(32) if seed is None else seed, unique, lang)
     made: list[dict[str, str]] = []
     for record in run:
         if len(made) == count:
@@ -74,7 +92,11 @@ def _records(
 
 
 def person(
-    count: int = 1, seed: int | None = None, unique: bool = False, **options: Option
+    count: int = 1,
+    seed: int | None = None,
+    unique: bool = False,
+    lang: Lang = "en",
+    **options: Option,
 ) -> list[dict[str, str]]:
     """``count`` people, as ``nadrevo-cli person --format jsonl`` writes them: dicts with the
     keys number, name, name_latin, sex, birth_date, birth_date_roc, postal_code, city, district,
@@ -83,17 +105,23 @@ def person(
     The options are nadrevo-cli's: ``kind`` ("national" or "resident"), ``region``, ``sex``,
     ``category``, ``born`` ("FROM..TO"), ``age`` ("MIN-MAX") with ``as_of`` (a day) and
     ``address`` ("registered" or "anywhere"). The same seed gives the same people everywhere.
+    Refusals are ValueErrors in ``lang``, "en" or "zh-TW".
     """
-    return _records(PEOPLE, count, seed, unique, options)
+    return _records(PEOPLE, count, seed, unique, options, lang)
 
 
 def company(
-    count: int = 1, seed: int | None = None, unique: bool = False, **options: Option
+    count: int = 1,
+    seed: int | None = None,
+    unique: bool = False,
+    lang: Lang = "en",
+    **options: Option,
 ) -> list[dict[str, str]]:
     """``count`` companies, as ``nadrevo-cli company --format jsonl`` writes them: the keys
     number, name, representative, postal_code, city, district, street, address, landline and
-    founded. ``rule`` is "both" (the default), "current" or "current-only"."""
-    return _records(COMPANIES, count, seed, unique, options)
+    founded. ``rule`` is "both" (the default), "current" or "current-only"; refusals are in
+    ``lang``."""
+    return _records(COMPANIES, count, seed, unique, options, lang)
 
 
 class Disagreement(NamedTuple):
@@ -104,16 +132,18 @@ class Disagreement(NamedTuple):
     message: str
 
 
-def check_record(record: Mapping[str, object]) -> list[Disagreement]:
+def check_record(record: Mapping[str, object], lang: Lang = "en") -> list[Disagreement]:
     """Every field of a person or a company that disagrees with another, as ``nadrevo-cli
-    check`` reports them; empty when all agree. Values are taken as text; None as empty."""
+    check`` reports them; empty when all agree. Values are taken as text; None as empty. The
+    messages are in ``lang``, "en" or "zh-TW"; the fields and reasons are the same in both."""
+    language = language_code(lang)
     keys = [str(key).encode() for key in record]
     values = [b"" if value is None else str(value).encode() for value in record.values()]
     key_array = (ctypes.c_char_p * len(keys))(*keys)
     value_array = (ctypes.c_char_p * len(values))(*values)
     text = text_of(
-        lambda buffer, size: lib.nadrevo_check_record(
-            key_array, value_array, len(keys), buffer, size
+        lambda buffer, size: lib.nadrevo_check_record_in(
+            key_array, value_array, len(keys), language, buffer, size
         )
     )
     assert text is not None, "the arguments are sound"

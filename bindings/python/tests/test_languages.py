@@ -12,9 +12,14 @@ import nadrevo
 from conftest import Cli, json_lines
 from nadrevo.types import CategoryCode, Lang, SexCode
 
-# The table of faults the library's and the other front ends' tests hold too.
+# The tables of faults, and of people's refusals and records' disagreements, that the library's
+# and the other front ends' tests hold too.
+_TABLES = Path(__file__).parents[3] / "tests"
 FAULTS: list[dict[str, Any]] = json.loads(
-    (Path(__file__).parents[3] / "tests" / "FaultMessages.json").read_text(encoding="utf-8")
+    (_TABLES / "FaultMessages.json").read_text(encoding="utf-8")
+)
+RECORDS: list[dict[str, Any]] = json.loads(
+    (_TABLES / "RecordMessages.json").read_text(encoding="utf-8")
 )
 
 
@@ -71,3 +76,19 @@ def test_a_refusal_in_chinese_and_no_other_language() -> None:
         nadrevo.decode("A1", lang="zh")  # type: ignore[call-overload]
     with pytest.raises(ValueError, match="lang must be 'en' or 'zh-TW', not 'de'"):
         nadrevo.generate(lang="de")  # type: ignore[arg-type]
+
+
+@pytest.mark.parametrize("lang", ["en", "zh-TW"])
+def test_every_record_problem_of_the_table_in_each_language(lang: Lang) -> None:
+    for case in RECORDS:
+        if case["call"] == "person":
+            # The keywords as Python spells them; the messages name the options so, undashed.
+            options = {name.replace("-", "_"): value for name, value in case["options"].items()}
+            with pytest.raises(ValueError) as refused:
+                nadrevo.person(**options, lang=lang)
+            assert str(refused.value) == case[lang].replace("--", "")
+        else:
+            found = nadrevo.check_record(case["record"], lang=lang)
+            assert found == [(case["field"], case["reason"], case[lang])]
+    with pytest.raises(ValueError, match="lang must be 'en' or 'zh-TW', not 'zh'"):
+        nadrevo.check_record({}, lang="zh")  # type: ignore[arg-type]

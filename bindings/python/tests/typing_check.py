@@ -21,6 +21,7 @@ def hints(text: str, texts: list[str], either: str | list[str], kind: Kind) -> N
     assert_type(nadrevo.decode(open("ids")), list[nadrevo.Decoding])
     assert_type(nadrevo.complete(text), list[str])
     assert_type(nadrevo.complete(texts), list[list[str]])
+    assert_type(nadrevo.check_record({"sex": "male"}, lang="zh-TW"), list[nadrevo.Disagreement])
     assert_type(nadrevo.is_valid(text, kinds=[kind, "business"]), bool)
     assert_type(nadrevo.generate(kind, region="B", sex="female"), list[str])
 
@@ -31,3 +32,4 @@ def hints(text: str, texts: list[str], either: str | list[str], kind: Kind) -> N
     nadrevo.validate(text, kinds="pasport")  # type: ignore[arg-type]
     nadrevo.validate(12)  # type: ignore[call-overload]
     nadrevo.validate(text).valid = False  # type: ignore[misc]
+    nadrevo.person(lang="zh")  # type: ignore[arg-type]
