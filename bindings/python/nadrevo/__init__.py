@@ -14,6 +14,7 @@ the pytest plugin gives a ``nadrevo_rng`` fixture, ``nadrevo.faker`` is a Faker 
 # its pytest plugin, which every pytest run of the environment loads, import without loading the
 # library, so that one that cannot load breaks only the calls that need it.
 _HOMES = {
+    "Completion": "nadrevo._complete",
     "Decoding": "nadrevo._decode",
     "Disagreement": "nadrevo._records",
     "KindInfo": "nadrevo._tables",
@@ -23,6 +24,7 @@ _HOMES = {
     "check_record": "nadrevo._records",
     "company": "nadrevo._records",
     "complete": "nadrevo._complete",
+    "completion": "nadrevo._complete",
     "decode": "nadrevo._decode",
     "generate": "nadrevo._generate",
     "is_valid": "nadrevo._validate",
@@ -39,7 +41,11 @@ __all__ = sorted(name for name in _HOMES if not name.startswith("_"))
 
 TYPE_CHECKING = False
 if TYPE_CHECKING:
-    from nadrevo._complete import complete as complete
+    from nadrevo._complete import (
+        Completion as Completion,
+        complete as complete,
+        completion as completion,
+    )
     from nadrevo._decode import Decoding as Decoding, decode as decode
     from nadrevo._generate import (
         Option as Option,

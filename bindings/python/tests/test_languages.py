@@ -33,6 +33,10 @@ def test_every_fault_of_the_table_in_each_language(lang: Lang) -> None:
         elif case["call"] == "validate":
             judged = nadrevo.validate(case["text"], kinds=case.get("kinds"), lang=lang)
             assert (judged.reason, judged.message) == (case["reason"], case[lang]), case["text"]
+        else:
+            completed = nadrevo.completion(case["text"], lang=lang)
+            assert (completed.numbers, completed.message) == ([], case[lang]), case["text"]
+            assert not completed and nadrevo.complete(case["text"], lang=lang) == []
     listed = nadrevo.validate([case["text"] for case in FAULTS[:3]], lang=lang)
     assert [record.message for record in listed] == [case[lang] for case in FAULTS[:3]]
 
@@ -92,3 +96,15 @@ def test_every_record_problem_of_the_table_in_each_language(lang: Lang) -> None:
             assert found == [(case["field"], case["reason"], case[lang])]
     with pytest.raises(ValueError, match="lang must be 'en' or 'zh-TW', not 'zh'"):
         nadrevo.check_record({}, lang="zh")  # type: ignore[arg-type]
+
+
+def test_a_number_begun_says_how_many_digits_it_needs() -> None:
+    begun = nadrevo.completion(" A1234 ", lang="zh-TW")
+    assert (begun.partial, begun.numbers, begun.message) == ("A1234", [], "還要 4 位數字")
+    done = nadrevo.completion(["A12345678", "0459527"])
+    assert [(each.partial, each.numbers, each.message, bool(each)) for each in done] == [
+        ("A12345678", ["A123456789"], None, True),
+        ("0459527", ["04595278", "04595279"], None, True),
+    ]
+    too_long = nadrevo.completion("1" * 300)
+    assert too_long.message == nadrevo.validate("1" * 300).message == "is 300 bytes long"

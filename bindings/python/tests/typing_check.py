@@ -21,6 +21,8 @@ def hints(text: str, texts: list[str], either: str | list[str], kind: Kind) -> N
     assert_type(nadrevo.decode(open("ids")), list[nadrevo.Decoding])
     assert_type(nadrevo.complete(text), list[str])
     assert_type(nadrevo.complete(texts), list[list[str]])
+    assert_type(nadrevo.completion(text).message, str | None)
+    assert_type(nadrevo.completion(texts), list[nadrevo.Completion])
     assert_type(nadrevo.check_record({"sex": "male"}, lang="zh-TW"), list[nadrevo.Disagreement])
     assert_type(nadrevo.is_valid(text, kinds=[kind, "business"]), bool)
     assert_type(nadrevo.generate(kind, region="B", sex="female"), list[str])
