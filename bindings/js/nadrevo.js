@@ -769,6 +769,8 @@ function newGenerator(run) {
         // The language of the library's refusal.
         if (run.language) setOption(set, 'lang', given.lang);
         if (given.invalid !== undefined) setOption(set, 'invalid', given.invalid);
+        // So that a unique run its options cannot fill is refused in the library's words.
+        if (run.unique) setOption(set, 'count', String(run.count));
         for (const name of drawOptions)
             if (given[name] !== undefined) setOption(set, name, given[name]);
         const made = generatorArea.reserve(4);
@@ -794,20 +796,6 @@ function capacityOf(generator) {
     const at = resultArea.reserve(8) >> 2;
     wasm._nadrevo_generator_capacity(generator, at << 2);
     return wasm.HEAPU32[at + 1] * 2 ** 32 + wasm.HEAPU32[at];
-}
-
-// A generator of the run, its count checked against what its options allow.
-function checkedGenerator(run) {
-    const generator = newGenerator(run);
-    const capacity = capacityOf(generator);
-    if (run.unique && run.count > capacity) {
-        wasm._nadrevo_generator_free(generator);
-        throw new RangeError(
-            `${run.what}: unique: the options allow ${capacity} distinct ${kindNames[run.kind]} ` +
-                `numbers, fewer than count ${run.count}`,
-        );
-    }
-    return generator;
 }
 
 // The next numbers of the generator, at most count.
@@ -847,7 +835,7 @@ class NumberIterator {
             if (this.#left === 0) return this.return();
             try {
                 if (!this.#held.generator) {
-                    this.#held.generator = checkedGenerator(this.#run);
+                    this.#held.generator = newGenerator(this.#run);
                     dropped.register(this, this.#held, this.#held);
                 }
                 this.#numbers = nextNumbers(this.#held.generator, Math.min(batch, this.#left));
@@ -883,7 +871,7 @@ Object.setPrototypeOf(NumberIterator.prototype, iteratorPrototype);
 // An iterator of the run, whose options are judged now, as generate's are, but whose generator is
 // made when its first number is asked for.
 function iterate(run) {
-    wasm._nadrevo_generator_free(checkedGenerator(run));
+    wasm._nadrevo_generator_free(newGenerator(run));
     return new NumberIterator(run);
 }
 
@@ -894,7 +882,7 @@ function numbers(run) {
             `${run.what}: count ${run.count} is more than an array holds (${maxArray}); ` +
                 'generateIter gives them one at a time',
         );
-    const generator = checkedGenerator(run);
+    const generator = newGenerator(run);
     const drawn = new Array(run.count);
     try {
         // The capacity was checked, so every call gives numbers; were one to give none, it ends.

@@ -74,6 +74,11 @@ const badCalls = [
         /allow 10000000 distinct national numbers, fewer than count 10000001/,
     ],
     [
+        () => generate({ region: 'A', sex: 'male', unique: true, count: 10000001, lang: 'zh-TW' }),
+        RangeError,
+        /只有 10000000 個不同的國民身分證統一編號，少於 count 10000001/,
+    ],
+    [
         () => generate({ kind: 'donation-code', unique: true, count: 11111001 }),
         RangeError,
         /allow 11111000 distinct/,
