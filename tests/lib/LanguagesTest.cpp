@@ -87,8 +87,10 @@ TEST(Languages, EveryRecordProblemOfTheTableInEachLanguage)
             }
             std::vector<nadrevo::OptionText> Given;
             nadrevo::PersonTexts Texts;
-            for (const auto &[Name, Value] : Case["options"].items()) {
-                const std::string &Text = Value.get_ref<const std::string &>();
+            for (const auto &Option : Case["options"].items()) {
+                // Not a structured binding: clang 14 cannot capture one in the lambda below.
+                const std::string &Name = Option.key();
+                const std::string &Text = Option.value().get_ref<const std::string &>();
                 const auto Own = std::find_if(std::begin(PersonOnly), std::end(PersonOnly),
                                               [&](const auto &Row) { return Row.first == Name; });
                 if (Own != std::end(PersonOnly))

@@ -2,7 +2,7 @@
 // round runs every row once, so that a busy machine slows all alike, and each row's median of
 // the rounds is shown, with the package's size. Run by ./web.sh bench.
 import { execFileSync } from 'node:child_process';
-import { readdirSync, statSync } from 'node:fs';
+import { mkdirSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { generate, generateIter, kinds, validate } from 'nadrevo';
@@ -132,8 +132,17 @@ rows.forEach(([name], row) => {
 // Loading, in fresh processes, the median of 21 of each: by require, and by import after the
 // loader's own start, which every ES module pays; the package also with its first call, which
 // compiles the WebAssembly. The processes of each package take turns, so that a busy machine
-// slows all alike.
+// slows all alike. A package of nothing, loaded the same way, is the floor every package pays
+// for being found and read: what a package costs of its own is its time beyond that floor.
 const loadRuns = 21;
+const empty = 'nadrevo-bench-empty';
+mkdirSync(join('node_modules', empty), { recursive: true });
+writeFileSync(
+    join('node_modules', empty, 'package.json'),
+    JSON.stringify({ name: empty, exports: { import: './empty.mjs', require: './empty.cjs' } }),
+);
+writeFileSync(join('node_modules', empty, 'empty.mjs'), 'export {};\n');
+writeFileSync(join('node_modules', empty, 'empty.cjs'), '\n');
 
 function loadMilliseconds(esm, before, codes) {
     const args = codes.map((code) => {
@@ -155,6 +164,7 @@ for (const [how, esm, before, load] of loads) {
         ['nadrevo', load('nadrevo')],
         ['nadrevo and a first call', `(${load('nadrevo')}).validate('A123456789')`],
         ['taiwan-id-validator', load('taiwan-id-validator')],
+        ['an empty package', load(empty)],
     ];
     const milliseconds = loadMilliseconds(
         esm,
@@ -164,6 +174,12 @@ for (const [how, esm, before, load] of loads) {
     packages.forEach(([name], i) =>
         console.log(`${`${how} ${name}, fresh node`.padEnd(56)} ${milliseconds[i].toFixed(2)} ms`),
     );
+    const floor = milliseconds[packages.length - 1];
+    for (const i of [0, 2])
+        console.log(
+            `${`${how} ${packages[i][0]}, beyond an empty package`.padEnd(56)} ` +
+                `${(milliseconds[i] - floor).toFixed(2)} ms`,
+        );
 }
 
 const installed = dirname(createRequire(import.meta.url).resolve('nadrevo/package.json'));
