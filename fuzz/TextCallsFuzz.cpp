@@ -147,7 +147,8 @@ void Tables(std::int32_t Code, const std::string &Name)
     const bool IsGroup = In(Groups.size());
     RequireEntry(nadrevo_category_group_name(Code), IsGroup, IsGroup ? Groups[At].Name : "");
     RequireEntry(nadrevo_category_group_digits(Code), IsGroup, IsGroup ? Groups[At].Digits : "");
-    RequireEntry(nadrevo_category_group_meaning(Code), IsGroup, IsGroup ? Groups[At].Meaning : "");
+    RequireEntry(nadrevo_category_group_meaning(Code), IsGroup,
+                 IsGroup ? nadrevo::CategoryText(Groups[At].Group) : "");
     Require(nadrevo_version() != nullptr);
 }
 

@@ -589,7 +589,7 @@ const char *nadrevo_category_group_digits(std::int32_t Index)
 const char *nadrevo_category_group_meaning(std::int32_t Index)
 {
     const nadrevo::ResidentCategory *Group = GroupAt(Index);
-    return Group ? Constant(Group->Meaning) : nullptr;
+    return Group ? Constant(nadrevo::CategoryText(Group->Group)) : nullptr;
 }
 
 std::int32_t nadrevo_validate(const char *Text, std::size_t Length, std::uint32_t Kinds,

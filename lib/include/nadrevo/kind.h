@@ -193,7 +193,7 @@ struct ResidentCategory
     std::string_view Name;
     /// Its digits, such as "0123456".
     std::string_view Digits;
-    std::string_view Meaning;
+    /// The category it means, which CategoryText words.
     nadrevo::Category Group;
 };
 

@@ -249,7 +249,7 @@ int32_t nadrevo_region_renamed(int32_t index);
 const char *nadrevo_category_group_name(int32_t index);
 /** Its digits, such as "0123456". */
 const char *nadrevo_category_group_digits(int32_t index);
-/** What it means. */
+/** What it means, as nadrevo_category_text words its category. */
 const char *nadrevo_category_group_meaning(int32_t index);
 
 /* --- Validating --- */

@@ -17,13 +17,12 @@ NADREVO_BEGIN_NAMESPACE
 namespace detail {
 
 // The groups the category digit of a current resident number tells apart: the name generate's
-// --category takes, the digits of the group and what it means.
+// --category takes, the digits of the group and the category they mean.
 inline constexpr std::array<nadrevo::ResidentCategory, 4> CategoryRows{{
-    {"foreign", "0123456", "foreign national or stateless", nadrevo::Category::Foreign},
-    {"unregistered-national", "7", "national without household registration",
-     nadrevo::Category::UnregisteredNational},
-    {"hong-kong-macao", "8", "resident of Hong Kong or Macao", nadrevo::Category::HongKongMacao},
-    {"mainland-china", "9", "resident of mainland China", nadrevo::Category::MainlandChina},
+    {"foreign", "0123456", nadrevo::Category::Foreign},
+    {"unregistered-national", "7", nadrevo::Category::UnregisteredNational},
+    {"hong-kong-macao", "8", nadrevo::Category::HongKongMacao},
+    {"mainland-china", "9", nadrevo::Category::MainlandChina},
 }};
 
 inline constexpr std::string_view AllCategories = "0123456789";
