@@ -9,11 +9,17 @@
 #include <nadrevo/options.h>
 #include <nadrevo/version.h>
 
+#include "messages/Catalog.h"
+
 #include <CLI/CLI.hpp>
 
 #include <exception>
 #include <functional>
 #include <sstream>
+
+using nadrevo::detail::FilledText;
+using nadrevo::detail::ListText;
+using nadrevo::detail::TText;
 
 namespace {
 
@@ -138,13 +144,14 @@ TCommandRun AddComplete(CLI::App &App)
     CLI::App *Command = App.add_subcommand(
         "complete", "Print each valid number that a number without its check digit completes to: "
                     "those given, or one a line on standard input. For " +
-                        JoinNames(Kinds, " and ") + " numbers.");
+                        ListText(Kinds, nadrevo::Language::English, TText::ListAnd) + " numbers.");
     auto Arguments = std::make_shared<TCompleteArguments>();
     Command->add_option("PARTIAL", Arguments->Partials, "Numbers without their last character")
         ->type_name("");
     Command
         ->add_option("--kind", Arguments->Kinds,
-                     "Complete only to this kind (" + JoinNames(Kinds) + "); may be repeated")
+                     "Complete only to this kind (" + ListText(Kinds, nadrevo::Language::English) +
+                         "); may be repeated")
         ->type_name("KIND")
         ->allow_extra_args(false);
     Command
@@ -291,8 +298,8 @@ TCommandRun AddMask(CLI::App &App)
                      "or kind (the kind alone); business numbers keep the rules they pass")
         ->type_name("KEEP")
         ->capture_default_str();
-    return [Command, Arguments](nadrevo::Language) {
-        return *Command ? RunMask(*Arguments, stdin, stdout, stderr) : -1;
+    return [Command, Arguments](nadrevo::Language In) {
+        return *Command ? RunMask(*Arguments, In, stdin, stdout, stderr) : -1;
     };
 }
 
@@ -301,7 +308,8 @@ TCommandRun AddRegions(CLI::App &App)
     CLI::App *Command = App.add_subcommand(
         "regions", "List the 26 letters: list position, letter, code, whether still issued, and "
                    "place.");
-    return [Command](nadrevo::Language) { return *Command ? RunRegions(stdout, stderr) : -1; };
+    return
+        [Command](nadrevo::Language In) { return *Command ? RunRegions(In, stdout, stderr) : -1; };
 }
 
 TCommandRun AddKinds(CLI::App &App)
@@ -323,10 +331,11 @@ int CliMain(int argc, char **argv, nadrevo::Language System)
     // Mobile barcodes begin with "/": never an option, on Windows either.
     App.allow_windows_style_options(false);
     App.require_subcommand(1);
-    App.footer("Kinds: " + JoinNames(nadrevo::KindNames, ", ") +
-               " (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a number is invalid "
-               "or input or output fails, 2 for a usage error, " +
-               StopsByInterruption + ".");
+    App.footer(
+        "Kinds: " + ListText(nadrevo::KindNames, nadrevo::Language::English, TText::ListComma) +
+        " (see nadrevo-cli kinds).\nExit status: 0 on success, 1 when a number is invalid "
+        "or input or output fails, 2 for a usage error, " +
+        StopsByInterruption + ".");
     std::optional<std::string> Lang;
     App.add_option_function<std::string>(
            "--lang", [&Lang](const std::string &Given) { Lang = Given; },
@@ -342,6 +351,10 @@ int CliMain(int argc, char **argv, nadrevo::Language System)
     // --lang may follow the command too.
     for (CLI::App *Command : App.get_subcommands({}))
         Command->fallthrough();
+    // Where the arguments fail to parse, --lang may have been read before the failure.
+    const auto Known = [&Lang, System] {
+        return Lang ? nadrevo::FindLanguage(*Lang).value_or(System) : System;
+    };
 
     try {
         App.parse(argc, argv);
@@ -350,16 +363,19 @@ int CliMain(int argc, char **argv, nadrevo::Language System)
             std::ostringstream Text, Unused;
             App.exit(Error, Text, Unused);
             const bool Version = dynamic_cast<const CLI::CallForVersion *>(&Error) != nullptr;
-            return RunPrint(Text.str(), Version ? "--version" : "--help", stdout, stderr);
+            return RunPrint(Text.str(), Version ? "--version" : "--help", Known(), stdout, stderr);
         }
-        if (App.get_subcommands().empty() && argc > 1) {
+        // The first argument left over names the command, past any --lang before it.
+        if (const auto Left = App.remaining(); App.get_subcommands().empty() && !Left.empty()) {
             std::vector<std::string> Names;
             for (const CLI::App *Command : App.get_subcommands({}))
                 Names.push_back(Command->get_name());
-            ReportError(stderr, "no command \"" + nadrevo::Printable(argv[1]) +
-                                    "\"; the commands are " + JoinNames(Names, " and "));
+            ReportError(stderr, FilledText(TText::CliNoCommand, Known(),
+                                           {Quoted(Left.front()),
+                                            ListText(Names, Known(), TText::ListAnd)}));
         } else {
-            ReportError(stderr, nadrevo::Printable(Error.what()) + " (see nadrevo-cli --help)");
+            ReportError(stderr,
+                        FilledText(TText::CliSeeHelp, Known(), {nadrevo::Printable(Error.what())}));
         }
         return ExitUsage;
     }
@@ -367,7 +383,7 @@ int CliMain(int argc, char **argv, nadrevo::Language System)
     const auto Language = Lang ? nadrevo::FindLanguage(*Lang) : System;
     if (!Language) {
         ReportError(stderr,
-                    "--lang must be en or zh-TW, not \"" + nadrevo::Printable(*Lang) + "\"");
+                    MustBeText("--lang", ListText(nadrevo::LanguageNames, System), *Lang, System));
         return ExitUsage;
     }
     try {

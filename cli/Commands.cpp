@@ -18,7 +18,9 @@
 
 using nadrevo::detail::AppendText;
 using nadrevo::detail::CatalogText;
+using nadrevo::detail::FilledText;
 using nadrevo::detail::KindText;
+using nadrevo::detail::ListText;
 using nadrevo::detail::TText;
 
 int UsageError(std::FILE *Err, const std::string &Message)
@@ -32,14 +34,31 @@ std::string Quoted(const std::string &Text)
     return '"' + nadrevo::Printable(Text) + '"';
 }
 
-int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status)
+int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status, nadrevo::Language In)
 {
     if (Output.Flush())
         return Interruption() != 0 ? InterruptedStatus(Interruption()) : Status;
     if (Output.Error() != EPIPE)
-        ReportError(Err, std::string(Command) +
-                             ": cannot write the output: " + std::strerror(Output.Error()));
+        ReportError(Err,
+                    std::string(Command) + ": " +
+                        FilledText(TText::CliCannotWrite, In, {std::strerror(Output.Error())}));
     return ExitInvalid;
+}
+
+std::string MustBeText(std::string_view Option, std::string_view Values, const std::string &Given,
+                       nadrevo::Language In)
+{
+    return FilledText(TText::MustBeNot, In, {Option, Values, Quoted(Given)});
+}
+
+std::string FormatMustBe(bool AllowCsv, const std::string &Given, nadrevo::Language In)
+{
+    return MustBeText("--format", FormatList(AllowCsv, In), Given, In);
+}
+
+std::string CannotReadInput(int Error, nadrevo::Language In)
+{
+    return FilledText(TText::CliCannotRead, In, {std::strerror(Error)});
 }
 
 namespace {
@@ -81,14 +100,16 @@ std::uint64_t InputLine(TPlace Place, std::size_t Index)
 // name of no kind.
 std::optional<nadrevo::KindSet> ReadKinds(const std::vector<std::string> &Names,
                                           nadrevo::KindSet Default, std::FILE *Err,
-                                          const char *Command)
+                                          const char *Command, nadrevo::Language In)
 {
     nadrevo::KindSet Kinds;
     for (const std::string &Name : Names) {
         const auto Kind = nadrevo::FindKind(Name);
         if (!Kind) {
-            ReportError(Err, std::string(Command) + ": --kind: no kind " + Quoted(Name) +
-                                 "; the kinds are " + JoinNames(nadrevo::KindNames, " and "));
+            ReportError(Err, std::string(Command) + ": --kind: " +
+                                 FilledText(TText::NoKindNamed, In,
+                                            {Quoted(Name),
+                                             ListText(nadrevo::KindNames, In, TText::ListAnd)}));
             return std::nullopt;
         }
         Kinds.Add(*Kind);
@@ -97,10 +118,9 @@ std::optional<nadrevo::KindSet> ReadKinds(const std::vector<std::string> &Names,
 }
 
 // For the commands without csv.
-int BadFormat(std::FILE *Err, const char *Command, const std::string &Format)
+int BadFormat(std::FILE *Err, const char *Command, const std::string &Format, nadrevo::Language In)
 {
-    return UsageError(Err, std::string(Command) + ": --format must be " + FormatList(false) +
-                               ", not " + Quoted(Format));
+    return UsageError(Err, std::string(Command) + ": " + FormatMustBe(false, Format, In));
 }
 
 // Passes Judge each number given, with its place ("argument", 1), or, with none, each line of
@@ -127,7 +147,7 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
         const auto Line = Lines.Next();
         if (const auto Problem = Index == 0 ? Lines.TakeEncodingProblem() : std::nullopt) {
             Output.Flush();
-            ReportError(Err, std::string(Command) + ": " + *Problem);
+            ReportError(Err, std::string(Command) + ": " + ForeignEncodingText(*Problem, Language));
         }
         if (!Line)
             break;
@@ -136,8 +156,7 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
     if (Lines.Failed()) {
         const int Error = errno;
         Output.Flush();
-        ReportError(Err,
-                    std::string(Command) + ": cannot read standard input: " + std::strerror(Error));
+        ReportError(Err, std::string(Command) + ": " + CannotReadInput(Error, Language));
         return ExitInvalid;
     }
     if (Index == 0 && !Output.Failed() && Interruption() == 0)
@@ -204,14 +223,13 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments, nadr
     const nadrevo::Request &Asked = *Read.Request;
     const auto Format = ParseFormat(Arguments.Format, true);
     if (!Format)
-        return Refuse("--format must be " + FormatList(true) + ", not " + Quoted(Arguments.Format));
+        return Refuse(FormatMustBe(true, Arguments.Format, In));
     if (Arguments.Bom && *Format != TFormat::Csv)
-        return Refuse("--bom applies to --format csv only");
+        return Refuse(FilledText(TText::CliBomCsvOnly, In));
     // A sheet's rows, less the header's, as spreadsheets open them.
     constexpr std::uint64_t WorkbookNumbers = 1'048'575;
     if (*Format == TFormat::Xlsx && Asked.Count > WorkbookNumbers)
-        return Refuse("--format xlsx holds at most " + std::to_string(WorkbookNumbers) +
-                      " numbers, a sheet's rows below its header");
+        return Refuse(FilledText(TText::CliWorkbookRows, In, {std::to_string(WorkbookNumbers)}));
     return {TGenerateRun{.Kind = Asked.Kind,
                          .Draw = Asked.Draw,
                          .Count = Asked.Count,
@@ -294,20 +312,23 @@ template <class TEach> bool ForEachRawLine(std::FILE *In, TEach Each)
     return std::ferror(In) == 0;
 }
 
+// What mask's --keep and --format take.
+constexpr std::array<std::string_view, 2> MaskKeeps{"facts", "kind"};
+constexpr std::array<std::string_view, 3> MaskFormats{"text", "csv", "jsonl"};
+
 // The key the run names, or why there is none. Nothing of the file's content is ever shown.
 std::optional<nadrevo::MaskKey> ReadKey(const std::optional<std::string> &Given,
-                                        std::string &Problem)
+                                        std::string &Problem, nadrevo::Language In)
 {
     const char *FromEnvironment = std::getenv("NADREVO_MASK_KEY_FILE");
     const std::string Path = Given ? *Given : FromEnvironment ? FromEnvironment : "";
     if (Path.empty()) {
-        Problem = "no key: give --key-file FILE or set NADREVO_MASK_KEY_FILE (nadrevo-cli mask "
-                  "--new-key > FILE makes one)";
+        Problem = FilledText(TText::CliNoKey, In);
         return std::nullopt;
     }
     std::FILE *File = std::fopen(Path.c_str(), "rb");
     if (!File) {
-        Problem = "cannot read the key file " + Quoted(Path) + ": " + std::strerror(errno);
+        Problem = FilledText(TText::CliKeyUnreadable, In, {Quoted(Path), std::strerror(errno)});
         return std::nullopt;
     }
     // A key file is short: one that fills the buffer holds more than a key.
@@ -318,8 +339,8 @@ std::optional<nadrevo::MaskKey> ReadKey(const std::optional<std::string> &Given,
                                  : std::nullopt;
     Text.fill('\0');
     if (!Key)
-        Problem = "the key file " + Quoted(Path) +
-                  " holds no key: " + std::string(nadrevo::MaskKeyProblemText);
+        Problem = FilledText(TText::CliKeyless, In,
+                             {Quoted(Path), CatalogText(TText::MaskKeyProblem, In)});
     return Key;
 }
 
@@ -347,7 +368,7 @@ int RunGenerate(const TGenerateArguments &Arguments, nadrevo::Language In, std::
         return UsageError(Err, "generate: " + Made.Problem);
     TOutput Output(Out);
     WriteNumbers(*Made.Numbers, Run, Output);
-    return Finish(Output, Err, "generate", ExitSuccess);
+    return Finish(Output, Err, "generate", ExitSuccess, In);
 }
 
 int RunValidate(const TValidateArguments &Arguments, nadrevo::Language Language, std::FILE *In,
@@ -362,7 +383,7 @@ int RunValidate(const TValidateArguments &Arguments, nadrevo::Language Language,
     const nadrevo::KindSet Accepted = Asked.Kinds.Empty() ? nadrevo::KindSet::All() : Asked.Kinds;
     const auto Format = ParseFormat(Arguments.Format, false);
     if (!Format)
-        return BadFormat(Err, "validate", Arguments.Format);
+        return BadFormat(Err, "validate", Arguments.Format, Language);
 
     TOutput Output(Out);
     bool AllValid = true;
@@ -384,7 +405,7 @@ int RunValidate(const TValidateArguments &Arguments, nadrevo::Language Language,
     if (const auto Status =
             ForEachNumber(Arguments.Numbers, In, Output, Err, "validate", Language, Judge))
         return *Status;
-    return Finish(Output, Err, "validate", AllValid ? ExitSuccess : ExitInvalid);
+    return Finish(Output, Err, "validate", AllValid ? ExitSuccess : ExitInvalid, Language);
 }
 
 int RunDecode(const TDecodeArguments &Arguments, nadrevo::Language Language, std::FILE *In,
@@ -392,7 +413,7 @@ int RunDecode(const TDecodeArguments &Arguments, nadrevo::Language Language, std
 {
     const auto Format = ParseFormat(Arguments.Format, false);
     if (!Format)
-        return BadFormat(Err, "decode", Arguments.Format);
+        return BadFormat(Err, "decode", Arguments.Format, Language);
     TOutput Output(Out);
     bool AllValid = true;
     const auto Judge = [&](const TInputLine &Text, TPlace Place, std::size_t Index) {
@@ -408,7 +429,7 @@ int RunDecode(const TDecodeArguments &Arguments, nadrevo::Language Language, std
     if (const auto Status =
             ForEachNumber(Arguments.Numbers, In, Output, Err, "decode", Language, Judge))
         return *Status;
-    return Finish(Output, Err, "decode", AllValid ? ExitSuccess : ExitInvalid);
+    return Finish(Output, Err, "decode", AllValid ? ExitSuccess : ExitInvalid, Language);
 }
 
 int RunComplete(const TCompleteArguments &Arguments, nadrevo::Language Language, std::FILE *In,
@@ -447,69 +468,72 @@ int RunComplete(const TCompleteArguments &Arguments, nadrevo::Language Language,
     if (const auto Status =
             ForEachNumber(Arguments.Partials, In, Output, Err, "complete", Language, Judge))
         return *Status;
-    return Finish(Output, Err, "complete", AllComplete ? ExitSuccess : ExitInvalid);
+    return Finish(Output, Err, "complete", AllComplete ? ExitSuccess : ExitInvalid, Language);
 }
 
-int RunRegions(std::FILE *Out, std::FILE *Err)
+int RunRegions(nadrevo::Language In, std::FILE *Out, std::FILE *Err)
 {
     TOutput Output(Out);
     WriteRegions(Output);
-    return Finish(Output, Err, "regions", ExitSuccess);
+    return Finish(Output, Err, "regions", ExitSuccess, In);
 }
 
 int RunKinds(nadrevo::Language In, std::FILE *Out, std::FILE *Err)
 {
     TOutput Output(Out);
     WriteKinds(Output, In);
-    return Finish(Output, Err, "kinds", ExitSuccess);
+    return Finish(Output, Err, "kinds", ExitSuccess, In);
 }
 
-int RunPrint(const std::string &Text, const char *What, std::FILE *Out, std::FILE *Err)
+int RunPrint(const std::string &Text, const char *What, nadrevo::Language In, std::FILE *Out,
+             std::FILE *Err)
 {
     TOutput Output(Out);
     Output.Write(Text);
-    return Finish(Output, Err, What, ExitSuccess);
+    return Finish(Output, Err, What, ExitSuccess, In);
 }
 
-int RunMask(const TMaskArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err)
+int RunMask(const TMaskArguments &Arguments, nadrevo::Language Language, std::FILE *In,
+            std::FILE *Out, std::FILE *Err)
 {
     if (Arguments.NewKey) {
         const std::string Key = nadrevo::NewMaskKeyText();
         if (Key.empty()) {
-            ReportError(Err, "mask: " + std::string(nadrevo::MaskingAvailable()
-                                                        ? "the system's random source failed"
-                                                        : nadrevo::MaskingUnavailableText));
+            ReportError(Err, "mask: " + (nadrevo::MaskingAvailable()
+                                             ? FilledText(TText::CliRandomFailed, Language)
+                                             : FilledText(TText::MaskingUnavailable, Language)));
             return ExitInvalid;
         }
         TOutput Output(Out);
         Output.Write(Key);
-        return Finish(Output, Err, "mask", ExitSuccess);
+        return Finish(Output, Err, "mask", ExitSuccess, Language);
     }
     if (!nadrevo::MaskingAvailable()) {
-        ReportError(Err, "mask: " + std::string(nadrevo::MaskingUnavailableText));
+        ReportError(Err, "mask: " + FilledText(TText::MaskingUnavailable, Language));
         return ExitInvalid;
     }
-    const auto Chosen =
-        ReadKinds(Arguments.Kinds, {nadrevo::Kind::National, nadrevo::Kind::Resident}, Err, "mask");
+    const auto Chosen = ReadKinds(
+        Arguments.Kinds, {nadrevo::Kind::National, nadrevo::Kind::Resident}, Err, "mask", Language);
     if (!Chosen)
         return ExitUsage;
     const nadrevo::KindSet Kinds = *Chosen;
     if (Arguments.Keep != "facts" && Arguments.Keep != "kind")
-        return UsageError(Err, "mask: --keep must be facts or kind, not " + Quoted(Arguments.Keep));
+        return UsageError(Err, "mask: " + MustBeText("--keep", ListText(MaskKeeps, Language),
+                                                     Arguments.Keep, Language));
     const std::string FormatName =
         Arguments.Format.value_or(Arguments.Fields.empty() ? "text" : "csv");
     // A workbook is written, never read.
     const auto Format = ParseFormat(FormatName, true);
     if (!Format || *Format == TFormat::Xlsx)
-        return UsageError(Err,
-                          "mask: --format must be text, csv or jsonl, not " + Quoted(FormatName));
+        return UsageError(Err, "mask: " + MustBeText("--format", ListText(MaskFormats, Language),
+                                                     FormatName, Language));
     if (*Format == TFormat::Text && !Arguments.Fields.empty())
-        return UsageError(Err, "mask: --field applies to --format csv and jsonl");
+        return UsageError(Err, "mask: " + FilledText(TText::CliFieldNotText, Language));
     if (*Format != TFormat::Text && Arguments.Fields.empty())
-        return UsageError(Err, "mask: --format " + FormatName +
-                                   " needs --field NAME for the column of numbers");
+        return UsageError(Err, "mask: " +
+                                   FilledText(TText::CliFormatNeedsField, Language, {FormatName}));
     std::string Problem;
-    const auto Key = ReadKey(Arguments.KeyFile, Problem);
+    const auto Key = ReadKey(Arguments.KeyFile, Problem, Language);
     if (!Key)
         return UsageError(Err, "mask: " + Problem);
     auto Masker = nadrevo::MakeMasker(*Key, Arguments.Keep == "kind" ? nadrevo::MaskKeep::Kind
@@ -560,28 +584,24 @@ int RunMask(const TMaskArguments &Arguments, std::FILE *In, std::FILE *Out, std:
     };
     const bool Read = ForEachRawLine(In, Each);
     if (!MissingField.empty())
-        return UsageError(Err, "mask: --field: no column " + Quoted(MissingField) +
-                                   " in the CSV header");
+        return UsageError(
+            Err, "mask: " + FilledText(TText::CliNoColumn, Language, {Quoted(MissingField)}));
     if (!Read) {
         const int Error = errno;
         Output.Flush();
-        ReportError(Err, "mask: cannot read standard input: " + std::string(std::strerror(Error)));
+        ReportError(Err, "mask: " + CannotReadInput(Error, Language));
         return ExitInvalid;
     }
     Output.Flush();
-    const auto Counted = [](std::uint64_t Count, const char *One, const char *Many) {
-        return std::to_string(Count) + " " + (Count == 1 ? One : Many);
+    const auto ReportLeft = [&](std::uint64_t Count, TText One, TText Many) {
+        if (Count > 0)
+            ReportError(Err, "mask: " + FilledText(Count == 1 ? One : Many, Language,
+                                                   {std::to_string(Count)}));
     };
-    if (Tally.Left > 0)
-        ReportError(Err,
-                    "mask: left as they were: " +
-                        (Text ? Counted(Tally.Left, "word that fails only by its check digit",
-                                        "words that fail only by their check digit")
-                              : Counted(Tally.Left, "value of the fields that is no valid number",
-                                        "values of the fields that are no valid number")));
-    if (NotObjects > 0)
-        ReportError(Err,
-                    "mask: left as they were: " + Counted(NotObjects, "line that is no JSON object",
-                                                          "lines that are no JSON object"));
-    return Finish(Output, Err, "mask", ExitSuccess);
+    if (Text)
+        ReportLeft(Tally.Left, TText::CliLeftWord, TText::CliLeftWords);
+    else
+        ReportLeft(Tally.Left, TText::CliLeftValue, TText::CliLeftValues);
+    ReportLeft(NotObjects, TText::CliLeftLine, TText::CliLeftLines);
+    return Finish(Output, Err, "mask", ExitSuccess, Language);
 }

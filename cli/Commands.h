@@ -116,14 +116,16 @@ struct TMaskArguments
 };
 
 // Masks In into Out; with NewKey, writes a new key instead.
-int RunMask(const TMaskArguments &Arguments, std::FILE *In, std::FILE *Out, std::FILE *Err);
+int RunMask(const TMaskArguments &Arguments, nadrevo::Language Language, std::FILE *In,
+            std::FILE *Out, std::FILE *Err);
 
-int RunRegions(std::FILE *Out, std::FILE *Err);
+int RunRegions(nadrevo::Language In, std::FILE *Out, std::FILE *Err);
 
 int RunKinds(nadrevo::Language In, std::FILE *Out, std::FILE *Err);
 
 // Text, such as the help, written to Out; a failed write is reported on Err as What's.
-int RunPrint(const std::string &Text, const char *What, std::FILE *Out, std::FILE *Err);
+int RunPrint(const std::string &Text, const char *What, nadrevo::Language In, std::FILE *Out,
+             std::FILE *Err);
 
 // "nadrevo-cli: <what>" on Err; a message that quotes the user's text passes it through Printable.
 void ReportError(std::FILE *Err, const std::string &Message);
@@ -136,7 +138,17 @@ std::string Quoted(const std::string &Text);
 
 // The status for a run whose output is complete, or the report of a failed write. A reader that
 // has gone, as `head` goes, is no news to the user: that ends the run without a word.
-int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status);
+int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status, nadrevo::Language In);
+
+// "{Option} must be {Values}, not "{Given}"", in the language.
+std::string MustBeText(std::string_view Option, std::string_view Values, const std::string &Given,
+                       nadrevo::Language In);
+
+// The refusal of a --format that is none of the command's formats.
+std::string FormatMustBe(bool AllowCsv, const std::string &Given, nadrevo::Language In);
+
+// Why standard input could not be read, from errno's Error.
+std::string CannotReadInput(int Error, nadrevo::Language In);
 
 // The person command's option texts as given. Those of its numbers are generate's, read as
 // generate reads them, so that an option the kind does not take (--rule) is refused in the same

@@ -1,10 +1,13 @@
 #include "cli/InputEncoding.h"
 
+#include "messages/Catalog.h"
 #include <nadrevo/detail/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
 
+using nadrevo::detail::FilledText;
+using nadrevo::detail::TText;
 using nadrevo::detail::Utf8BrokenLength;
 using nadrevo::detail::Utf8SequenceLength;
 
@@ -43,23 +46,17 @@ bool LooksLikeBig5(std::string_view Text)
 
 } // namespace
 
-std::optional<std::string> ForeignEncoding(std::string_view Start)
+std::optional<TForeignEncoding> ForeignEncoding(std::string_view Start)
 {
     // Text of ASCII characters in UTF-16 has a NUL beside each; count them at odd and even places.
     std::size_t Nuls[2] = {0, 0};
     for (std::size_t At = 0; At < Start.size(); ++At)
         Nuls[At % 2] += Start[At] == '\0';
     const std::size_t Pairs = Start.size() / 2;
-    const auto Utf16 = [&](const char *Name) {
-        return std::string("standard input looks like ") + Name +
-               " without a byte-order mark; convert it to UTF-8 first (iconv -f " + Name +
-               " -t UTF-8, or in PowerShell: Get-Content FILE | Set-Content -Encoding utf8 "
-               "NEWFILE)";
-    };
     if (Pairs >= 2 && Nuls[1] * 2 >= Pairs && Nuls[0] * 8 < Pairs)
-        return Utf16("UTF-16LE");
+        return TForeignEncoding::Utf16Le;
     if (Pairs >= 2 && Nuls[0] * 2 >= Pairs && Nuls[1] * 8 < Pairs)
-        return Utf16("UTF-16BE");
+        return TForeignEncoding::Utf16Be;
 
     std::size_t At = 0;
     while (At < Start.size()) {
@@ -71,12 +68,22 @@ std::optional<std::string> ForeignEncoding(std::string_view Start)
     // A sequence cut short by the end of what was read is no sign.
     if (At == Start.size() || At + Utf8BrokenLength(Start.substr(At)) == Start.size())
         return std::nullopt;
-    const bool Big5 = LooksLikeBig5(Start);
-    return std::string("standard input is not UTF-8") +
-           (Big5 ? "; it looks like Big5 (code page 950). Convert it first (iconv -f BIG5 -t "
-                   "UTF-8, or save it as UTF-8)"
-                 : "; convert it to UTF-8 first (iconv -f ENCODING -t UTF-8, or save it as "
-                   "UTF-8)");
+    return LooksLikeBig5(Start) ? TForeignEncoding::Big5 : TForeignEncoding::Unknown;
+}
+
+std::string ForeignEncodingText(TForeignEncoding Encoding, nadrevo::Language In)
+{
+    switch (Encoding) {
+    case TForeignEncoding::Utf16Le:
+        return FilledText(TText::CliUtf16Unmarked, In, {"UTF-16LE"});
+    case TForeignEncoding::Utf16Be:
+        return FilledText(TText::CliUtf16Unmarked, In, {"UTF-16BE"});
+    case TForeignEncoding::Big5:
+        return FilledText(TText::CliBig5, In);
+    case TForeignEncoding::Unknown:
+        break;
+    }
+    return FilledText(TText::CliNotUtf8, In);
 }
 
 std::size_t AppendUtf16(std::string_view Units, bool BigEndian, bool Last, std::string &Text)

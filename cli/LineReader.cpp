@@ -76,7 +76,7 @@ bool HasLoneCr(std::string_view Text)
 
 } // namespace
 
-std::optional<std::string> TLineReader::TakeEncodingProblem()
+std::optional<TForeignEncoding> TLineReader::TakeEncodingProblem()
 {
     return std::exchange(EncodingProblem, std::nullopt);
 }

@@ -41,7 +41,7 @@ class TLineReader
 
     // Once the first line is read: what the input looks like where it is neither UTF-8 nor marked
     // as UTF-16, and how to convert it.
-    std::optional<std::string> TakeEncodingProblem();
+    std::optional<TForeignEncoding> TakeEncodingProblem();
 
   private:
     // Where the line that starts at Begin ends, and how long its line end is; none until more
@@ -73,5 +73,5 @@ class TLineReader
     TInputEncoding Encoding = TInputEncoding::Utf8;
     // UTF-16 read but not yet converted: a unit or a surrogate pair cut short.
     std::string Raw, Converted;
-    std::optional<std::string> EncodingProblem;
+    std::optional<TForeignEncoding> EncodingProblem;
 };

@@ -1,8 +1,11 @@
 #include "cli/OptionValues.h"
 
+#include "messages/Catalog.h"
 #include <nadrevo/kind.h>
 
 #include <vector>
+
+using nadrevo::detail::ListText;
 
 std::optional<TFormat> ParseFormat(std::string_view Text, bool AllowCsv)
 {
@@ -12,16 +15,16 @@ std::optional<TFormat> ParseFormat(std::string_view Text, bool AllowCsv)
     return std::nullopt;
 }
 
-std::string FormatList(bool AllowCsv)
+std::string FormatList(bool AllowCsv, nadrevo::Language In)
 {
     std::vector<std::string_view> Names;
     for (const TFormatName &Row : FormatNames)
         if (AllowCsv || !IsTable(Row.Format))
             Names.push_back(Row.Name);
-    return JoinNames(Names);
+    return ListText(Names, In);
 }
 
 std::string KindList()
 {
-    return JoinNames(nadrevo::KindNames);
+    return ListText(nadrevo::KindNames, nadrevo::Language::English);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nadrevo/language.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -39,19 +41,6 @@ constexpr bool IsTable(TFormat Format)
 std::optional<TFormat> ParseFormat(std::string_view Text, bool AllowCsv);
 
 // The lists that help texts and messages give, from the tables: "text, csv or jsonl", "national,
-// resident, ... or donation-code".
-std::string FormatList(bool AllowCsv);
+// resident, ... or donation-code"; messages give the formats in their language.
+std::string FormatList(bool AllowCsv, nadrevo::Language In = nadrevo::Language::English);
 std::string KindList();
-
-// "a, b or c": Names joined, the last after Last.
-template <class TNames> std::string JoinNames(const TNames &Names, std::string_view Last = " or ")
-{
-    std::string Joined;
-    std::size_t I = 0;
-    for (const auto &Name : Names) {
-        Joined += I == 0 ? "" : I + 1 == std::size(Names) ? Last : std::string_view(", ");
-        Joined += Name;
-        ++I;
-    }
-    return Joined;
-}

@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
-#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -114,7 +113,7 @@ int WriteRun(TRecords &Made, const TGenerateRun &Run, const char *Command,
     }
     if (Run.Format == TFormat::Xlsx)
         Output.Write(Book.File());
-    return Finish(Output, Err, Command, ExitSuccess);
+    return Finish(Output, Err, Command, ExitSuccess, In);
 }
 
 // A line of CSV split into its fields; none where a quote is left open.
@@ -234,8 +233,7 @@ int RunCheck(const std::string &FormatName, nadrevo::Language Language, std::FIL
 {
     const auto Format = ParseFormat(FormatName, false);
     if (!Format)
-        return UsageError(Err, "check: --format must be " + FormatList(false) + ", not " +
-                                   Quoted(FormatName));
+        return UsageError(Err, "check: " + FormatMustBe(false, FormatName, Language));
     TOutput Output(Out);
     TLineReader Lines(In, 1 << 16);
     std::vector<std::string> Header;
@@ -247,7 +245,7 @@ int RunCheck(const std::string &FormatName, nadrevo::Language Language, std::FIL
         const auto Line = Lines.Next();
         if (const auto Problem = Index == 0 ? Lines.TakeEncodingProblem() : std::nullopt) {
             Output.Flush();
-            ReportError(Err, "check: " + *Problem);
+            ReportError(Err, "check: " + ForeignEncodingText(*Problem, Language));
         }
         if (!Line)
             break;
@@ -311,10 +309,10 @@ int RunCheck(const std::string &FormatName, nadrevo::Language Language, std::FIL
     if (Lines.Failed()) {
         const int Error = errno;
         Output.Flush();
-        ReportError(Err, std::string("check: cannot read standard input: ") + std::strerror(Error));
+        ReportError(Err, "check: " + CannotReadInput(Error, Language));
         return ExitInvalid;
     }
     if (Index == 0)
         return UsageError(Err, "check: " + std::string(CatalogText(TText::CliNoRecords, Language)));
-    return Finish(Output, Err, "check", AllAgree ? ExitSuccess : ExitInvalid);
+    return Finish(Output, Err, "check", AllAgree ? ExitSuccess : ExitInvalid, Language);
 }

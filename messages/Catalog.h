@@ -5,6 +5,7 @@
 #include <nadrevo/detail/utf8.h>
 #include <nadrevo/kind.h>
 #include <nadrevo/language.h>
+#include <nadrevo/mask.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -171,6 +172,9 @@ enum class TText : std::uint8_t
     InvisibleFirstStrongIsolate,
     InvisiblePopDirectionalIsolate,
     InvisibleByteOrderMark,
+    // Why a key file holds no key, and why a build does not mask.
+    MaskKeyProblem,
+    MaskingUnavailable,
     // nadrevo-cli's own words around the library's messages and phrases.
     CliTooLongUnread,
     CliValid,
@@ -191,6 +195,29 @@ enum class TText : std::uint8_t
     CliFieldCount,
     CliFieldsUnquoted,
     CliNoRecords,
+    // nadrevo-cli's refusals of its own options, and what failed around its input and output.
+    CliNoCommand,
+    CliSeeHelp,
+    CliCannotWrite,
+    CliCannotRead,
+    CliBomCsvOnly,
+    CliWorkbookRows,
+    CliFieldNotText,
+    CliFormatNeedsField,
+    CliNoColumn,
+    CliNoKey,
+    CliKeyUnreadable,
+    CliKeyless,
+    CliRandomFailed,
+    CliLeftWord,
+    CliLeftWords,
+    CliLeftValue,
+    CliLeftValues,
+    CliLeftLine,
+    CliLeftLines,
+    CliUtf16Unmarked,
+    CliBig5,
+    CliNotUtf8,
     // decode's field names, in the order they are shown, then its verdicts.
     CliFieldKind,
     CliFieldFormat,
@@ -496,6 +523,12 @@ inline constexpr TEntry Entries[] = {
     {TText::InvisibleByteOrderMark, "zero width no-break space (byte-order mark)",
      "零寬不換行空格（位元組順序記號）"},
 
+    {TText::MaskKeyProblem, MaskKeyProblemText,
+     "金鑰為 64 位十六進位數字，即 nadrevo-cli mask --new-key 寫出的格式"},
+    {TText::MaskingUnavailable, MaskingUnavailableText,
+     "這個版本的 Nadrevo 無法遮罩號碼：遮罩需要密碼學函式庫，而 Windows 版、WebAssembly 版和 "
+     "Python wheel 都不含這個函式庫"},
+
     {TText::CliTooLongUnread, "is too long", "太長"},
     {TText::CliValid, " valid", " 有效"},
     {TText::CliInvalid, " invalid", " 無效"},
@@ -520,6 +553,54 @@ inline constexpr TEntry Entries[] = {
      "no records: give people or companies on standard input, as CSV with its header or as JSON "
      "lines",
      "沒有資料：請由標準輸入給出人或公司，格式為含標題列的 CSV 或每行一個 JSON 物件"},
+    {TText::CliNoCommand, "no command {1}; the commands are {2}", "沒有{1}這個指令；指令有{2}"},
+    {TText::CliSeeHelp, "{1} (see nadrevo-cli --help)", "{1}（請參閱 nadrevo-cli --help）"},
+    {TText::CliCannotWrite, "cannot write the output: {1}", "無法寫出輸出：{1}"},
+    {TText::CliCannotRead, "cannot read standard input: {1}", "無法讀取標準輸入：{1}"},
+    {TText::CliBomCsvOnly, "--bom applies to --format csv only", "--bom 只適用於 --format csv"},
+    {TText::CliWorkbookRows,
+     "--format xlsx holds at most {1} numbers, a sheet's rows below its header",
+     "--format xlsx 最多只能放{1}個號碼，也就是一張工作表標題列以下的列數"},
+    {TText::CliFieldNotText, "--field applies to --format csv and jsonl",
+     "--field 只適用於 --format csv 和 jsonl"},
+    {TText::CliFormatNeedsField, "--format {1} needs --field NAME for the column of numbers",
+     "--format {1}需要以 --field NAME 指出號碼所在的欄位"},
+    {TText::CliNoColumn, "--field: no column {1} in the CSV header",
+     "--field：CSV 標題列中沒有{1}這個欄位"},
+    {TText::CliNoKey,
+     "no key: give --key-file FILE or set NADREVO_MASK_KEY_FILE (nadrevo-cli mask --new-key > "
+     "FILE makes one)",
+     "沒有金鑰：請指定 --key-file FILE 或設定 NADREVO_MASK_KEY_FILE（用 nadrevo-cli mask "
+     "--new-key > FILE 可產生一個）"},
+    {TText::CliKeyUnreadable, "cannot read the key file {1}: {2}", "無法讀取金鑰檔{1}：{2}"},
+    {TText::CliKeyless, "the key file {1} holds no key: {2}", "金鑰檔{1}裡沒有金鑰：{2}"},
+    {TText::CliRandomFailed, "the system's random source failed", "系統的亂數來源失敗"},
+    {TText::CliLeftWord, "left as they were: {1} word that fails only by its check digit",
+     "保留原樣：{1}個只有檢查碼錯誤的詞"},
+    {TText::CliLeftWords, "left as they were: {1} words that fail only by their check digit",
+     "保留原樣：{1}個只有檢查碼錯誤的詞"},
+    {TText::CliLeftValue, "left as they were: {1} value of the fields that is no valid number",
+     "保留原樣：{1}個不是有效號碼的欄位值"},
+    {TText::CliLeftValues, "left as they were: {1} values of the fields that are no valid number",
+     "保留原樣：{1}個不是有效號碼的欄位值"},
+    {TText::CliLeftLine, "left as they were: {1} line that is no JSON object",
+     "保留原樣：{1}行不是 JSON 物件"},
+    {TText::CliLeftLines, "left as they were: {1} lines that are no JSON object",
+     "保留原樣：{1}行不是 JSON 物件"},
+    {TText::CliUtf16Unmarked,
+     "standard input looks like {1} without a byte-order mark; convert it to UTF-8 first (iconv "
+     "-f {1} -t UTF-8, or in PowerShell: Get-Content FILE | Set-Content -Encoding utf8 NEWFILE)",
+     "標準輸入看來是沒有位元組順序記號的{1}；請先轉換為 UTF-8（iconv -f {1} -t UTF-8，或在 "
+     "PowerShell 中執行 Get-Content FILE | Set-Content -Encoding utf8 NEWFILE）"},
+    {TText::CliBig5,
+     "standard input is not UTF-8; it looks like Big5 (code page 950). Convert it first (iconv -f "
+     "BIG5 -t UTF-8, or save it as UTF-8)",
+     "標準輸入不是 UTF-8，看來是 Big5（字碼頁 950）。請先轉換（iconv -f BIG5 -t UTF-8，或另存為 "
+     "UTF-8）"},
+    {TText::CliNotUtf8,
+     "standard input is not UTF-8; convert it to UTF-8 first (iconv -f ENCODING -t UTF-8, or save "
+     "it as UTF-8)",
+     "標準輸入不是 UTF-8，請先轉換為 UTF-8（iconv -f ENCODING -t UTF-8，或另存為 UTF-8）"},
     {TText::CliFieldKind, "kind", "種類"},
     {TText::CliFieldFormat, "format", "格式"},
     {TText::CliFieldLetter, "letter", "字母"},
@@ -622,6 +703,15 @@ inline void AppendText(std::string &Out, TText Id, Language In,
             AppendSpaced(Out, Start, Values.begin()[Index], In);
     }
     AppendSpaced(Out, Start, Text.substr(From), In);
+}
+
+// The entry with its placeholders filled, as a text of its own.
+inline std::string FilledText(TText Id, Language In,
+                              std::initializer_list<std::string_view> Values = {})
+{
+    std::string Text;
+    AppendText(Text, Id, In, Values);
+    return Text;
 }
 
 // The names as the language lists them: "a, b or c" (Last ListOr) or "a, b and c" (ListAnd);

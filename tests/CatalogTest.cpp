@@ -49,7 +49,7 @@ std::string SpacingFault(std::string_view Text)
     std::vector<char32_t> Characters;
     bool Quoted = false;
     for (std::size_t At = 0; At < Text.size();) {
-        if (Placeholders(Text.substr(At, 3)) != 0 && Text.substr(At, 3).size() == 3) {
+        if (Text[At] == '{' && Placeholders(Text.substr(At, 3)) >> 60 == 0) {
             Characters.push_back(Placeholder);
             At += 3;
             continue;

@@ -145,11 +145,14 @@ TEST(InputEncoding, NamesWhatInputThatIsNotUtf8LooksLike)
         {"A1\n\xE9t\xE9\n", "is not UTF-8; convert it"},
     };
     for (const auto &Case : Cases) {
-        const auto Named = ForeignEncoding(Case.Start);
-        if (!Case.Named)
-            EXPECT_FALSE(Named) << *Named;
-        else
-            EXPECT_NE(Named.value_or("").find(Case.Named), std::string::npos) << Named.value_or("");
+        const auto Found = ForeignEncoding(Case.Start);
+        if (!Case.Named) {
+            EXPECT_FALSE(Found) << ForeignEncodingText(*Found, nadrevo::Language::English);
+            continue;
+        }
+        ASSERT_TRUE(Found) << Case.Named;
+        const std::string Named = ForeignEncodingText(*Found, nadrevo::Language::English);
+        EXPECT_NE(Named.find(Case.Named), std::string::npos) << Named;
     }
 }
 

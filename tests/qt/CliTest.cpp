@@ -875,6 +875,121 @@ TEST(CliLanguages, SpeaksTheLanguageTheLocaleOrLangChooses)
         }
 }
 
+// nadrevo-cli's own refusals and failures, in English as they have always read and in Chinese,
+// chosen by the locale or by --lang after the command: the first line on the error stream, after
+// "nadrevo-cli: ". %1 stands for the folder of the key files.
+TEST(CliLanguages, RefusesAndFailsInEachLanguage)
+{
+    QTemporaryDir Keys;
+    ASSERT_TRUE(Keys.isValid());
+    QFile Key(Keys.filePath("key")), NotKey(Keys.filePath("not-a-key"));
+    ASSERT_TRUE(Key.open(QIODevice::WriteOnly) && NotKey.open(QIODevice::WriteOnly));
+    Key.write(QByteArray("0123456789abcdef").repeated(4) + "\n");
+    NotKey.write("not a key\n");
+    Key.close();
+    NotKey.close();
+    const QString Good = Key.fileName();
+    const struct
+    {
+        QStringList Arguments;
+        QByteArray Input;
+        const char *English, *Chinese;
+    } Cases[] = {
+        {{"frobnicate"},
+         {},
+         "no command \"frobnicate\"; the commands are generate, validate, decode, complete, "
+         "person, company, check, mask, regions and kinds",
+         "沒有 \"frobnicate\" 這個指令；指令有 generate、validate、decode、complete、person、"
+         "company、check、mask、regions 和 kinds"},
+        {{"generate", "--colour"},
+         {},
+         "The following argument was not expected: --colour (see nadrevo-cli --help)",
+         "The following argument was not expected: --colour（請參閱 nadrevo-cli --help）"},
+        {{"generate", "--format", "xml"},
+         {},
+         "generate: --format must be text, csv, jsonl or xlsx, not \"xml\"",
+         "generate: --format 須為 text、csv、jsonl 或 xlsx，不是 \"xml\""},
+        {{"generate", "--bom"},
+         {},
+         "generate: --bom applies to --format csv only",
+         "generate: --bom 只適用於 --format csv"},
+        {{"generate", "--format", "xlsx", "--count", "1048576"},
+         {},
+         "generate: --format xlsx holds at most 1048575 numbers, a sheet's rows below its header",
+         "generate: --format xlsx 最多只能放 1048575 個號碼，也就是一張工作表標題列以下的列數"},
+        {{"check", "--format", "csv"},
+         {},
+         "check: --format must be text or jsonl, not \"csv\"",
+         "check: --format 須為 text 或 jsonl，不是 \"csv\""},
+        {{"check"},
+         "\xA5\x78\xA4\xA4\n",
+         "check: standard input is not UTF-8; it looks like Big5 (code page 950). Convert it first "
+         "(iconv -f BIG5 -t UTF-8, or save it as UTF-8)",
+         "check: 標準輸入不是 UTF-8，看來是 Big5（字碼頁 950）。請先轉換（iconv -f BIG5 -t "
+         "UTF-8，或另存為 UTF-8）"},
+        {{"mask", "--kind", "passport"},
+         {},
+         "mask: --kind: no kind \"passport\"; the kinds are national, resident, resident-old, "
+         "business, certificate, mobile-barcode and donation-code",
+         "mask: --kind: 沒有 \"passport\" 這個種類；種類有 national、resident、resident-old、"
+         "business、certificate、mobile-barcode 和 donation-code"},
+        {{"mask", "--keep", "all"},
+         {},
+         "mask: --keep must be facts or kind, not \"all\"",
+         "mask: --keep 須為 facts 或 kind，不是 \"all\""},
+        {{"mask", "--format", "jsonl"},
+         {},
+         "mask: --format jsonl needs --field NAME for the column of numbers",
+         "mask: --format jsonl 需要以 --field NAME 指出號碼所在的欄位"},
+        {{"mask", "--field", "number", "--format", "text"},
+         {},
+         "mask: --field applies to --format csv and jsonl",
+         "mask: --field 只適用於 --format csv 和 jsonl"},
+        {{"mask", "--key-file", Keys.filePath("not-a-key")},
+         {},
+         "mask: the key file \"%1/not-a-key\" holds no key: a key is 64 hexadecimal digits, as "
+         "nadrevo-cli mask --new-key writes it",
+         "mask: 金鑰檔 \"%1/not-a-key\" 裡沒有金鑰：金鑰為 64 位十六進位數字，即 nadrevo-cli mask "
+         "--new-key 寫出的格式"},
+        {{"mask", "--key-file", Keys.filePath("missing")},
+         {},
+         "mask: cannot read the key file \"%1/missing\": No such file or directory",
+         "mask: 無法讀取金鑰檔 \"%1/missing\"：No such file or directory"},
+        {{"mask", "--key-file", Good, "--field", "number"},
+         "id\n1\n",
+         "mask: --field: no column \"number\" in the CSV header",
+         "mask: --field：CSV 標題列中沒有 \"number\" 這個欄位"},
+        {{"mask", "--key-file", Good},
+         "A123456788, B123456788\n",
+         "mask: left as they were: 2 words that fail only by their check digit",
+         "mask: 保留原樣：2 個只有檢查碼錯誤的詞"},
+        {{"mask", "--key-file", Good, "--field", "number"},
+         "number\nA123456788\n",
+         "mask: left as they were: 1 value of the fields that is no valid number",
+         "mask: 保留原樣：1 個不是有效號碼的欄位值"},
+        {{"mask", "--key-file", Good, "--field", "number", "--format", "jsonl"},
+         "[]\n",
+         "mask: left as they were: 1 line that is no JSON object",
+         "mask: 保留原樣：1 行不是 JSON 物件"},
+    };
+    const QStringList English = {"LC_ALL=", "LC_MESSAGES=", "LANG=C"};
+    const QStringList Chinese = {"LC_ALL=", "LC_MESSAGES=", "LANG=zh_TW.UTF-8"};
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Arguments.join(' ').toStdString());
+        const auto Expect = [&](const TCliRun &Run, const char *Line) {
+            EXPECT_EQ(QString::fromUtf8(Lines(Run.Err).value(0)),
+                      "nadrevo-cli: " + QString::fromUtf8(Line).replace("%1", Keys.path()));
+        };
+        Expect(RunCli(Case.Arguments, Case.Input, English), Case.English);
+        Expect(RunCli(Case.Arguments, Case.Input, Chinese), Case.Chinese);
+        Expect(RunCli(Case.Arguments + QStringList{"--lang", "zh-TW"}, Case.Input, English),
+               Case.Chinese);
+    }
+    // A --lang that names no language is refused in the locale's.
+    EXPECT_EQ(RunCli({"--lang", "fr", "kinds"}, {}, Chinese).Err,
+              "nadrevo-cli: --lang 須為 en 或 zh-TW，不是 \"fr\"\n");
+}
+
 // What the users see: the line in Chinese under a Chinese locale, and with --lang en the
 // English line byte for byte as before.
 TEST(CliLanguages, PrintsTheValidationLineInEachLanguage)
