@@ -555,7 +555,7 @@ inline constexpr TEntry Entries[] = {
      "沒有資料：請由標準輸入給出人或公司，格式為含標題列的 CSV 或每行一個 JSON 物件"},
     {TText::CliNoCommand, "no command {1}; the commands are {2}", "沒有{1}這個指令；指令有{2}"},
     {TText::CliSeeHelp, "{1} (see nadrevo-cli --help)", "{1}（請參閱 nadrevo-cli --help）"},
-    {TText::CliCannotWrite, "cannot write the output: {1}", "無法寫出輸出：{1}"},
+    {TText::CliCannotWrite, "cannot write the output: {1}", "無法寫入輸出：{1}"},
     {TText::CliCannotRead, "cannot read standard input: {1}", "無法讀取標準輸入：{1}"},
     {TText::CliBomCsvOnly, "--bom applies to --format csv only", "--bom 只適用於 --format csv"},
     {TText::CliWorkbookRows,
@@ -573,8 +573,8 @@ inline constexpr TEntry Entries[] = {
      "沒有金鑰：請指定 --key-file FILE 或設定 NADREVO_MASK_KEY_FILE（用 nadrevo-cli mask "
      "--new-key > FILE 可產生一個）"},
     {TText::CliKeyUnreadable, "cannot read the key file {1}: {2}", "無法讀取金鑰檔{1}：{2}"},
-    {TText::CliKeyless, "the key file {1} holds no key: {2}", "金鑰檔{1}裡沒有金鑰：{2}"},
-    {TText::CliRandomFailed, "the system's random source failed", "系統的亂數來源失敗"},
+    {TText::CliKeyless, "the key file {1} holds no key: {2}", "金鑰檔{1}中沒有金鑰：{2}"},
+    {TText::CliRandomFailed, "the system's random source failed", "系統的亂數來源發生錯誤"},
     {TText::CliLeftWord, "left as they were: {1} word that fails only by its check digit",
      "保留原樣：{1}個只有檢查碼錯誤的詞"},
     {TText::CliLeftWords, "left as they were: {1} words that fail only by their check digit",
@@ -590,12 +590,12 @@ inline constexpr TEntry Entries[] = {
     {TText::CliUtf16Unmarked,
      "standard input looks like {1} without a byte-order mark; convert it to UTF-8 first (iconv "
      "-f {1} -t UTF-8, or in PowerShell: Get-Content FILE | Set-Content -Encoding utf8 NEWFILE)",
-     "標準輸入看來是沒有位元組順序記號的{1}；請先轉換為 UTF-8（iconv -f {1} -t UTF-8，或在 "
+     "標準輸入似乎是沒有位元組順序記號的{1}；請先轉換為 UTF-8（iconv -f {1} -t UTF-8，或在 "
      "PowerShell 中執行 Get-Content FILE | Set-Content -Encoding utf8 NEWFILE）"},
     {TText::CliBig5,
      "standard input is not UTF-8; it looks like Big5 (code page 950). Convert it first (iconv -f "
      "BIG5 -t UTF-8, or save it as UTF-8)",
-     "標準輸入不是 UTF-8，看來是 Big5（字碼頁 950）。請先轉換（iconv -f BIG5 -t UTF-8，或另存為 "
+     "標準輸入不是 UTF-8，似乎是 Big5（字碼頁 950）。請先轉換（iconv -f BIG5 -t UTF-8，或另存為 "
      "UTF-8）"},
     {TText::CliNotUtf8,
      "standard input is not UTF-8; convert it to UTF-8 first (iconv -f ENCODING -t UTF-8, or save "

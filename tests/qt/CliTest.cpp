@@ -587,6 +587,8 @@ TEST(Cli, StopsAtTheFirstFailedWrite)
         {R"(yes A123456789 | "$0" decode > /dev/full 2>/dev/null)", 1},
         {R"(yes A123456789 | "$0" validate 2>&1 >/dev/full | grep -qx "nadrevo-cli: validate: cannot write the output: No space left on device")",
          0},
+        {R"(yes A123456789 | LC_ALL= LANG=zh_TW.UTF-8 "$0" validate 2>&1 >/dev/full | grep -qx "nadrevo-cli: validate: 無法寫入輸出：No space left on device")",
+         0},
         // Ends quietly, its error stream empty, when the reader has gone.
         {R"(f=$(mktemp); trap "" PIPE; yes A123456789 | "$0" validate 2>"$f" | head -1 >/dev/null;
             test ! -s "$f"; s=$?; rm -f "$f"; exit $s)",
@@ -925,7 +927,7 @@ TEST(CliLanguages, RefusesAndFailsInEachLanguage)
          "\xA5\x78\xA4\xA4\n",
          "check: standard input is not UTF-8; it looks like Big5 (code page 950). Convert it first "
          "(iconv -f BIG5 -t UTF-8, or save it as UTF-8)",
-         "check: 標準輸入不是 UTF-8，看來是 Big5（字碼頁 950）。請先轉換（iconv -f BIG5 -t "
+         "check: 標準輸入不是 UTF-8，似乎是 Big5（字碼頁 950）。請先轉換（iconv -f BIG5 -t "
          "UTF-8，或另存為 UTF-8）"},
         {{"mask", "--kind", "passport"},
          {},
@@ -949,7 +951,7 @@ TEST(CliLanguages, RefusesAndFailsInEachLanguage)
          {},
          "mask: the key file \"%1/not-a-key\" holds no key: a key is 64 hexadecimal digits, as "
          "nadrevo-cli mask --new-key writes it",
-         "mask: 金鑰檔 \"%1/not-a-key\" 裡沒有金鑰：金鑰為 64 位十六進位數字，即 nadrevo-cli mask "
+         "mask: 金鑰檔 \"%1/not-a-key\" 中沒有金鑰：金鑰為 64 位十六進位數字，即 nadrevo-cli mask "
          "--new-key 寫出的格式"},
         {{"mask", "--key-file", Keys.filePath("missing")},
          {},
