@@ -9,7 +9,7 @@
 #include <nadrevo/options.h>
 #include <nadrevo/version.h>
 
-#include "messages/Catalog.h"
+#include "messages/CliCatalog.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +19,7 @@
 
 using nadrevo::detail::FilledText;
 using nadrevo::detail::ListText;
+using nadrevo::detail::TCliText;
 using nadrevo::detail::TText;
 
 namespace {
@@ -370,12 +371,12 @@ int CliMain(int argc, char **argv, nadrevo::Language System)
             std::vector<std::string> Names;
             for (const CLI::App *Command : App.get_subcommands({}))
                 Names.push_back(Command->get_name());
-            ReportError(stderr, FilledText(TText::CliNoCommand, Known(),
+            ReportError(stderr, FilledText(TCliText::NoCommand, Known(),
                                            {Quoted(Left.front()),
                                             ListText(Names, Known(), TText::ListAnd)}));
         } else {
             ReportError(stderr,
-                        FilledText(TText::CliSeeHelp, Known(), {nadrevo::Printable(Error.what())}));
+                        FilledText(TCliText::SeeHelp, Known(), {nadrevo::Printable(Error.what())}));
         }
         return ExitUsage;
     }

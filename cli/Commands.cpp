@@ -7,7 +7,7 @@
 #include "cli/Output.h"
 #include "cli/Records.h"
 #include "cli/StreamWrite.h"
-#include "messages/Catalog.h"
+#include "messages/CliCatalog.h"
 #include <nadrevo/nadrevo.h>
 
 #include <array>
@@ -21,6 +21,7 @@ using nadrevo::detail::CatalogText;
 using nadrevo::detail::FilledText;
 using nadrevo::detail::KindText;
 using nadrevo::detail::ListText;
+using nadrevo::detail::TCliText;
 using nadrevo::detail::TText;
 
 int UsageError(std::FILE *Err, const std::string &Message)
@@ -41,7 +42,7 @@ int Finish(TOutput &Output, std::FILE *Err, const char *Command, int Status, nad
     if (Output.Error() != EPIPE)
         ReportError(Err,
                     std::string(Command) + ": " +
-                        FilledText(TText::CliCannotWrite, In, {std::strerror(Output.Error())}));
+                        FilledText(TCliText::CannotWrite, In, {std::strerror(Output.Error())}));
     return ExitInvalid;
 }
 
@@ -58,7 +59,7 @@ std::string FormatMustBe(bool AllowCsv, const std::string &Given, nadrevo::Langu
 
 std::string CannotReadInput(int Error, nadrevo::Language In)
 {
-    return FilledText(TText::CliCannotRead, In, {std::strerror(Error)});
+    return FilledText(TCliText::CannotRead, In, {std::strerror(Error)});
 }
 
 namespace {
@@ -75,7 +76,7 @@ std::string PlacedProblem(TPlace Place, std::size_t Index, std::string_view Prob
                           nadrevo::Language In)
 {
     std::string Text;
-    AppendText(Text, Place == TPlace::Line ? TText::CliLine : TText::CliArgument, In,
+    AppendText(Text, Place == TPlace::Line ? TCliText::Line : TCliText::Argument, In,
                {std::to_string(Index), Problem});
     return Text;
 }
@@ -161,7 +162,7 @@ std::optional<int> ForEachNumber(const std::vector<std::string> &Numbers, std::F
     }
     if (Index == 0 && !Output.Failed() && Interruption() == 0)
         return UsageError(Err, std::string(Command) + ": " +
-                                   std::string(CatalogText(TText::CliNoNumbers, Language)));
+                                   std::string(CatalogText(TCliText::NoNumbers, Language)));
     return std::nullopt;
 }
 
@@ -225,11 +226,11 @@ TGenerateRequest ReadGenerateArguments(const TGenerateArguments &Arguments, nadr
     if (!Format)
         return Refuse(FormatMustBe(true, Arguments.Format, In));
     if (Arguments.Bom && *Format != TFormat::Csv)
-        return Refuse(FilledText(TText::CliBomCsvOnly, In));
+        return Refuse(FilledText(TCliText::BomCsvOnly, In));
     // A sheet's rows, less the header's, as spreadsheets open them.
     constexpr std::uint64_t WorkbookNumbers = 1'048'575;
     if (*Format == TFormat::Xlsx && Asked.Count > WorkbookNumbers)
-        return Refuse(FilledText(TText::CliWorkbookRows, In, {std::to_string(WorkbookNumbers)}));
+        return Refuse(FilledText(TCliText::WorkbookRows, In, {std::to_string(WorkbookNumbers)}));
     return {TGenerateRun{.Kind = Asked.Kind,
                          .Draw = Asked.Draw,
                          .Count = Asked.Count,
@@ -323,12 +324,12 @@ std::optional<nadrevo::MaskKey> ReadKey(const std::optional<std::string> &Given,
     const char *FromEnvironment = std::getenv("NADREVO_MASK_KEY_FILE");
     const std::string Path = Given ? *Given : FromEnvironment ? FromEnvironment : "";
     if (Path.empty()) {
-        Problem = FilledText(TText::CliNoKey, In);
+        Problem = FilledText(TCliText::NoKey, In);
         return std::nullopt;
     }
     std::FILE *File = std::fopen(Path.c_str(), "rb");
     if (!File) {
-        Problem = FilledText(TText::CliKeyUnreadable, In, {Quoted(Path), std::strerror(errno)});
+        Problem = FilledText(TCliText::KeyUnreadable, In, {Quoted(Path), std::strerror(errno)});
         return std::nullopt;
     }
     // A key file is short: one that fills the buffer holds more than a key.
@@ -339,7 +340,7 @@ std::optional<nadrevo::MaskKey> ReadKey(const std::optional<std::string> &Given,
                                  : std::nullopt;
     Text.fill('\0');
     if (!Key)
-        Problem = FilledText(TText::CliKeyless, In,
+        Problem = FilledText(TCliText::Keyless, In,
                              {Quoted(Path), CatalogText(TText::MaskKeyProblem, In)});
     return Key;
 }
@@ -447,7 +448,7 @@ int RunComplete(const TCompleteArguments &Arguments, nadrevo::Language Language,
         const bool Long = Text.Length > nadrevo::MaxTextBytes;
         const nadrevo::Completion Done =
             Long ? nadrevo::Completion{.Problem = std::string(
-                                           CatalogText(TText::CliTooLongUnread, Language))}
+                                           CatalogText(TCliText::TooLongUnread, Language))}
                  : nadrevo::Complete(Text.Text, Accepted, Asked.Rule, Language);
         if (Done.CheckDigits == 0) {
             AllComplete = false;
@@ -455,7 +456,7 @@ int RunComplete(const TCompleteArguments &Arguments, nadrevo::Language Language,
             std::string Problem;
             if (!Done.Partial.empty() && !Long)
                 AppendText(Problem,
-                           Place == TPlace::Line ? TText::CliLineNumber : TText::CliArgumentNumber,
+                           Place == TPlace::Line ? TCliText::LineNumber : TCliText::ArgumentNumber,
                            Language,
                            {std::to_string(Index), nadrevo::Printable(Text.Text), Done.Problem});
             else
@@ -500,7 +501,7 @@ int RunMask(const TMaskArguments &Arguments, nadrevo::Language Language, std::FI
         const std::string Key = nadrevo::NewMaskKeyText();
         if (Key.empty()) {
             ReportError(Err, "mask: " + (nadrevo::MaskingAvailable()
-                                             ? FilledText(TText::CliRandomFailed, Language)
+                                             ? FilledText(TCliText::RandomFailed, Language)
                                              : FilledText(TText::MaskingUnavailable, Language)));
             return ExitInvalid;
         }
@@ -528,10 +529,10 @@ int RunMask(const TMaskArguments &Arguments, nadrevo::Language Language, std::FI
         return UsageError(Err, "mask: " + MustBeText("--format", ListText(MaskFormats, Language),
                                                      FormatName, Language));
     if (*Format == TFormat::Text && !Arguments.Fields.empty())
-        return UsageError(Err, "mask: " + FilledText(TText::CliFieldNotText, Language));
+        return UsageError(Err, "mask: " + FilledText(TCliText::FieldNotText, Language));
     if (*Format != TFormat::Text && Arguments.Fields.empty())
         return UsageError(Err, "mask: " +
-                                   FilledText(TText::CliFormatNeedsField, Language, {FormatName}));
+                                   FilledText(TCliText::FormatNeedsField, Language, {FormatName}));
     std::string Problem;
     const auto Key = ReadKey(Arguments.KeyFile, Problem, Language);
     if (!Key)
@@ -585,7 +586,7 @@ int RunMask(const TMaskArguments &Arguments, nadrevo::Language Language, std::FI
     const bool Read = ForEachRawLine(In, Each);
     if (!MissingField.empty())
         return UsageError(
-            Err, "mask: " + FilledText(TText::CliNoColumn, Language, {Quoted(MissingField)}));
+            Err, "mask: " + FilledText(TCliText::NoColumn, Language, {Quoted(MissingField)}));
     if (!Read) {
         const int Error = errno;
         Output.Flush();
@@ -593,15 +594,15 @@ int RunMask(const TMaskArguments &Arguments, nadrevo::Language Language, std::FI
         return ExitInvalid;
     }
     Output.Flush();
-    const auto ReportLeft = [&](std::uint64_t Count, TText One, TText Many) {
+    const auto ReportLeft = [&](std::uint64_t Count, TCliText One, TCliText Many) {
         if (Count > 0)
             ReportError(Err, "mask: " + FilledText(Count == 1 ? One : Many, Language,
                                                    {std::to_string(Count)}));
     };
     if (Text)
-        ReportLeft(Tally.Left, TText::CliLeftWord, TText::CliLeftWords);
+        ReportLeft(Tally.Left, TCliText::LeftWord, TCliText::LeftWords);
     else
-        ReportLeft(Tally.Left, TText::CliLeftValue, TText::CliLeftValues);
-    ReportLeft(NotObjects, TText::CliLeftLine, TText::CliLeftLines);
+        ReportLeft(Tally.Left, TCliText::LeftValue, TCliText::LeftValues);
+    ReportLeft(NotObjects, TCliText::LeftLine, TCliText::LeftLines);
     return Finish(Output, Err, "mask", ExitSuccess, Language);
 }

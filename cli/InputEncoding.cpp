@@ -1,13 +1,13 @@
 #include "cli/InputEncoding.h"
 
-#include "messages/Catalog.h"
+#include "messages/CliCatalog.h"
 #include <nadrevo/detail/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
 
 using nadrevo::detail::FilledText;
-using nadrevo::detail::TText;
+using nadrevo::detail::TCliText;
 using nadrevo::detail::Utf8BrokenLength;
 using nadrevo::detail::Utf8SequenceLength;
 
@@ -75,15 +75,15 @@ std::string ForeignEncodingText(TForeignEncoding Encoding, nadrevo::Language In)
 {
     switch (Encoding) {
     case TForeignEncoding::Utf16Le:
-        return FilledText(TText::CliUtf16Unmarked, In, {"UTF-16LE"});
+        return FilledText(TCliText::Utf16Unmarked, In, {"UTF-16LE"});
     case TForeignEncoding::Utf16Be:
-        return FilledText(TText::CliUtf16Unmarked, In, {"UTF-16BE"});
+        return FilledText(TCliText::Utf16Unmarked, In, {"UTF-16BE"});
     case TForeignEncoding::Big5:
-        return FilledText(TText::CliBig5, In);
+        return FilledText(TCliText::Big5, In);
     case TForeignEncoding::Unknown:
         break;
     }
-    return FilledText(TText::CliNotUtf8, In);
+    return FilledText(TCliText::NotUtf8, In);
 }
 
 std::size_t AppendUtf16(std::string_view Units, bool BigEndian, bool Last, std::string &Text)

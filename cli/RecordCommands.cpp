@@ -9,7 +9,7 @@
 #include <nadrevo/people.h>
 #include <nadrevo/workbook.h>
 
-#include "messages/Catalog.h"
+#include "messages/CliCatalog.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +21,7 @@ namespace {
 using nadrevo::detail::AppendText;
 using nadrevo::detail::CatalogText;
 using nadrevo::detail::KindText;
+using nadrevo::detail::TCliText;
 using nadrevo::detail::TText;
 
 // The fields of a record in a line of text, two spaces apart; the address stands for its parts.
@@ -168,10 +169,10 @@ void WriteDisagreement(TOutput &Output, TFormat Format, nadrevo::Language In, st
     }
     std::string Told;
     if (!Number.empty())
-        AppendText(Told.append(nadrevo::Printable(Number)), TText::CliBecause, In,
+        AppendText(Told.append(nadrevo::Printable(Number)), TCliText::Because, In,
                    {nadrevo::Printable(Message)});
     std::string Text;
-    AppendText(Text, TText::CliRecordLine, In,
+    AppendText(Text, TCliText::RecordLine, In,
                {std::to_string(Line), Number.empty() ? nadrevo::Printable(Message) : Told});
     Output.Write(Text);
     Output.Write('\n');
@@ -252,20 +253,20 @@ int RunCheck(const std::string &FormatName, nadrevo::Language Language, std::FIL
         ++Index;
         if (Line->Text.empty() && Line->Length == 0)
             continue;
-        const auto Refuse = [&](TText Id, std::initializer_list<std::string_view> Values = {}) {
+        const auto Refuse = [&](TCliText Id, std::initializer_list<std::string_view> Values = {}) {
             AllAgree = false;
             std::string Message;
             AppendText(Message, Id, Language, Values);
             WriteDisagreement(Output, *Format, Language, Index, {}, {}, "record", Message);
         };
         if (Line->Text.empty()) {
-            Refuse(TText::CliRecordTooLong);
+            Refuse(TCliText::RecordTooLong);
             continue;
         }
         if (Index == 1 && Line->Text.front() != '{') {
             const auto Keys = SplitCsv(Line->Text);
             if (!Keys) {
-                Refuse(TText::CliHeaderQuoteOpen);
+                Refuse(TCliText::HeaderQuoteOpen);
                 break;
             }
             Header = *Keys;
@@ -276,7 +277,7 @@ int RunCheck(const std::string &FormatName, nadrevo::Language Language, std::FIL
         if (Json) {
             auto Parsed = ParseJsonRecord(Line->Text);
             if (!Parsed) {
-                Refuse(TText::CliNotJsonObject);
+                Refuse(TCliText::NotJsonObject);
                 continue;
             }
             Values = std::move(*Parsed);
@@ -285,9 +286,9 @@ int RunCheck(const std::string &FormatName, nadrevo::Language Language, std::FIL
             if (!Split || Split->size() != Header.size()) {
                 const std::string Wanted = std::to_string(Header.size());
                 if (Split)
-                    Refuse(TText::CliFieldCount, {std::to_string(Split->size()), Wanted});
+                    Refuse(TCliText::FieldCount, {std::to_string(Split->size()), Wanted});
                 else
-                    Refuse(TText::CliFieldsUnquoted, {Wanted});
+                    Refuse(TCliText::FieldsUnquoted, {Wanted});
                 continue;
             }
             for (std::size_t I = 0; I < Header.size(); ++I)
@@ -313,6 +314,6 @@ int RunCheck(const std::string &FormatName, nadrevo::Language Language, std::FIL
         return ExitInvalid;
     }
     if (Index == 0)
-        return UsageError(Err, "check: " + std::string(CatalogText(TText::CliNoRecords, Language)));
+        return UsageError(Err, "check: " + std::string(CatalogText(TCliText::NoRecords, Language)));
     return Finish(Output, Err, "check", AllAgree ? ExitSuccess : ExitInvalid, Language);
 }

@@ -1,7 +1,7 @@
 #include "cli/Records.h"
 
 #include "cli/JsonLine.h"
-#include "messages/Catalog.h"
+#include "messages/CliCatalog.h"
 #include <nadrevo/options.h>
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 using nadrevo::detail::AppendText;
 using nadrevo::detail::CatalogText;
 using nadrevo::detail::KindText;
-using nadrevo::detail::TText;
+using nadrevo::detail::TCliText;
 
 namespace {
 
@@ -27,7 +27,7 @@ const nadrevo::Region &RegionOf(char Letter)
 // in JSON its code beside it, the same in every language.
 struct TFact
 {
-    TText Name;
+    TCliText Name;
     std::string_view Key;
     std::string_view Value;
     std::string_view CodeKey{};
@@ -40,20 +40,20 @@ template <class TVisit>
 void ForEachFact(const nadrevo::Facts &Facts, bool HolderOnly, nadrevo::Language In, TVisit Visit)
 {
     const TFact All[] = {
-        {TText::CliFieldFormat, "format",
+        {TCliText::FieldFormat, "format",
          HolderOnly ? std::string_view{} : nadrevo::FormatText(Facts.Format, In), "format_code",
          nadrevo::FormatCode(Facts.Format)},
-        {TText::CliFieldLetter, "letter",
+        {TCliText::FieldLetter, "letter",
          Facts.Letter ? std::string_view(&Facts.Letter, 1) : std::string_view{}},
-        {TText::CliFieldRegion, "region",
+        {TCliText::FieldRegion, "region",
          Facts.Letter ? RegionOf(Facts.Letter).Name : std::string_view{}},
-        {TText::CliFieldSex, "sex", nadrevo::SexName(Facts.Sex, In), "sex_code",
+        {TCliText::FieldSex, "sex", nadrevo::SexName(Facts.Sex, In), "sex_code",
          nadrevo::SexCode(Facts.Sex)},
-        {TText::CliFieldCategory, "category", nadrevo::CategoryText(Facts.Category, In),
+        {TCliText::FieldCategory, "category", nadrevo::CategoryText(Facts.Category, In),
          "category_code", nadrevo::CategoryCode(Facts.Category)},
-        {TText::CliFieldRules, "rules", nadrevo::RulesText(Facts.Rules, In), "rules_code",
+        {TCliText::FieldRules, "rules", nadrevo::RulesText(Facts.Rules, In), "rules_code",
          nadrevo::RulesCode(Facts.Rules)},
-        {TText::CliFieldSerial, "serial", HolderOnly ? std::string_view{} : Facts.Serial},
+        {TCliText::FieldSerial, "serial", HolderOnly ? std::string_view{} : Facts.Serial},
     };
     for (const TFact &Fact : All)
         if (!Fact.Value.empty())
@@ -67,14 +67,14 @@ struct TAround
     std::string_view Before, After;
 };
 
-TAround Around(TText Id, nadrevo::Language In)
+TAround Around(TCliText Id, nadrevo::Language In)
 {
     const std::string_view Text = CatalogText(Id, In);
     const std::size_t At = Text.find("{1}");
     return {Text.substr(0, At), Text.substr(At + 3)};
 }
 
-void WriteAround(TOutput &Out, TText Id, nadrevo::Language In, std::string_view Value)
+void WriteAround(TOutput &Out, TCliText Id, nadrevo::Language In, std::string_view Value)
 {
     const TAround Parts = Around(Id, In);
     Out.Write(Parts.Before);
@@ -175,11 +175,11 @@ void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded, nadrevo::L
     Out.Write('\n');
     if (!Decoded.Facts) {
         Out.Write("  ");
-        WriteAround(Out, TText::CliUndecoded, In, Check.Message(In));
+        WriteAround(Out, TCliText::Undecoded, In, Check.Message(In));
         Out.Write('\n');
         return;
     }
-    const auto Field = [&](TText Name, std::string_view Value) {
+    const auto Field = [&](TCliText Name, std::string_view Value) {
         const std::string_view Shown = CatalogText(Name, In);
         Out.Write("  ");
         Out.Write(Shown);
@@ -187,7 +187,7 @@ void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded, nadrevo::L
         Out.Write(Value);
         Out.Write('\n');
     };
-    Field(TText::CliFieldKind, KindText(*Check.Kind, In));
+    Field(TCliText::FieldKind, KindText(*Check.Kind, In));
     // A reader is told the place by its name today; the JSON keeps the list's name, which
     // scripts and the other programs match.
     ForEachFact(*Decoded.Facts, false, In, [&](const TFact &Fact) {
@@ -195,13 +195,13 @@ void WriteDecodedText(TOutput &Out, const nadrevo::Decoding &Decoded, nadrevo::L
               Fact.Key == "region" ? nadrevo::RegionToday(Decoded.Facts->Letter, In) : Fact.Value);
     });
     if (Decoded.Facts->CheckDigit >= 0)
-        Field(TText::CliFieldCheckDigit, std::to_string(Decoded.Facts->CheckDigit));
+        Field(TCliText::FieldCheckDigit, std::to_string(Decoded.Facts->CheckDigit));
     std::string Verdict;
     if (Check.Valid())
-        Verdict = CatalogText(TText::CliYes, In);
+        Verdict = CatalogText(TCliText::Yes, In);
     else
-        AppendText(Verdict, TText::CliNo, In, {Check.Message(In)});
-    Field(TText::CliFieldValid, Verdict);
+        AppendText(Verdict, TCliText::No, In, {Check.Message(In)});
+    Field(TCliText::FieldValid, Verdict);
 }
 
 void WriteDecodedJson(TOutput &Out, const nadrevo::Decoding &Decoded, nadrevo::Language In,
@@ -415,13 +415,13 @@ void WriteValidated(TOutput &Out, TFormat Format, const nadrevo::Validation &Che
         return;
     }
     WriteShown(Out, Check.Number, Check.Showable());
-    Out.Write(CatalogText(Check.Fault ? TText::CliInvalid : TText::CliValid, In));
+    Out.Write(CatalogText(Check.Fault ? TCliText::Invalid : TCliText::Valid, In));
     if (Check.Kind && Check.Fault != nadrevo::Fault::KindNotAccepted)
-        WriteAround(Out, TText::CliOfKind, In, KindText(*Check.Kind, In));
+        WriteAround(Out, TCliText::OfKind, In, KindText(*Check.Kind, In));
     if (Check.Fault)
-        WriteAround(Out, TText::CliBecause, In, Check.Message(In));
+        WriteAround(Out, TCliText::Because, In, Check.Message(In));
     if (!Typed.empty()) {
-        const TAround Parts = Around(TText::CliTyped, In);
+        const TAround Parts = Around(TCliText::Typed, In);
         Out.Write(Parts.Before);
         WriteShown(Out, Typed, Plain(Typed));
         Out.Write(Parts.After);

@@ -175,63 +175,6 @@ enum class TText : std::uint8_t
     // Why a key file holds no key, and why a build does not mask.
     MaskKeyProblem,
     MaskingUnavailable,
-    // nadrevo-cli's own words around the library's messages and phrases.
-    CliTooLongUnread,
-    CliValid,
-    CliInvalid,
-    CliOfKind,
-    CliBecause,
-    CliTyped,
-    CliArgument,
-    CliLine,
-    CliArgumentNumber,
-    CliLineNumber,
-    CliNoNumbers,
-    // check's, of the lines it reads.
-    CliRecordLine,
-    CliRecordTooLong,
-    CliHeaderQuoteOpen,
-    CliNotJsonObject,
-    CliFieldCount,
-    CliFieldsUnquoted,
-    CliNoRecords,
-    // nadrevo-cli's refusals of its own options, and what failed around its input and output.
-    CliNoCommand,
-    CliSeeHelp,
-    CliCannotWrite,
-    CliCannotRead,
-    CliBomCsvOnly,
-    CliWorkbookRows,
-    CliFieldNotText,
-    CliFormatNeedsField,
-    CliNoColumn,
-    CliNoKey,
-    CliKeyUnreadable,
-    CliKeyless,
-    CliRandomFailed,
-    CliLeftWord,
-    CliLeftWords,
-    CliLeftValue,
-    CliLeftValues,
-    CliLeftLine,
-    CliLeftLines,
-    CliUtf16Unmarked,
-    CliBig5,
-    CliNotUtf8,
-    // decode's field names, in the order they are shown, then its verdicts.
-    CliFieldKind,
-    CliFieldFormat,
-    CliFieldLetter,
-    CliFieldRegion,
-    CliFieldSex,
-    CliFieldCategory,
-    CliFieldRules,
-    CliFieldSerial,
-    CliFieldCheckDigit,
-    CliFieldValid,
-    CliYes,
-    CliNo,
-    CliUndecoded,
     Count,
 };
 
@@ -528,107 +471,22 @@ inline constexpr TEntry Entries[] = {
     {TText::MaskingUnavailable, MaskingUnavailableText,
      "這個版本的 Nadrevo 無法遮罩號碼：遮罩需要密碼學函式庫，而 Windows 版、WebAssembly 版和 "
      "Python wheel 都不含這個函式庫"},
-
-    {TText::CliTooLongUnread, "is too long", "太長"},
-    {TText::CliValid, " valid", " 有效"},
-    {TText::CliInvalid, " invalid", " 無效"},
-    {TText::CliOfKind, " {1}", "（{1}）"},
-    {TText::CliBecause, ": {1}", "：{1}"},
-    {TText::CliTyped, " (typed \"{1}\")", "（輸入為「{1}」）"},
-    {TText::CliArgument, "argument {1} {2}", "第{1}個參數{2}"},
-    {TText::CliLine, "line {1} {2}", "第{1}行{2}"},
-    {TText::CliArgumentNumber, "argument {1} \"{2}\": {3}", "第{1}個參數「{2}」：{3}"},
-    {TText::CliLineNumber, "line {1} \"{2}\": {3}", "第{1}行「{2}」：{3}"},
-    {TText::CliNoNumbers, "no numbers: give them as arguments, or one a line on standard input",
-     "沒有號碼：請以參數給出，或由標準輸入每行一個"},
-    {TText::CliRecordLine, "line {1}: {2}", "第{1}行：{2}"},
-    {TText::CliRecordTooLong, "the line is too long to be a record", "這一行太長，不是一筆資料"},
-    {TText::CliHeaderQuoteOpen, "the CSV header leaves a quote open", "CSV 標題列的引號沒有結束"},
-    {TText::CliNotJsonObject, "the line is not a JSON object", "這一行不是 JSON 物件"},
-    {TText::CliFieldCount, "the line has {1} fields where the header has {2}",
-     "這一行有{1}個欄位，標題列有{2}個"},
-    {TText::CliFieldsUnquoted, "the line has unquoted fields where the header has {1}",
-     "這一行的引號沒有結束，標題列有{1}個欄位"},
-    {TText::CliNoRecords,
-     "no records: give people or companies on standard input, as CSV with its header or as JSON "
-     "lines",
-     "沒有資料：請由標準輸入給出人或公司，格式為含標題列的 CSV 或每行一個 JSON 物件"},
-    {TText::CliNoCommand, "no command {1}; the commands are {2}", "沒有{1}這個指令；指令有{2}"},
-    {TText::CliSeeHelp, "{1} (see nadrevo-cli --help)", "{1}（請參閱 nadrevo-cli --help）"},
-    {TText::CliCannotWrite, "cannot write the output: {1}", "無法寫入輸出：{1}"},
-    {TText::CliCannotRead, "cannot read standard input: {1}", "無法讀取標準輸入：{1}"},
-    {TText::CliBomCsvOnly, "--bom applies to --format csv only", "--bom 只適用於 --format csv"},
-    {TText::CliWorkbookRows,
-     "--format xlsx holds at most {1} numbers, a sheet's rows below its header",
-     "--format xlsx 最多只能放{1}個號碼，也就是一張工作表標題列以下的列數"},
-    {TText::CliFieldNotText, "--field applies to --format csv and jsonl",
-     "--field 只適用於 --format csv 和 jsonl"},
-    {TText::CliFormatNeedsField, "--format {1} needs --field NAME for the column of numbers",
-     "--format {1}需要以 --field NAME 指出號碼所在的欄位"},
-    {TText::CliNoColumn, "--field: no column {1} in the CSV header",
-     "--field：CSV 標題列中沒有{1}這個欄位"},
-    {TText::CliNoKey,
-     "no key: give --key-file FILE or set NADREVO_MASK_KEY_FILE (nadrevo-cli mask --new-key > "
-     "FILE makes one)",
-     "沒有金鑰：請指定 --key-file FILE 或設定 NADREVO_MASK_KEY_FILE（用 nadrevo-cli mask "
-     "--new-key > FILE 可產生一個）"},
-    {TText::CliKeyUnreadable, "cannot read the key file {1}: {2}", "無法讀取金鑰檔{1}：{2}"},
-    {TText::CliKeyless, "the key file {1} holds no key: {2}", "金鑰檔{1}中沒有金鑰：{2}"},
-    {TText::CliRandomFailed, "the system's random source failed", "系統的亂數來源發生錯誤"},
-    {TText::CliLeftWord, "left as they were: {1} word that fails only by its check digit",
-     "保留原樣：{1}個只有檢查碼錯誤的詞"},
-    {TText::CliLeftWords, "left as they were: {1} words that fail only by their check digit",
-     "保留原樣：{1}個只有檢查碼錯誤的詞"},
-    {TText::CliLeftValue, "left as they were: {1} value of the fields that is no valid number",
-     "保留原樣：{1}個不是有效號碼的欄位值"},
-    {TText::CliLeftValues, "left as they were: {1} values of the fields that are no valid number",
-     "保留原樣：{1}個不是有效號碼的欄位值"},
-    {TText::CliLeftLine, "left as they were: {1} line that is no JSON object",
-     "保留原樣：{1}行不是 JSON 物件"},
-    {TText::CliLeftLines, "left as they were: {1} lines that are no JSON object",
-     "保留原樣：{1}行不是 JSON 物件"},
-    {TText::CliUtf16Unmarked,
-     "standard input looks like {1} without a byte-order mark; convert it to UTF-8 first (iconv "
-     "-f {1} -t UTF-8, or in PowerShell: Get-Content FILE | Set-Content -Encoding utf8 NEWFILE)",
-     "標準輸入似乎是沒有位元組順序記號的{1}；請先轉換為 UTF-8（iconv -f {1} -t UTF-8，或在 "
-     "PowerShell 中執行 Get-Content FILE | Set-Content -Encoding utf8 NEWFILE）"},
-    {TText::CliBig5,
-     "standard input is not UTF-8; it looks like Big5 (code page 950). Convert it first (iconv -f "
-     "BIG5 -t UTF-8, or save it as UTF-8)",
-     "標準輸入不是 UTF-8，似乎是 Big5（字碼頁 950）。請先轉換（iconv -f BIG5 -t UTF-8，或另存為 "
-     "UTF-8）"},
-    {TText::CliNotUtf8,
-     "standard input is not UTF-8; convert it to UTF-8 first (iconv -f ENCODING -t UTF-8, or save "
-     "it as UTF-8)",
-     "標準輸入不是 UTF-8，請先轉換為 UTF-8（iconv -f ENCODING -t UTF-8，或另存為 UTF-8）"},
-    {TText::CliFieldKind, "kind", "種類"},
-    {TText::CliFieldFormat, "format", "格式"},
-    {TText::CliFieldLetter, "letter", "字母"},
-    {TText::CliFieldRegion, "region", "地區"},
-    {TText::CliFieldSex, "sex", "性別"},
-    {TText::CliFieldCategory, "category", "類別"},
-    {TText::CliFieldRules, "rules", "檢查規則"},
-    {TText::CliFieldSerial, "serial", "流水號"},
-    {TText::CliFieldCheckDigit, "check digit", "檢查碼"},
-    {TText::CliFieldValid, "valid", "有效"},
-    {TText::CliYes, "yes", "是"},
-    {TText::CliNo, "no: {1}", "否：{1}"},
-    {TText::CliUndecoded, "invalid: {1}", "無效：{1}"},
 };
 
-// The first entry out of step: out of the order of TText, empty in a language, or with other
+// The first row out of step: out of the order of its ids, empty in a language, or with other
 // placeholders in one language than in the other; the count when none is. A failed check names it.
-constexpr std::size_t FirstOutOfStep()
+template <class TRow, std::size_t Count>
+constexpr std::size_t FirstOutOfStep(const TRow (&Rows)[Count])
 {
-    for (std::size_t I = 0; I < std::size(Entries); ++I) {
-        const TEntry &Entry = Entries[I];
-        if (static_cast<std::size_t>(Entry.Id) != I || Entry.English.empty() ||
-            Entry.Chinese.empty() || !SamePlaceholders(Entry.English, Entry.Chinese))
+    for (std::size_t I = 0; I < Count; ++I) {
+        const TRow &Row = Rows[I];
+        if (static_cast<std::size_t>(Row.Id) != I || Row.English.empty() || Row.Chinese.empty() ||
+            !SamePlaceholders(Row.English, Row.Chinese))
             return I;
     }
-    return std::size(Entries);
+    return Count;
 }
-static_assert(FirstOutOfStep() == static_cast<std::size_t>(TText::Count),
+static_assert(FirstOutOfStep(Entries) == static_cast<std::size_t>(TText::Count),
               "each entry, in the order of TText, in both languages with the same placeholders");
 
 // The entry as it stands, placeholders included; for a phrase without any.
@@ -689,9 +547,11 @@ inline void AppendSpaced(std::string &Out, std::size_t From, std::string_view Pi
     Out.append(Piece);
 }
 
-// Appends the entry to Out with each placeholder {N} replaced by the Nth of Values.
-inline void AppendText(std::string &Out, TText Id, Language In,
-                       std::initializer_list<std::string_view> Values = {})
+// Appends the entry to Out with each placeholder {N} replaced by the Nth of Values: an entry of
+// this catalog, or of one beside it whose ids have a CatalogText of their own.
+template <class TId>
+void AppendText(std::string &Out, TId Id, Language In,
+                std::initializer_list<std::string_view> Values = {})
 {
     const std::string_view Text = CatalogText(Id, In);
     const std::size_t Start = Out.size();
@@ -706,8 +566,8 @@ inline void AppendText(std::string &Out, TText Id, Language In,
 }
 
 // The entry with its placeholders filled, as a text of its own.
-inline std::string FilledText(TText Id, Language In,
-                              std::initializer_list<std::string_view> Values = {})
+template <class TId>
+std::string FilledText(TId Id, Language In, std::initializer_list<std::string_view> Values = {})
 {
     std::string Text;
     AppendText(Text, Id, In, Values);

@@ -1,5 +1,5 @@
 // The check that keeps the catalog's two languages in step, held to texts that break it.
-#include "messages/Catalog.h"
+#include "messages/CliCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +82,8 @@ std::string SpacingFault(std::string_view Text)
 TEST(Catalog, EveryChineseEntryIsSpacedByTheOneRule)
 {
     for (const TEntry &Entry : Entries)
+        EXPECT_EQ(SpacingFault(Entry.Chinese), "") << Entry.Chinese;
+    for (const TCliEntry &Entry : CliEntries)
         EXPECT_EQ(SpacingFault(Entry.Chinese), "") << Entry.Chinese;
     // The check finds what it is for.
     for (const char *Broken :
