@@ -75,10 +75,8 @@ enum class TPlace : bool
 std::string PlacedProblem(TPlace Place, std::size_t Index, std::string_view Problem,
                           nadrevo::Language In)
 {
-    std::string Text;
-    AppendText(Text, Place == TPlace::Line ? TCliText::Line : TCliText::Argument, In,
-               {std::to_string(Index), Problem});
-    return Text;
+    return FilledText(Place == TPlace::Line ? TCliText::Line : TCliText::Argument, In,
+                      {std::to_string(Index), Problem});
 }
 
 // A text that cannot be shown back is named on the error stream too, in its place among the

@@ -20,6 +20,7 @@ namespace {
 
 using nadrevo::detail::AppendText;
 using nadrevo::detail::CatalogText;
+using nadrevo::detail::FilledText;
 using nadrevo::detail::KindText;
 using nadrevo::detail::TCliText;
 using nadrevo::detail::TText;
@@ -171,10 +172,9 @@ void WriteDisagreement(TOutput &Output, TFormat Format, nadrevo::Language In, st
     if (!Number.empty())
         AppendText(Told.append(nadrevo::Printable(Number)), TCliText::Because, In,
                    {nadrevo::Printable(Message)});
-    std::string Text;
-    AppendText(Text, TCliText::RecordLine, In,
-               {std::to_string(Line), Number.empty() ? nadrevo::Printable(Message) : Told});
-    Output.Write(Text);
+    Output.Write(
+        FilledText(TCliText::RecordLine, In,
+                   {std::to_string(Line), Number.empty() ? nadrevo::Printable(Message) : Told}));
     Output.Write('\n');
 }
 
@@ -255,9 +255,8 @@ int RunCheck(const std::string &FormatName, nadrevo::Language Language, std::FIL
             continue;
         const auto Refuse = [&](TCliText Id, std::initializer_list<std::string_view> Values = {}) {
             AllAgree = false;
-            std::string Message;
-            AppendText(Message, Id, Language, Values);
-            WriteDisagreement(Output, *Format, Language, Index, {}, {}, "record", Message);
+            WriteDisagreement(Output, *Format, Language, Index, {}, {}, "record",
+                              FilledText(Id, Language, Values));
         };
         if (Line->Text.empty()) {
             Refuse(TCliText::RecordTooLong);

@@ -250,11 +250,8 @@ std::optional<std::string> PeopleOnly(const nadrevo_options &Given, nadrevo::det
         {Given.AsOf, "as-of"},
         {Given.Address, "address"}};
     for (const auto &[Text, Name] : Each)
-        if (Text) {
-            std::string Problem;
-            nadrevo::detail::AppendText(Problem, Refusal, Given.Language, {Name});
-            return Problem;
-        }
+        if (Text)
+            return nadrevo::detail::FilledText(Refusal, Given.Language, {Name});
     return std::nullopt;
 }
 

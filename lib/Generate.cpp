@@ -124,9 +124,7 @@ std::string DoesNotApply(std::string_view Option, Kind Of)
 
 std::string DoesNotApply(std::string_view Option, Kind Of, Language In)
 {
-    std::string Text;
-    AppendText(Text, TText::DoesNotApply, In, {Option, KindText(Of, In)});
-    return Text;
+    return FilledText(TText::DoesNotApply, In, {Option, KindText(Of, In)});
 }
 
 std::string ProblemMessage(OptionProblem Problem, Kind Of)

@@ -117,9 +117,7 @@ std::string ValuesText(Command Of, Option Each)
 std::string ValuesText(Command Of, Option Each, Language In)
 {
     const auto WholeNumber = [In](std::string_view Least, std::string_view Largest) {
-        std::string Text;
-        AppendText(Text, TText::ValueWholeNumber, In, {Least, Largest});
-        return Text;
+        return FilledText(TText::ValueWholeNumber, In, {Least, Largest});
     };
     switch (Each) {
     case Option::Category: {
@@ -180,12 +178,10 @@ std::string NoSuchOption(Command Of, std::string_view Name, Language In)
     std::vector<std::string_view> Names;
     for (const Option Each : CommandOptions[static_cast<std::size_t>(Of)])
         Names.push_back(Describe(Each).Name);
-    std::string Text;
-    AppendText(Text, TText::NoSuchOption, In,
-               {Quoted(Name), CommandNames[static_cast<std::size_t>(Of)],
-                Names.empty() ? std::string(CatalogText(TText::TakesNone, In))
-                              : ListText(Names, In, TText::ListAnd)});
-    return Text;
+    return FilledText(TText::NoSuchOption, In,
+                      {Quoted(Name), CommandNames[static_cast<std::size_t>(Of)],
+                       Names.empty() ? std::string(CatalogText(TText::TakesNone, In))
+                                     : ListText(Names, In, TText::ListAnd)});
 }
 
 template <std::size_t N>
@@ -407,13 +403,10 @@ Drawing Draw(const Request &Asked, Language In)
         MakeGenerator(Asked.Kind, Asked.Draw, Asked.Seed.value_or(0), Asked.Unique);
     if (!Made.Numbers)
         return {std::nullopt, Made.Message(In)};
-    if (Asked.Unique && Asked.Count > Made.Numbers->Capacity()) {
-        std::string Text;
-        AppendText(Text, TText::UniqueTooFew, In,
-                   {"", std::to_string(Made.Numbers->Capacity()), KindText(Asked.Kind, In),
-                    std::to_string(Asked.Count)});
-        return {std::nullopt, std::move(Text)};
-    }
+    if (Asked.Unique && Asked.Count > Made.Numbers->Capacity())
+        return {std::nullopt, FilledText(TText::UniqueTooFew, In,
+                                         {"", std::to_string(Made.Numbers->Capacity()),
+                                          KindText(Asked.Kind, In), std::to_string(Asked.Count)})};
     return {std::move(Made.Numbers), {}};
 }
 

@@ -142,15 +142,10 @@ std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes, P
     const auto Named = [&](std::string_view Name) {
         return std::string(Dashes) + std::string(Name);
     };
-    const auto Refused = [In](TText Id, std::initializer_list<std::string_view> Values) {
-        std::string Text;
-        AppendText(Text, Id, In, Values);
-        return Text;
-    };
     // A value refused, with the user's text shown as every refusal shows it.
     const auto Bad = [&](std::string_view Name, TText Wanted, std::string_view Value) {
-        return Refused(TText::MustBeNot,
-                       {Named(Name), CatalogText(Wanted, In), '"' + Printable(Value) + '"'});
+        return FilledText(TText::MustBeNot, In,
+                          {Named(Name), CatalogText(Wanted, In), '"' + Printable(Value) + '"'});
     };
     const std::array AgeAndAsOf{Named("age"), Named("as-of")};
     if (Texts.Address) {
@@ -159,8 +154,8 @@ std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes, P
         Into.AddressAnywhere = *Texts.Address == "anywhere";
     }
     if (Texts.Born && (Texts.Age || Texts.AsOf))
-        return Refused(TText::DoesNotGoWith,
-                       {Named("born"), ListText(AgeAndAsOf, In, TText::ListAnd)});
+        return FilledText(TText::DoesNotGoWith, In,
+                          {Named("born"), ListText(AgeAndAsOf, In, TText::ListAnd)});
     if (Texts.Born) {
         const auto Born = ParseDateRange(*Texts.Born);
         if (!Born)
@@ -168,7 +163,7 @@ std::string ReadPersonTexts(const PersonTexts &Texts, std::string_view Dashes, P
         std::tie(Into.BornFrom, Into.BornTo) = *Born;
     } else if (Texts.Age || Texts.AsOf) {
         if (!Texts.Age || !Texts.AsOf)
-            return Refused(TText::AgeWithAsOf, {ListText(AgeAndAsOf, In, TText::ListAnd)});
+            return FilledText(TText::AgeWithAsOf, In, {ListText(AgeAndAsOf, In, TText::ListAnd)});
         const auto AsOf = ParseDate(*Texts.AsOf);
         if (!AsOf)
             return Bad("as-of", TText::ValueDay, *Texts.AsOf);
@@ -188,9 +183,7 @@ PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed)
 PeopleResult MakePeople(const PersonOptions &Options, std::uint32_t Seed, Language In)
 {
     const auto Refused = [In](TText Id, std::initializer_list<std::string_view> Values = {}) {
-        PeopleResult Result{std::nullopt, {}};
-        AppendText(Result.Problem, Id, In, Values);
-        return Result;
+        return PeopleResult{std::nullopt, FilledText(Id, In, Values)};
     };
     if (Options.Of != Kind::National && Options.Of != Kind::Resident)
         return Refused(

@@ -29,9 +29,7 @@ class TRecord
     void Disagrees(std::string_view Field, std::string_view Reason, TText Id,
                    std::initializer_list<std::string_view> Values)
     {
-        std::string Message;
-        AppendText(Message, Id, In, Values);
-        Found.push_back({Field, Reason, std::move(Message)});
+        Found.push_back({Field, Reason, FilledText(Id, In, Values)});
     }
 
     const Language In;

@@ -160,11 +160,9 @@ std::string LengthFault(std::size_t Characters, std::optional<Kind> Kind, Langua
     // A partial number is told the length it lacks its check digit at.
     const std::size_t Less = NoKind == TText::LengthNoKind ? 0 : 1;
     std::string Wanted = std::to_string(Row.MinLength - Less);
-    if (Row.MinLength != Row.MaxLength()) {
-        std::string Range;
-        AppendText(Range, TText::LengthRange, In, {Wanted, std::to_string(Row.MaxLength() - Less)});
-        Wanted = std::move(Range);
-    }
+    if (Row.MinLength != Row.MaxLength())
+        Wanted =
+            FilledText(TText::LengthRange, In, {Wanted, std::to_string(Row.MaxLength() - Less)});
     AppendText(Text, One ? TText::LengthNotOne : TText::LengthNot, In, {Count, Wanted});
     return Text;
 }
