@@ -213,11 +213,19 @@ constexpr bool SamePlaceholders(std::string_view One, std::string_view Other)
     return Placeholders(One) == Placeholders(Other) && Placeholders(One) >> 60 == 0;
 }
 
-struct TEntry
+// A catalog's row: an entry's id and its text in each language.
+template <class TId> struct TEntryOf
 {
-    TText Id;
+    TId Id;
     std::string_view English, Chinese;
 };
+using TEntry = TEntryOf<TText>;
+
+// The row's text in the language In.
+template <class TId> constexpr std::string_view InLanguage(const TEntryOf<TId> &Row, Language In)
+{
+    return In == Language::TraditionalChinese ? Row.Chinese : Row.English;
+}
 
 // Place names are written as the government writes them today (臺 in the Chinese ones); the
 // English ones keep the names nadrevo-cli has always printed.
@@ -492,8 +500,7 @@ static_assert(FirstOutOfStep(Entries) == static_cast<std::size_t>(TText::Count),
 // The entry as it stands, placeholders included; for a phrase without any.
 constexpr std::string_view CatalogText(TText Id, Language In)
 {
-    const TEntry &Entry = Entries[static_cast<std::size_t>(Id)];
-    return In == Language::TraditionalChinese ? Entry.Chinese : Entry.English;
+    return InLanguage(Entries[static_cast<std::size_t>(Id)], In);
 }
 
 // The kind as messages name it: "national" in English, "國民身分證統一編號" in Chinese.

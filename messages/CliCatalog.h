@@ -70,11 +70,7 @@ enum class TCliText : std::uint8_t
     Count,
 };
 
-struct TCliEntry
-{
-    TCliText Id;
-    std::string_view English, Chinese;
-};
+using TCliEntry = TEntryOf<TCliText>;
 
 inline constexpr TCliEntry CliEntries[] = {
     {TCliText::TooLongUnread, "is too long", "太長"},
@@ -168,8 +164,7 @@ static_assert(FirstOutOfStep(CliEntries) == static_cast<std::size_t>(TCliText::C
 
 constexpr std::string_view CatalogText(TCliText Id, Language In)
 {
-    const TCliEntry &Entry = CliEntries[static_cast<std::size_t>(Id)];
-    return In == Language::TraditionalChinese ? Entry.Chinese : Entry.English;
+    return InLanguage(CliEntries[static_cast<std::size_t>(Id)], In);
 }
 
 } // namespace detail
