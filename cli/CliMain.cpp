@@ -352,31 +352,29 @@ int CliMain(int argc, char **argv, nadrevo::Language System)
     // --lang may follow the command too.
     for (CLI::App *Command : App.get_subcommands({}))
         Command->fallthrough();
-    // Where the arguments fail to parse, --lang may have been read before the failure.
-    const auto Known = [&Lang, System] {
-        return Lang ? nadrevo::FindLanguage(*Lang).value_or(System) : System;
-    };
-
     try {
         App.parse(argc, argv);
     } catch (const CLI::ParseError &Error) {
+        // --lang may have been read before the failure.
+        const nadrevo::Language Known =
+            Lang ? nadrevo::FindLanguage(*Lang).value_or(System) : System;
         if (Error.get_exit_code() == 0) { // help or version, written as any output is
             std::ostringstream Text, Unused;
             App.exit(Error, Text, Unused);
             const bool Version = dynamic_cast<const CLI::CallForVersion *>(&Error) != nullptr;
-            return RunPrint(Text.str(), Version ? "--version" : "--help", Known(), stdout, stderr);
+            return RunPrint(Text.str(), Version ? "--version" : "--help", Known, stdout, stderr);
         }
         // The first argument left over names the command, past any --lang before it.
         if (const auto Left = App.remaining(); App.get_subcommands().empty() && !Left.empty()) {
             std::vector<std::string> Names;
             for (const CLI::App *Command : App.get_subcommands({}))
                 Names.push_back(Command->get_name());
-            ReportError(stderr, FilledText(TCliText::NoCommand, Known(),
-                                           {Quoted(Left.front()),
-                                            ListText(Names, Known(), TText::ListAnd)}));
+            ReportError(stderr,
+                        FilledText(TCliText::NoCommand, Known,
+                                   {Quoted(Left.front()), ListText(Names, Known, TText::ListAnd)}));
         } else {
             ReportError(stderr,
-                        FilledText(TCliText::SeeHelp, Known(), {nadrevo::Printable(Error.what())}));
+                        FilledText(TCliText::SeeHelp, Known, {nadrevo::Printable(Error.what())}));
         }
         return ExitUsage;
     }
